@@ -1,0 +1,25 @@
+#include "engine/Behaviour.h"
+
+#include "engine/Engine.h"
+
+namespace iw {
+
+void Behaviour::setEnabled(bool enabled) { engine().setEnabled(*this, enabled); }
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && attached() && gameObject().activeInHierarchy(); }
+
+RoutineHandle Behaviour::startRoutine(Routine routine) { return engine().routines().start(*this, std::move(routine)); }
+
+void Behaviour::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
+
+void Behaviour::stopAllRoutines() { engine().routines().stopAll(*this); }
+
+std::uint64_t Behaviour::schedule(double delay, std::function<void()> call, double repeat) {
+  return engine().routines().schedule(this, delay, std::move(call), repeat);
+}
+
+void Behaviour::cancelScheduled(std::uint64_t id) { engine().routines().cancelScheduled(id); }
+
+void Behaviour::cancelAllScheduled() { engine().routines().cancelScheduled(*this); }
+
+}  // namespace iw

@@ -1,0 +1,48 @@
+#pragma once
+// The component types that scene files and template copies can make, by name: a factory, the
+// per-frame hooks the type overrides and its field list.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+
+namespace iw {
+
+struct ComponentType {
+  std::string name;
+  std::type_index type;
+  unsigned hookMask;
+  std::unique_ptr<Component> (*create)();
+  const std::vector<FieldInfo>* fields;
+  void* (*fieldOwner)(Component*);  // the component as the address its field accessors expect
+};
+
+class ComponentRegistry {
+ public:
+  // The registry the program fills at start-up (engine types, then the game's).
+  static ComponentRegistry& global();
+
+  // Registers T under `name`; registering the same type again is a no-op.
+  template <class T>
+  void add(std::string name) {
+    addType(ComponentType{std::move(name), std::type_index(typeid(T)), hookMaskOf<T>(),
+                          [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fieldsOf<T>(),
+                          [](Component* c) -> void* { return static_cast<T*>(c); }});
+  }
+
+  const ComponentType* byName(std::string_view name) const;
+  const ComponentType* byType(std::type_index type) const;
+
+ private:
+  void addType(ComponentType type);
+  std::vector<std::unique_ptr<ComponentType>> types_;
+  std::unordered_map<std::string, const ComponentType*> byName_;
+  std::unordered_map<std::type_index, const ComponentType*> byType_;
+};
+
+}  // namespace iw

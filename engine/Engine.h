@@ -1,0 +1,211 @@
+#pragma once
+// The engine instance: owns the objects, the clocks, the routine scheduler, the random generator and
+// the preference store, and runs the frame. One frame, tick(realDelta), in this order:
+//   1. Clocks: unscaled delta = min(realDelta, maximum delta); scaled delta = unscaled x time scale.
+//   2. Pending starts (behaviours made or enabled since the last frame).
+//   3. Whole fixed steps of the accumulated scaled delta: fixed updates, the physics step, then
+//      routines waiting for the physics step. A time scale of 0 makes no steps.
+//   4. Input is sampled.
+//   5. Updates.
+//   6. Routines: next-frame, scaled-time, real-time and until waits; then scheduled calls.
+//   7. Late updates, then the animator IK pass.
+//   8. Render hook, then the immediate UI pass.
+//   9. End-of-frame waits.
+//  10. The destroy queue: disable and destroy hooks run, handles turn absent. Last, because anything
+//      earlier in the frame that destroys an object may still expect to use it this frame.
+//  11. A requested scene load: objects not marked to survive are destroyed, the new scene is made.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/BuildList.h"
+#include "engine/FrameTime.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace iw {
+
+class ComponentRegistry;
+class SceneLoader;
+
+struct EngineConfig {
+  std::unique_ptr<PreferenceStore> prefs;  // an in-memory store when empty
+  std::filesystem::path dataDir;           // the built-in data folder when empty
+  std::uint64_t seed = 0;
+  const ComponentRegistry* registry = nullptr;  // the process-wide registry when null
+};
+
+struct SceneInfo {
+  int buildIndex = -1;
+  std::string name;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; class-wide game code reaches the platform through it.
+  static Engine& current();
+  static bool hasCurrent();
+
+  // --- Objects -------------------------------------------------------------------------------
+  GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // Copies `original` and its descendants (every reflected field; references inside the copied tree
+  // point at the copies). The copy keeps the original's local placement unless one is given.
+  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
+  // Destruction happens at the end of the frame, or after `delay` seconds of scaled time.
+  void destroy(GameObject& object, double delay = 0.0);
+  void destroy(Component& component, double delay = 0.0);
+  void markSurviveSceneLoads(GameObject& object);
+
+  // The first object in hierarchy order (scene roots in order, depth first) carrying a T.
+  template <class T>
+  T* findFirstObjectOfType(bool includeInactive = false) const;
+  // An active object by name, or by '/'-separated path from a root.
+  GameObject* find(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  const std::vector<Transform*>& rootTransforms() const { return roots_; }
+  // A template by name from the scene files loaded so far, or null.
+  const GameObject* findTemplate(std::string_view name) const;
+
+  // --- Frame and time ------------------------------------------------------------------------
+  void tick(double realDelta);
+  const FrameTime& time() const { return time_; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+  void setFixedDeltaTime(float step) { time_.fixedDeltaTime = step; }
+  RoutineScheduler& routines() { return routines_; }
+  Random& random() { return random_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const ComponentRegistry& registry() const { return *registry_; }
+
+  // Hooks for the platform services of later layers (input, physics, rendering).
+  void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
+  void addPhysicsStep(std::function<void(float)> step) { physicsSteps_.push_back(std::move(step)); }
+  void addRenderHook(std::function<void()> hook) { renderHooks_.push_back(std::move(hook)); }
+
+  // --- Scenes --------------------------------------------------------------------------------
+  void setBuildList(BuildList list) { buildList_ = std::move(list); }
+  const BuildList& buildList() const { return buildList_; }
+  // Requests a load at the end of the current frame.
+  void loadScene(int buildIndex);
+  void loadScene(std::string_view name);
+  // Loads at once (start-up and tests); throws SceneError when the file is not sound.
+  void loadSceneNow(int buildIndex);
+  void loadSceneNow(std::string_view name);
+  // Loads a scene file outside the build list at once.
+  void loadSceneFile(const std::filesystem::path& file, SceneInfo info);
+  const SceneInfo& activeScene() const { return activeScene_; }
+  void addSceneLoadedListener(std::function<void(const SceneInfo&)> listener) {
+    sceneLoaded_.push_back(std::move(listener));
+  }
+  // The error of the last requested load that failed (the old scene then stays).
+  const std::optional<std::string>& lastSceneError() const { return lastSceneError_; }
+
+  // Asset housekeeping before scene changes. Nothing to free headless; counted for tests.
+  void unloadUnusedAssets() { ++housekeeping_.unloadUnusedAssets; }
+  void collectGarbage() { ++housekeeping_.garbageCollections; }
+  void clearDownloadCache() { ++housekeeping_.cacheClears; }
+  struct Housekeeping {
+    int unloadUnusedAssets = 0, garbageCollections = 0, cacheClears = 0;
+  };
+  const Housekeeping& housekeeping() const { return housekeeping_; }
+
+  // --- Application ---------------------------------------------------------------------------
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  void setApplicationPaused(bool paused);
+  bool isPlaying() const { return true; }
+
+  // --- Used by GameObject, Transform and the scene loader --------------------------------------
+  GameObject& makeObject(std::string name, GameObject::Residence residence);
+  void attachComponent(GameObject& object, Component& component, unsigned hookMask);
+  void setActive(GameObject& object, bool active);
+  void setEnabled(Behaviour& behaviour, bool enabled);
+  void addRoot(GameObject& object);
+  void removeRoot(GameObject& object);
+  void moveRoot(GameObject& object, int index);
+  void hierarchyChanged(GameObject& object);
+  // Puts staged or copied objects into the running scene and runs their awake and enable.
+  void adopt(const std::vector<GameObject*>& roots);
+  void discard(GameObject& root);  // frees a tree that never joined the scene, without hooks
+  void addTemplate(const std::string& name, GameObject& root);
+
+ private:
+  struct FrameList {
+    std::vector<Behaviour*> entries;
+    bool dirty = false;
+  };
+
+  template <class Fn>
+  void walk(FrameList& list, Fn&& call);
+  void compact(FrameList& list, int hook);
+  void registerFrameHooks(Behaviour& behaviour);
+  void unregisterFrameHooks(Behaviour& behaviour);
+  void collectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) const;
+  void activateTree(GameObject& root);
+  void deactivateTree(GameObject& root);
+  void enableBehaviour(Behaviour& behaviour);
+  void disableBehaviour(Behaviour& behaviour);
+  void runPendingStarts();
+  void processDestroyQueue();
+  void destroyNow(GameObject& object);
+  void destroyNow(Component& component);
+  void freeObject(GameObject& object);
+  void applySceneLoad();
+  void loadStaged(const std::filesystem::path& file, SceneInfo info);
+  const BuildEntry& buildEntry(int index) const;
+  const BuildEntry& buildEntry(std::string_view name) const;
+  static void updateLive(Behaviour& behaviour);
+  static std::vector<Handle<Behaviour>> behavioursOf(const std::vector<GameObject*>& nodes);
+  std::vector<Handle<Behaviour>> sceneBehaviours() const;
+
+  FrameTime time_;
+  double fixedAccumulator_ = 0.0;
+  RoutineScheduler routines_{time_};
+  Random random_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::filesystem::path dataDir_;
+  const ComponentRegistry* registry_;
+  std::unique_ptr<SceneLoader> loader_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<std::pair<std::string, GameObject*>> templates_;
+  FrameList frameLists_[kPerFrameHookCount];
+  std::vector<Handle<Behaviour>> pendingStarts_, startBatch_;
+  std::vector<Handle<Object>> destroyQueue_, destroyBatch_;
+
+  BuildList buildList_;
+  SceneInfo activeScene_;
+  std::optional<const BuildEntry*> pendingScene_;
+  std::optional<std::string> lastSceneError_;
+  std::vector<std::function<void(const SceneInfo&)>> sceneLoaded_;
+
+  std::vector<std::function<void()>> inputSamplers_, renderHooks_;
+  std::vector<std::function<void(float)>> physicsSteps_;
+  Housekeeping housekeeping_;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T* Engine::findFirstObjectOfType(bool includeInactive) const {
+  for (Transform* root : roots_) {
+    if (T* found = root->gameObject().getComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace iw

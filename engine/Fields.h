@@ -1,0 +1,86 @@
+#pragma once
+// Field descriptions. Each component type (and each plain data record) lists its scene-configured
+// fields once, in a static reflect function:
+//   static void reflect(iw::FieldList<GameStat>& f) { f.field("pausePanel", &GameStat::pausePanel); }
+// That one list drives loading from scene files (strictly), copying from templates (references
+// inside the copied tree are remapped) and dumping. The value kinds are described by FieldCodec.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace iw {
+
+class LoadContext;
+class CopyContext;
+class DumpContext;
+
+enum FieldFlags : unsigned {
+  kFieldOptional = 0,
+  kFieldRequired = 1u << 0,  // must be given, and a reference must not be empty
+};
+
+struct FieldInfo {
+  std::string name;
+  unsigned flags = 0;
+  std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
+  std::function<nlohmann::json(const void* owner, DumpContext& context)> dump;
+  std::function<void(const void* from, void* to, CopyContext& context)> copy;
+};
+
+template <class V, class Enable = void>
+struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, DumpContext&), copy(const V&, V&, CopyContext&)
+
+template <class T>
+class FieldList {
+ public:
+  template <class V>
+  FieldList& field(const char* name, V T::*member, unsigned flags = kFieldOptional) {
+    FieldInfo info;
+    info.name = name;
+    info.flags = flags;
+    info.load = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
+      FieldCodec<V>::load(value, static_cast<T*>(owner)->*member, context);
+    };
+    info.dump = [member](const void* owner, DumpContext& context) {
+      return FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, context);
+    };
+    info.copy = [member](const void* from, void* to, CopyContext& context) {
+      FieldCodec<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
+    };
+    fields_.push_back(std::move(info));
+    return *this;
+  }
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+
+ private:
+  std::vector<FieldInfo> fields_;
+};
+
+template <class T>
+concept Reflected = requires(FieldList<T>& list) { T::reflect(list); };
+
+// The field list of T, built once.
+template <class T>
+const std::vector<FieldInfo>& fieldsOf() {
+  if constexpr (Reflected<T>) {
+    static const std::vector<FieldInfo> fields = [] {
+      FieldList<T> list;
+      T::reflect(list);
+      return list.fields();
+    }();
+    return fields;
+  } else {
+    static const std::vector<FieldInfo> none;
+    return none;
+  }
+}
+
+// Applies the fields of a JSON object to `owner`; unknown keys, wrong kinds and missing required
+// fields are reported to the context.
+void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& values, LoadContext& context);
+nlohmann::json dumpFields(const std::vector<FieldInfo>& fields, const void* owner, DumpContext& context);
+void copyFields(const std::vector<FieldInfo>& fields, const void* from, void* to, CopyContext& context);
+
+}  // namespace iw

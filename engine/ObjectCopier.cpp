@@ -1,0 +1,48 @@
+#include "engine/ObjectCopier.h"
+
+#include <stdexcept>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldContext.h"
+
+namespace iw {
+
+GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence residence) {
+  CopyContext context;
+  std::vector<std::pair<const Component*, Component*>> components;
+
+  auto copyTree = [&](auto& self, const GameObject& from, Transform* parent) -> GameObject& {
+    GameObject& to = engine_.makeObject(from.name(), residence);
+    to.setTag(from.tag());
+    to.layer = from.layer;
+    if (!from.activeSelf()) to.setActive(false);
+    Transform& t = to.transform();
+    t.localPosition = from.transform().localPosition;
+    t.localRotation = from.transform().localRotation;
+    t.localScale = from.transform().localScale;
+    if (parent) t.setParent(parent, false);
+    context.add(&from, &to);
+    for (const auto& component : from.components()) {
+      const ComponentType* type = registry_.byType(std::type_index(typeid(*component)));
+      if (!type) throw std::logic_error("cannot copy a component of unregistered type " + component->className());
+      Component& made = to.addComponent(*type);
+      context.add(component.get(), &made);
+      components.emplace_back(component.get(), &made);
+    }
+    for (Transform* child : from.transform().children()) self(self, child->gameObject(), &t);
+    return to;
+  };
+  GameObject& root = copyTree(copyTree, original, nullptr);
+
+  for (auto [from, to] : components) {
+    const ComponentType* type = registry_.byType(std::type_index(typeid(*from)));
+    copyFields(*type->fields, type->fieldOwner(const_cast<Component*>(from)), type->fieldOwner(to), context);
+  }
+  return root;
+}
+
+}  // namespace iw

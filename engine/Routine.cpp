@@ -1,0 +1,23 @@
+#include "engine/Routine.h"
+
+#include "engine/RoutineScheduler.h"
+
+namespace iw {
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+  return h.promise().scheduler->finished(h);
+}
+
+std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) {
+  return parent.promise().scheduler->startChild(child, parent);
+}
+
+bool RoutineHandle::running() const { return scheduler_ && scheduler_->running(slot_, generation_); }
+
+namespace detail {
+void suspendRoutine(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>* predicate) {
+  h.promise().scheduler->suspend(h, kind, seconds, predicate);
+}
+}  // namespace detail
+
+}  // namespace iw

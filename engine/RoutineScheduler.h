@@ -1,0 +1,98 @@
+#pragma once
+// Owns every running routine and the queues they wait in, and the scheduled calls. The engine's frame
+// calls the resume phases at fixed points (Engine.h). A routine is resumed only while its record
+// still carries the generation the queue entry was made with, so stopping is immediate for waiters
+// and a stopped coroutine frame is destroyed as soon as no routine is running on the stack.
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FrameTime.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/TimerWheel.h"
+
+namespace iw {
+
+class Behaviour;
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  RoutineHandle start(Behaviour& owner, Routine routine);
+  void stop(RoutineHandle handle);
+  void stopAll(Behaviour& owner);
+  bool running(std::uint32_t slot, std::uint32_t generation) const;
+  std::size_t runningCount() const { return records_.size() - 1 - free_.size() - reap_.size(); }
+
+  // Resume phases, in the frame's order.
+  void resumeAfterFixedStep();
+  void resumeFramePhase();  // next-frame, scaled-time, real-time and until waits, then scheduled calls
+  void resumeEndOfFrame();
+
+  // Scheduled calls on the scaled clock; a call with an owner is dropped once the owner is gone.
+  std::uint64_t schedule(Behaviour* owner, double delay, std::function<void()> call, double repeat);
+  void cancelScheduled(std::uint64_t id) { scheduled_.erase(id); }
+  void cancelScheduled(const Behaviour& owner);
+
+  // Used by the awaiters.
+  void suspend(Routine::Handle h, detail::WaitKind kind, double seconds, std::function<bool()>* predicate);
+  std::coroutine_handle<> startChild(Routine::Handle child, Routine::Handle parent);
+  std::coroutine_handle<> finished(Routine::Handle h);
+
+ private:
+  struct Record {
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t parent = 0;  // slot of the routine awaiting this one
+    std::uint32_t child = 0;   // slot of the routine this one awaits
+    bool inUse = false;
+  };
+  struct Waiter {
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  struct UntilWaiter {
+    Waiter waiter;
+    std::function<bool()>* predicate;  // lives in the waiting coroutine's frame
+  };
+  struct ScheduledCall {
+    Handle<Behaviour> owner;
+    bool owned;
+    double repeat;
+    std::function<void()> call;
+  };
+
+  std::uint32_t allocate(Behaviour& owner, Routine::Handle handle);
+  void resume(std::uint32_t slot);
+  void resumeIfCurrent(Waiter waiter);
+  void resumeAll(std::vector<Waiter>& queue);
+  void resumeDue(TimerWheel<Waiter>& wheel, double now);
+  void retire(std::uint32_t slot);  // takes the record out of service; its frame is destroyed when safe
+  void reap();
+  void detachFromOwner(Record& record, std::uint32_t slot);
+
+  const FrameTime& time_;
+  std::vector<Record> records_ = std::vector<Record>(1);
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> reap_;
+  int resumeDepth_ = 0;
+
+  std::vector<Waiter> nextFrame_, endOfFrame_, fixedStep_, batch_;
+  std::vector<UntilWaiter> until_, untilBatch_;
+  TimerWheel<Waiter> scaled_, real_;
+  std::vector<TimerWheel<Waiter>::Entry> due_;
+
+  TimerWheel<std::uint64_t> scheduledWheel_;
+  std::vector<TimerWheel<std::uint64_t>::Entry> scheduledDue_;
+  std::unordered_map<std::uint64_t, ScheduledCall> scheduled_;
+  std::uint64_t nextScheduledId_ = 1;
+};
+
+}  // namespace iw

@@ -1,0 +1,44 @@
+#include "engine/SceneDump.h"
+
+#include <typeindex>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldCodecs.h"
+
+namespace iw {
+
+nlohmann::json dumpObject(const GameObject& object, const ComponentRegistry& registry) {
+  DumpContext context([](const Object* target) -> std::string {
+    if (auto* gameObject = dynamic_cast<const GameObject*>(target)) return "@" + gameObject->path();
+    if (auto* component = dynamic_cast<const Component*>(target)) {
+      return "@" + component->gameObject().path() + "/" + component->className();
+    }
+    return "@?";
+  });
+  nlohmann::json out;
+  if (!object.fileId().empty()) out["id"] = object.fileId();
+  out["name"] = object.name();
+  out["tag"] = object.tag();
+  out["layer"] = object.layer;
+  out["active"] = object.activeSelf();
+  const Transform& t = object.transform();
+  out["position"] = FieldCodec<Vector3>::dump(t.localPosition, context);
+  out["rotation"] = FieldCodec<Quaternion>::dump(t.localRotation, context);
+  out["scale"] = FieldCodec<Vector3>::dump(t.localScale, context);
+  nlohmann::json components = nlohmann::json::array();
+  for (const auto& component : object.components()) {
+    nlohmann::json entry{{"type", component->className()}};
+    if (const ComponentType* type = registry.byType(std::type_index(typeid(*component)))) {
+      entry["type"] = type->name;
+      entry["fields"] = dumpFields(*type->fields, type->fieldOwner(component.get()), context);
+    }
+    components.push_back(std::move(entry));
+  }
+  out["components"] = std::move(components);
+  nlohmann::json children = nlohmann::json::array();
+  for (const Transform* child : t.children()) children.push_back(dumpObject(child->gameObject(), registry));
+  out["children"] = std::move(children);
+  return out;
+}
+
+}  // namespace iw

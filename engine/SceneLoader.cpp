@@ -1,0 +1,245 @@
+#include "engine/SceneLoader.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldCodecs.h"
+#include "engine/SceneError.h"
+
+namespace iw {
+namespace {
+
+using nlohmann::json;
+
+// One file's worth of loading state: the objects made so far, their ids and the components whose
+// fields are read once every object of the file exists.
+class FileLoad final : public ReferenceResolver {
+ public:
+  FileLoad(Engine& engine, const ComponentRegistry& registry, std::string file)
+      : engine_(engine), registry_(registry), problems_(), context_(engine, std::move(file), problems_, this) {}
+
+  void run(const json& doc, bool withTemplates) {
+    if (!doc.is_object()) {
+      context_.error("expected an object with \"objects\" and \"templates\"");
+      return;
+    }
+    for (const auto& [key, value] : doc.items()) {
+      if (key != "objects" && key != "templates") context_.error(fmt::format("unknown key \"{}\"", key));
+    }
+    if (withTemplates && doc.contains("templates")) {
+      for (const json& spec : arrayAt(doc, "templates")) {
+        scope_ = static_cast<int>(templates_.size()) + 1;
+        if (GameObject* root = build(spec, nullptr, GameObject::Residence::Template, "template ")) {
+          templates_.push_back(root);
+        }
+      }
+    }
+    if (doc.contains("objects")) {
+      for (const json& spec : arrayAt(doc, "objects")) {
+        scope_ = 0;
+        if (GameObject* root = build(spec, nullptr, GameObject::Residence::Staging, "")) roots_.push_back(root);
+      }
+    }
+    for (const Pending& pending : pending_) {
+      scope_ = pending.scope;
+      context_.setObject(pending.path);
+      context_.setOwner(pending.type->name);
+      loadFields(*pending.type->fields, pending.type->fieldOwner(pending.component), *pending.fields, context_);
+    }
+    context_.setObject({});
+    context_.setOwner({});
+    for (std::size_t i = 0; i < templates_.size(); ++i) {
+      GameObject* root = templates_[i];
+      for (std::size_t j = 0; j < i; ++j) {
+        if (templates_[j]->name() == root->name()) {
+          context_.error(fmt::format("template \"{}\" is defined twice in this file", root->name()));
+        }
+      }
+      if (engine_.findTemplate(root->name())) {
+        context_.error(fmt::format("template \"{}\" is already defined by another scene file", root->name()));
+      }
+    }
+  }
+
+  // Keeps the results when the file was sound; otherwise frees everything it made and throws.
+  std::vector<GameObject*> finish() {
+    if (problems_.empty()) {
+      for (GameObject* root : templates_) engine_.addTemplate(root->name(), *root);
+      return roots_;
+    }
+    for (GameObject* root : templates_) engine_.discard(*root);
+    for (GameObject* root : roots_) engine_.discard(*root);
+    throw SceneError(problems_);
+  }
+
+  GameObject* resolveObject(std::string_view reference, std::string& whyNot) override {
+    std::string_view body = reference.substr(1);
+    if (body.starts_with("template/")) {
+      std::string_view name = body.substr(std::string_view("template/").size());
+      for (GameObject* root : templates_) {
+        if (root->name() == name) return root;
+      }
+      if (const GameObject* known = engine_.findTemplate(name)) return const_cast<GameObject*>(known);
+      whyNot = "no template of that name";
+      return nullptr;
+    }
+    auto found = ids_.find(std::string(body));
+    if (found == ids_.end()) return nullptr;
+    auto [object, scope] = found->second;
+    if (scope == scope_) return object;
+    whyNot = scope_ != 0 ? "a template can only refer to objects inside itself and to other templates"
+                         : "the object lies inside a template; refer to the template as \"@template/<name>\"";
+    return nullptr;
+  }
+
+ private:
+  struct Pending {
+    Component* component;
+    const ComponentType* type;
+    const json* fields;
+    std::string path;
+    int scope;
+  };
+
+  const json& arrayAt(const json& doc, const char* key) {
+    static const json empty = json::array();
+    if (doc[key].is_array()) return doc[key];
+    context_.error(fmt::format("\"{}\" must be an array", key));
+    return empty;
+  }
+
+  GameObject* build(const json& spec, GameObject* parent, GameObject::Residence residence, const std::string& prefix) {
+    std::string parentPath = parent ? pathOf(*parent) : prefix;
+    if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string()) {
+      context_.setObject(parentPath.empty() ? "objects" : parentPath);
+      context_.setOwner({});
+      context_.error("every object needs a \"name\" string");
+      return nullptr;
+    }
+    GameObject& object = engine_.makeObject(spec["name"].get<std::string>(), residence);
+    if (parent) object.transform().setParent(&parent->transform(), false);
+    std::string path = pathOf(object, prefix);
+    paths_[&object] = path;
+    context_.setObject(path);
+    context_.setOwner({});
+
+    for (const auto& [key, value] : spec.items()) {
+      LoadContext::FieldScope scope(context_, key);
+      if (key == "name" || key == "components" || key == "children") continue;
+      if (key == "id") {
+        if (!value.is_string() || value.get<std::string>().empty()) {
+          context_.error("expected a non-empty string");
+        } else if (!ids_.emplace(value.get<std::string>(), std::pair{&object, scope_}).second) {
+          context_.error(fmt::format("id \"{}\" is used twice in this file", value.get<std::string>()));
+        } else {
+          object.setFileId(value.get<std::string>());
+        }
+      } else if (key == "tag") {
+        std::string tag;
+        FieldCodec<std::string>::load(value, tag, context_);
+        if (!tag.empty()) object.setTag(tag);
+      } else if (key == "layer") {
+        FieldCodec<int>::load(value, object.layer, context_);
+      } else if (key == "active") {
+        bool active = true;
+        FieldCodec<bool>::load(value, active, context_);
+        object.setActive(active);
+      } else if (key == "position") {
+        FieldCodec<Vector3>::load(value, object.transform().localPosition, context_);
+      } else if (key == "rotation") {
+        FieldCodec<Quaternion>::load(value, object.transform().localRotation, context_);
+      } else if (key == "scale") {
+        FieldCodec<Vector3>::load(value, object.transform().localScale, context_);
+      } else {
+        context_.error("unknown key");
+      }
+    }
+
+    if (spec.contains("components")) buildComponents(spec["components"], object, path);
+    if (spec.contains("children")) {
+      if (!spec["children"].is_array()) {
+        LoadContext::FieldScope scope(context_, "children");
+        context_.error("expected an array of objects");
+      } else {
+        for (const json& child : spec["children"]) build(child, &object, residence, prefix);
+      }
+    }
+    return &object;
+  }
+
+  void buildComponents(const json& list, GameObject& object, const std::string& path) {
+    context_.setObject(path);
+    LoadContext::FieldScope scope(context_, "components");
+    if (!list.is_array()) {
+      context_.error("expected an array of {\"type\", \"fields\"}");
+      return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const json& spec = list[i];
+      LoadContext::FieldScope item(context_, fmt::format("[{}]", i));
+      if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        context_.error("a component needs a \"type\" string");
+        continue;
+      }
+      for (const auto& [key, value] : spec.items()) {
+        if (key != "type" && key != "fields") context_.error(fmt::format("unknown key \"{}\"", key));
+      }
+      const std::string& typeName = spec["type"].get_ref<const std::string&>();
+      const ComponentType* type = registry_.byName(typeName);
+      if (!type) {
+        context_.error(fmt::format("unknown component type \"{}\"", typeName));
+        continue;
+      }
+      Component& component = object.addComponent(*type);
+      pending_.push_back({&component, type, spec.contains("fields") ? &spec["fields"] : &kNoFields, path, scope_});
+    }
+  }
+
+  std::string pathOf(const GameObject& object, const std::string& prefix = {}) {
+    if (Transform* parent = object.transform().parent()) return paths_[&parent->gameObject()] + "/" + object.name();
+    return prefix + object.name();
+  }
+
+  static inline const json kNoFields = json::object();
+
+  Engine& engine_;
+  const ComponentRegistry& registry_;
+  std::vector<std::string> problems_;
+  LoadContext context_;
+  int scope_ = 0;  // 0 for scene objects, 1 + index for each template
+  std::map<std::string, std::pair<GameObject*, int>> ids_;
+  std::map<const GameObject*, std::string> paths_;
+  std::vector<GameObject*> templates_;
+  std::vector<GameObject*> roots_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+std::vector<GameObject*> SceneLoader::load(const std::filesystem::path& file) {
+  std::string name = file.string();
+  std::ifstream in(file);
+  if (!in) throw SceneError(fmt::format("{}: cannot be read", name));
+  std::stringstream text;
+  text << in.rdbuf();
+  json doc;
+  try {
+    doc = json::parse(text.str());
+  } catch (const json::parse_error& error) {
+    throw SceneError(fmt::format("{}: not valid JSON: {}", name, error.what()));
+  }
+  FileLoad load(engine_, registry_, name);
+  bool withTemplates = !templateFiles_.contains(std::filesystem::weakly_canonical(file).string());
+  load.run(doc, withTemplates);
+  std::vector<GameObject*> roots = load.finish();
+  if (withTemplates) templateFiles_.insert(std::filesystem::weakly_canonical(file).string());
+  return roots;
+}
+
+}  // namespace iw

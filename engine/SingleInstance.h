@@ -1,0 +1,19 @@
+#pragma once
+// Single-instance components keep themselves in a class-wide handle. The first live copy claims the
+// handle; a later copy destroys its own object and reports false so its caller stops setting up.
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace iw {
+
+template <class T>
+bool claimSingleInstance(Handle<T>& slot, T& self) {
+  if (slot && slot.get() != &self) {
+    self.engine().destroy(self.gameObject());
+    return false;
+  }
+  slot = Handle<T>(&self);
+  return true;
+}
+
+}  // namespace iw

@@ -1,0 +1,76 @@
+#pragma once
+// A hashed timing wheel for waits on one clock. Entries fall into slots of 1/64 s; each frame only
+// the slots the clock passed are visited, so a frame costs what is due plus one partly-due slot,
+// however many entries wait further ahead. Entries come out in (wake time, insertion) order.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace iw {
+
+template <class Payload>
+class TimerWheel {
+ public:
+  // Waits compare with this much slack so that a wait of 0.5 s resumes after 30 frames of 1/60 s
+  // although the summed frame times fall a rounding error short.
+  static constexpr double kEpsilon = 1e-9;
+
+  struct Entry {
+    double wake;
+    std::uint64_t sequence;
+    Payload payload;
+  };
+
+  TimerWheel() : slots_(kSlotCount) {}
+
+  void add(double wake, Payload payload) {
+    std::int64_t slot = std::max(slotOf(wake), cursor_);
+    slots_[index(slot)].push_back({wake, nextSequence_++, std::move(payload)});
+    ++size_;
+  }
+
+  // Appends every entry due at `now` to `due`, in (wake, insertion) order, and removes them.
+  void collectDue(double now, std::vector<Entry>& due) {
+    std::size_t first = due.size();
+    std::int64_t last = slotOf(now + kEpsilon);
+    std::int64_t from = last - cursor_ >= static_cast<std::int64_t>(kSlotCount) ? last - kSlotCount + 1 : cursor_;
+    for (std::int64_t slot = from; slot <= last && size_ > 0; ++slot) {
+      auto& entries = slots_[index(slot)];
+      std::size_t kept = 0;
+      for (Entry& e : entries) {
+        if (e.wake > now + kEpsilon) {
+          if (&entries[kept] != &e) entries[kept] = std::move(e);
+          ++kept;
+        } else {
+          due.push_back(std::move(e));
+        }
+      }
+      size_ -= entries.size() - kept;
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    }
+    cursor_ = std::max(cursor_, last);
+    auto earlier = [](const Entry& a, const Entry& b) {
+      return a.wake != b.wake ? a.wake < b.wake : a.sequence < b.sequence;
+    };
+    if (!std::is_sorted(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(), earlier)) {
+      std::sort(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(), earlier);
+    }
+  }
+
+  std::size_t size() const { return size_; }
+
+ private:
+  static constexpr double kSlotsPerSecond = 64.0;
+  static constexpr std::size_t kSlotCount = 4096;  // one turn of the wheel is 64 s
+
+  static std::int64_t slotOf(double t) { return static_cast<std::int64_t>(std::floor(t * kSlotsPerSecond)); }
+  static std::size_t index(std::int64_t slot) { return static_cast<std::size_t>(slot) & (kSlotCount - 1); }
+
+  std::vector<std::vector<Entry>> slots_;
+  std::int64_t cursor_ = 0;  // the last slot visited; earlier slots hold only later turns' entries
+  std::uint64_t nextSequence_ = 0;
+  std::size_t size_ = 0;
+};
+
+}  // namespace iw

@@ -1,0 +1,114 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace iw {
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+}
+
+void Transform::setPosition(Vector3 world) {
+  localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::setRotation(Quaternion world) {
+  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+Vector3 Transform::transformPoint(Vector3 local) const {
+  Vector3 world = localPosition + math::rotate(localRotation, localScale * local);
+  return parent_ ? parent_->transformPoint(world) : world;
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 world) const {
+  Vector3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+  Vector3 unrotated = math::rotate(glm::inverse(localRotation), inParent - localPosition);
+  auto safeDivide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+  return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
+          safeDivide(unrotated.z, localScale.z)};
+}
+
+void Transform::lookAt(Vector3 worldTarget, Vector3 worldUp) {
+  Vector3 direction = worldTarget - position();
+  if (direction == Vector3{0.0f}) return;
+  setRotation(math::lookRotation(direction, worldUp));
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+  if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
+  Vector3 worldPosition = position();
+  Quaternion worldRotation = rotation();
+  Engine& engine = owner_->engine();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  } else {
+    engine.removeRoot(*owner_);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+  } else {
+    engine.addRoot(*owner_);
+  }
+  if (keepWorld) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+  }
+  engine.hierarchyChanged(*owner_);
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    std::size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    auto match = std::find_if(current->children_.begin(), current->children_.end(),
+                              [&](Transform* c) { return c->gameObject().name() == name; });
+    if (match == current->children_.end()) return nullptr;
+    current = *match;
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+int Transform::siblingIndex() const {
+  const auto& siblings = parent_ ? parent_->children_ : owner_->engine().rootTransforms();
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+  if (!parent_) {
+    owner_->engine().moveRoot(*owner_, index);
+    return;
+  }
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+}  // namespace iw
