@@ -52,6 +52,7 @@ TEST_F(EngineTest, DelayedDestroyWaitsScaledSeconds) {
 }
 
 TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+  engine.setFixedDeltaTime(1.0f);
   GameObject& object = engine.createObject("o");
   Recorder& r = recorder("r", &object);
   Handle<Recorder> handle(&r);
@@ -59,7 +60,7 @@ TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
   take();
   engine.destroy(r);
   frames(1);
-  EXPECT_THAT(take(), ElementsAre("r.disable", "r.destroy"));
+  EXPECT_THAT(take(), ElementsAre("r.update", "r.late", "r.disable", "r.destroy"));
   EXPECT_FALSE(handle);
   EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
 }
