@@ -504,6 +504,11 @@ void Engine::freeObject(GameObject& object) {
       unregisterFrameHooks(*b);
     }
   }
+  // Trees are freed leaves first, so an object leaves its parent's list before the parent goes.
+  if (Transform* parent = object.transform_.parent_) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
+  }
   for (Transform* child : object.transform_.children_) child->parent_ = nullptr;
   std::size_t index = object.storeIndex_;
   std::unique_ptr<GameObject> owned = std::move(objects_[index]);

@@ -1,0 +1,74 @@
+#pragma once
+// Component types and file helpers for the scene-file tests.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
+#include "engine/FieldCodecs.h"
+#include "engine/ui/Text.h"
+
+namespace iw::test {
+
+struct Holder : Behaviour {
+  int count = 0;
+  float speed = 0.0f;
+  std::string label;
+  bool flag = false;
+  Vector3 offset{0.0f};
+  std::vector<int> list;
+  Handle<GameObject> target;
+  Handle<Holder> peer;
+  Handle<Text> caption;
+  int awakes = 0;
+  void awake() override { ++awakes; }
+
+  static void reflect(FieldList<Holder>& f) {
+    f.field("count", &Holder::count)
+        .field("speed", &Holder::speed)
+        .field("label", &Holder::label)
+        .field("flag", &Holder::flag)
+        .field("offset", &Holder::offset)
+        .field("list", &Holder::list)
+        .field("target", &Holder::target)
+        .field("peer", &Holder::peer)
+        .field("caption", &Holder::caption);
+  }
+};
+
+struct Needy : Component {
+  Handle<GameObject> must;
+  static void reflect(FieldList<Needy>& f) { f.field("must", &Needy::must, kFieldRequired); }
+};
+
+inline void registerTestComponents() {
+  ComponentRegistry& registry = ComponentRegistry::global();
+  registerEngineComponents(registry);
+  registry.add<Holder>("Holder");
+  registry.add<Needy>("Needy");
+}
+
+// A scratch folder for files a test writes, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("ironwake-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  std::filesystem::path write(const std::string& name, const std::string& text) const {
+    std::filesystem::path file = path_ / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace iw::test

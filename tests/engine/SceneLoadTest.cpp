@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "SceneFiles.h"
+#include "engine/SceneError.h"
+
+namespace iw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Keeper : Behaviour {
+  void awake() override { engine().markSurviveSceneLoads(gameObject()); }
+};
+
+class SceneLoadTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    registerTestComponents();
+    ComponentRegistry::global().add<Keeper>("Keeper");
+    ComponentRegistry::global().add<Recorder>("Recorder");
+    dir.write("first.json", R"({"objects": [
+        {"name": "Services", "components": [{"type": "Keeper"}]},
+        {"name": "Menu", "components": [{"type": "Recorder"}]}]})");
+    dir.write("second.json", R"({"objects": [{"name": "Arena", "components": [{"type": "Holder"}]}]})");
+    dir.write("broken.json", R"({"objects": [{"name": "Oops", "components": [{"type": "Nope"}]}]})");
+    dir.write("build.json", R"([{"index": 0, "name": "First", "file": "first.json"},
+                                {"index": 1, "name": "Second", "file": "second.json"},
+                                {"index": 2, "name": "Broken", "file": "broken.json"}])");
+    engine.setBuildList(BuildList::load(dir.path() / "build.json"));
+    engine.addSceneLoadedListener([this](const SceneInfo& scene) { loads.push_back(scene.name); });
+  }
+  ScratchDir dir;
+  std::vector<std::string> loads;
+};
+
+TEST_F(SceneLoadTest, LoadsByIndexAndByNameAtTheEndOfTheFrame) {
+  engine.loadSceneNow(0);
+  EXPECT_EQ(engine.activeScene().buildIndex, 0);
+  EXPECT_EQ(engine.activeScene().name, "First");
+  engine.loadScene("Second");
+  EXPECT_EQ(engine.activeScene().name, "First");  // only requested
+  frames(1);
+  EXPECT_EQ(engine.activeScene().name, "Second");
+  EXPECT_EQ(engine.activeScene().buildIndex, 1);
+  EXPECT_THAT(loads, ElementsAre("First", "Second"));
+}
+
+TEST_F(SceneLoadTest, SurvivingObjectsAndTheirHandlesOutliveTheLoad) {
+  engine.setFixedDeltaTime(1.0f);
+  engine.loadSceneNow("First");
+  Handle<GameObject> services(engine.find("Services"));
+  Handle<GameObject> menu(engine.find("Menu"));
+  frames(1);
+  take();
+  engine.loadScene(1);
+  frames(1);
+  EXPECT_TRUE(services);
+  EXPECT_FALSE(menu);
+  EXPECT_THAT(take(), ElementsAre("r.update", "r.late", "r.disable", "r.destroy"));
+  ASSERT_NE(engine.find("Arena"), nullptr);
+  EXPECT_EQ(engine.rootTransforms().front(), &services->transform());
+}
+
+TEST_F(SceneLoadTest, AFailedLoadKeepsTheRunningScene) {
+  engine.loadSceneNow("First");
+  engine.loadScene("Broken");
+  frames(1);
+  EXPECT_EQ(engine.activeScene().name, "First");
+  ASSERT_TRUE(engine.lastSceneError());
+  EXPECT_THAT(*engine.lastSceneError(), HasSubstr("broken.json: Oops: components[0]: unknown component type"));
+  EXPECT_NE(engine.find("Menu"), nullptr);
+  EXPECT_THROW(engine.loadSceneNow(7), SceneError);
+}
+
+TEST_F(SceneLoadTest, ABuildListWithProblemsIsRejected) {
+  auto file = dir.write("bad-build.json", R"([{"index": 0, "name": "A", "file": "a.json"},
+                                              {"index": 0, "name": "A", "file": "b.json"},
+                                              {"index": "1", "name": "C", "file": "c.json"}])");
+  try {
+    BuildList::load(file);
+    FAIL() << "accepted a bad build list";
+  } catch (const SceneError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("bad-build.json: entry 1: index 0 is listed twice"));
+    EXPECT_THAT(error.what(), HasSubstr("bad-build.json: entry 2: expected exactly"));
+  }
+}
+
+}  // namespace
+}  // namespace iw::test
