@@ -130,7 +130,7 @@ bool prepareLocation(const fs::path& path) {
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) return false;
   if (error) {
-    throw PreferenceStoreError(fmt::format("cannot inspect profile store {}: {}", path.string(), error.message()));
+    throw PreferenceStoreError(fmt::format("cannot check profile store {}: {}", path.string(), error.message()));
   }
   if (!fs::is_regular_file(status)) {
     throw PreferenceStoreError(fmt::format("profile store {} is not a regular file", path.string()));
