@@ -1,0 +1,52 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <bit>
+
+namespace iw {
+namespace {
+
+template <class T, class Fallback>
+T readAs(const PreferenceStore& store, std::string_view key, Fallback fallback) {
+  std::optional<PrefValue> value = store.get(key);
+  if (value) {
+    if (T* typed = std::get_if<T>(&*value)) return std::move(*typed);
+  }
+  return T(fallback);
+}
+
+}  // namespace
+
+const char* prefTypeName(const PrefValue& value) {
+  static constexpr const char* kNames[] = {"int", "float", "string"};
+  return kNames[value.index()];
+}
+
+bool identicalPrefValues(const PrefValue& a, const PrefValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t fallback) const {
+  return readAs<std::int32_t>(*this, key, fallback);
+}
+
+float PreferenceStore::getFloat(std::string_view key, float fallback) const {
+  return readAs<float>(*this, key, fallback);
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view fallback) const {
+  return readAs<std::string>(*this, key, fallback);
+}
+
+void PreferenceStore::setInt(std::string_view key, std::int32_t value) { set(key, PrefValue(value)); }
+
+void PreferenceStore::setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
+
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+  set(key, PrefValue(std::string(value)));
+}
+
+}  // namespace iw

@@ -1,0 +1,348 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+#include <tuple>
+
+#include "engine/Log.h"
+
+namespace iw {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kInMemory = ":memory:";
+constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kSideFiles[] = {"-wal", "-shm"};
+
+// Floats are kept as their 32-bit IEEE-754 pattern in an INTEGER: SQLite stores a NaN as NULL, so a
+// REAL would not hand every float back unchanged.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+
+// Thrown while opening when the file's contents, not its surroundings, are at fault; what() is the
+// reason. open() moves such a file aside.
+class UnusableFile : public PreferenceStoreError {
+ public:
+  using PreferenceStoreError::PreferenceStoreError;
+};
+
+// Errors that say the file cannot be used as a store. A busy lock, a full disk, an I/O error or a
+// failed allocation says nothing about the file's contents and must not get it moved aside.
+bool blamesFile(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A null pointer would bind SQL NULL; an empty view must still bind an empty string.
+  return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
+  if (const auto* real = std::get_if<float>(&value)) {
+    return sqlite3_bind_int64(statement, index, std::bit_cast<std::uint32_t>(*real));
+  }
+  return bindText(statement, index, std::get<std::string>(value));
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  if (text == nullptr) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+// Reads the value of a row selected as (key, type, value); nothing when the row does not hold a
+// well-formed value of its type.
+std::optional<PrefValue> decodeValue(sqlite3_stmt* row) {
+  const std::string type = columnText(row, 1);
+  const int storage = sqlite3_column_type(row, 2);
+  if (type == "string" && storage == SQLITE_TEXT) return PrefValue(columnText(row, 2));
+  if (storage != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+  if (type == "int" && std::in_range<std::int32_t>(number)) return PrefValue(static_cast<std::int32_t>(number));
+  if (type == "float" && std::in_range<std::uint32_t>(number)) {
+    return PrefValue(std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+  }
+  return std::nullopt;
+}
+
+// SQLite opens whatever it is given and may rewrite or delete the side files next to it, so a file
+// that is no SQLite database at all is recognised here, before SQLite touches anything.
+void requireDatabaseHeader(const fs::path& path) {
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) throw UnusableFile("cannot read it: " + std::generic_category().message(errno));
+  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero, the file's first 16 bytes
+  char header[sizeof kMagic] = {};
+  const std::size_t got = std::fread(header, 1, sizeof header, file.get());
+  // An empty file is an empty database.
+  if (got != 0 && (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)) {
+    throw UnusableFile("file is not a database");
+  }
+}
+
+fs::path withSuffix(fs::path path, std::string_view suffix) {
+  path += suffix;
+  return path;
+}
+
+bool occupied(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// Makes sure a store file can live at `path`: its directory exists (it is created when missing) and
+// is writable, and nothing but a regular file is already there. Returns whether a file is there.
+bool prepareLocation(const fs::path& path) {
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error) {
+    throw PreferenceStoreError(fmt::format("cannot create the directory {} for profile store {}: {}",
+                                           directory.string(), path.string(), error.message()));
+  }
+  if (::access(directory.c_str(), W_OK | X_OK) != 0) {
+    throw PreferenceStoreError(fmt::format("cannot write to the directory {} for profile store {}: {}",
+                                           directory.string(), path.string(), std::generic_category().message(errno)));
+  }
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return false;
+  if (error) {
+    throw PreferenceStoreError(fmt::format("cannot check profile store {}: {}", path.string(), error.message()));
+  }
+  if (!fs::is_regular_file(status)) {
+    throw PreferenceStoreError(fmt::format("profile store {} is not a regular file", path.string()));
+  }
+  return true;
+}
+
+std::string utcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[sizeof "YYYYMMDDTHHMMSSZ"];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+void renameOrThrow(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  if (error) {
+    throw PreferenceStoreError(fmt::format("cannot move unreadable profile store file {} aside to {}: {}",
+                                           from.string(), to.string(), error.message()));
+  }
+}
+
+// Renames the store and its side files to the first free PATH.corrupt-<UTC time>[-N], keeping the
+// side files' suffixes so the moved set still opens together. Returns the new path of the store.
+fs::path moveAside(const fs::path& path) {
+  const fs::path stamped = withSuffix(path, ".corrupt-" + utcStamp());
+  const auto taken = [](const fs::path& candidate) {
+    if (occupied(candidate)) return true;
+    for (const char* side : kSideFiles) {
+      if (occupied(withSuffix(candidate, side))) return true;
+    }
+    return false;
+  };
+  fs::path target = stamped;
+  for (int n = 1; taken(target); ++n) target = withSuffix(stamped, "-" + std::to_string(n));
+  renameOrThrow(path, target);
+  for (const char* side : kSideFiles) {
+    if (occupied(withSuffix(path, side))) renameOrThrow(withSuffix(path, side), withSuffix(target, side));
+  }
+  return target;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path) {
+  // SQLite would quietly open a throwaway database for an empty name.
+  if (path.empty()) throw PreferenceStoreError("the profile store path is empty");
+  const bool inMemory = path == kInMemory;
+  if (!inMemory && prepareLocation(path)) {
+    try {
+      requireDatabaseHeader(path);
+      return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
+    } catch (const UnusableFile& problem) {
+      const fs::path aside = moveAside(path);
+      logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store",
+                             path.string(), problem.what(), aside.string()));
+    }
+  }
+  try {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
+  } catch (const UnusableFile& problem) {
+    // A store created just now is unusable only when its surroundings are at fault.
+    throw PreferenceStoreError(fmt::format("cannot create profile store {} ({})", path.string(), problem.what()));
+  }
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path) {
+  sqlite3* db = nullptr;
+  const int code =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  db_.reset(db);
+  if (code != SQLITE_OK) failOpening(code, "opening");
+  // Another process (the command line next to a running game) may hold the write lock for a moment.
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) throw UnusableFile("the file is read-only");
+  // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
+  requireIntact();
+  requireUsableTable();
+  configure();
+  upsert_ = prepare(
+      "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
+  eraseAll_ = prepare("DELETE FROM preferences");
+  loadCache();
+}
+
+void SqlitePreferenceStore::requireIntact() {
+  const Statement check = prepare("PRAGMA quick_check");
+  const int code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) failOpening(code, "checking the file");
+  std::string verdict = columnText(check.get(), 0);
+  if (verdict == "ok") return;
+  // The first problem found is enough to explain the move, kept on the warning's single line.
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  throw UnusableFile("integrity check failed: " + verdict);
+}
+
+void SqlitePreferenceStore::configure() {
+  // WAL keeps the file whole when the process dies mid-write, and in WAL mode synchronous=NORMAL
+  // keeps every commit through a crash of the process; only an OS crash or power loss can roll back
+  // the last few. A crashing game is the failure that matters here, and this spares an fsync per set.
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+    const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) failOpening(code, "setting up the store");
+  }
+}
+
+void SqlitePreferenceStore::requireUsableTable() {
+  using Column = std::tuple<std::string, std::string, int>;  // name, declared type, primary-key position
+  static const std::vector<Column> kExpected{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  const Statement columns = prepare("SELECT name, type, pk FROM pragma_table_info(?1)");
+  int code = bindText(columns.get(), 1, "preferences");
+  if (code != SQLITE_OK) failOpening(code, "reading the table layout");
+  std::vector<Column> found;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    found.emplace_back(columnText(columns.get(), 0), columnText(columns.get(), 1),
+                       sqlite3_column_int(columns.get(), 2));
+  }
+  if (code != SQLITE_DONE) failOpening(code, "reading the table layout");
+  if (found.empty()) return requireEmptySchema();
+  if (found != kExpected) throw UnusableFile("its preferences table has columns this program does not know");
+}
+
+// A file without the preferences table is taken over only when it holds nothing else, so a database
+// of some other program is never changed.
+void SqlitePreferenceStore::requireEmptySchema() {
+  const Statement count = prepare("SELECT count(*) FROM sqlite_schema");
+  const int code = sqlite3_step(count.get());
+  if (code != SQLITE_ROW) failOpening(code, "reading the schema");
+  if (sqlite3_column_int(count.get(), 0) != 0) throw UnusableFile("it holds another program's tables");
+}
+
+void SqlitePreferenceStore::loadCache() {
+  const Statement rows = prepare("SELECT key, type, value FROM preferences");
+  int code;
+  while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::optional<PrefValue> value = decodeValue(rows.get());
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
+      throw UnusableFile("it holds a malformed preference");
+    }
+    cache_.set(columnText(rows.get(), 0), std::move(*value));
+  }
+  if (code != SQLITE_DONE) failOpening(code, "reading the preferences");
+}
+
+SqlitePreferenceStore::Statement SqlitePreferenceStore::prepare(const char* sql) const {
+  sqlite3_stmt* statement = nullptr;
+  const int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  Statement owned(statement);
+  if (code != SQLITE_OK) failOpening(code, "preparing a statement");
+  return owned;
+}
+
+void SqlitePreferenceStore::run(sqlite3_stmt* statement, const char* what) {
+  const int code = sqlite3_step(statement);
+  // reset() repeats a failed step's error, so the message read in fail() is still the step's.
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  if (code != SQLITE_DONE) fail(code, what);
+}
+
+std::string SqlitePreferenceStore::lastError(int code) const {
+  return db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+}
+
+void SqlitePreferenceStore::fail(int code, const char* what) const {
+  throw PreferenceStoreError(fmt::format("profile store {}: {} failed ({})", path_.string(), what, lastError(code)));
+}
+
+void SqlitePreferenceStore::failOpening(int code, const char* what) const {
+  if (blamesFile(code)) throw UnusableFile(lastError(code));
+  fail(code, what);
+}
+
+std::optional<PrefValue> SqlitePreferenceStore::get(std::string_view key) const { return cache_.get(key); }
+
+void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
+  if (cache_.holds(key, value)) return;
+  int code = bindText(upsert_.get(), 1, key);
+  if (code == SQLITE_OK) code = bindText(upsert_.get(), 2, prefTypeName(value));
+  if (code == SQLITE_OK) code = bindValue(upsert_.get(), 3, value);
+  if (code != SQLITE_OK) fail(code, "saving a preference");
+  run(upsert_.get(), "saving a preference");
+  cache_.set(key, std::move(value));
+}
+
+bool SqlitePreferenceStore::hasKey(std::string_view key) const { return cache_.hasKey(key); }
+
+void SqlitePreferenceStore::deleteKey(std::string_view key) {
+  if (!cache_.hasKey(key)) return;
+  const int code = bindText(erase_.get(), 1, key);
+  if (code != SQLITE_OK) fail(code, "deleting a preference");
+  run(erase_.get(), "deleting a preference");
+  cache_.deleteKey(key);
+}
+
+void SqlitePreferenceStore::deleteAll() {
+  if (cache_.empty()) return;
+  run(eraseAll_.get(), "deleting all preferences");
+  cache_.deleteAll();
+}
+
+std::vector<std::pair<std::string, PrefValue>> SqlitePreferenceStore::entries() const { return cache_.entries(); }
+
+}  // namespace iw

@@ -1,0 +1,266 @@
+// The SQLite store on real files: what reaches the disk, what survives a killed process, and what
+// happens to files and locations it cannot use.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include "engine/ChildProcess.h"
+#include "engine/Log.h"
+#include "engine/TempDir.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace iw {
+namespace {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+fs::path withSuffix(fs::path path, const char* suffix) {
+  path += suffix;
+  return path;
+}
+
+// The store files moved aside in `dir` (side files excluded).
+std::vector<fs::path> movedAside(const fs::path& dir) {
+  std::vector<fs::path> moved;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("profile.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+      moved.push_back(entry.path());
+    }
+  }
+  return moved;
+}
+
+// A plain connection, to build files the store did not write and to hold locks against it.
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Connection connect(const fs::path& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  return Connection(db, &sqlite3_close);
+}
+
+void runSql(sqlite3* db, const char* sql) {
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+ protected:
+  SqlitePreferenceStoreTest()
+      : previousSink_(setLogSink([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Warning) warnings_.emplace_back(line);
+        })) {}
+  ~SqlitePreferenceStoreTest() override { setLogSink(std::move(previousSink_)); }
+
+  test::TempDir dir_;
+  fs::path file_ = dir_ / "profile.db";
+  std::vector<std::string> warnings_;
+
+ private:
+  LogSink previousSink_;
+};
+
+TEST_F(SqlitePreferenceStoreTest, ChildProcessWritesAreReadByParent) {
+  test::ChildProcess child([&] {
+    // Left open on purpose: each set must already be in the file when it returns.
+    PreferenceStore* store = SqlitePreferenceStore::open(file_).release();
+    store->setInt("level", 7);
+    store->setFloat("volume", 0.25f);
+    store->setString("name", "Ada");
+  });
+  ASSERT_EQ(child.wait(), 0);
+  const auto store = SqlitePreferenceStore::open(file_);
+  EXPECT_EQ(store->getInt("level"), 7);
+  EXPECT_EQ(store->getFloat("volume"), 0.25f);
+  EXPECT_EQ(store->getString("name"), "Ada");
+}
+
+TEST_F(SqlitePreferenceStoreTest, OnlyRealChangesTouchTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(PreferenceStore&)> apply;
+    bool changesFile;
+  };
+  const Case cases[] = {
+      {"same int", [](PreferenceStore& s) { s.setInt("count", 1); }, false},
+      {"same float", [](PreferenceStore& s) { s.setFloat("zero", 0.0f); }, false},
+      {"same string", [](PreferenceStore& s) { s.setString("name", "Ada"); }, false},
+      {"delete of a missing key", [](PreferenceStore& s) { s.deleteKey("absent"); }, false},
+      {"other int", [](PreferenceStore& s) { s.setInt("count", 2); }, true},
+      {"same number as a float", [](PreferenceStore& s) { s.setFloat("count", 1.0f); }, true},
+      {"negative zero", [](PreferenceStore& s) { s.setFloat("zero", -0.0f); }, true},
+      {"new key", [](PreferenceStore& s) { s.setInt("new", 0); }, true},
+      {"delete", [](PreferenceStore& s) { s.deleteKey("name"); }, true},
+      {"delete all", [](PreferenceStore& s) { s.deleteAll(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    {
+      const auto seed = SqlitePreferenceStore::open(file);
+      seed->setInt("count", 1);
+      seed->setFloat("zero", 0.0f);
+      seed->setString("name", "Ada");
+    }
+    // A reopened store, so the comparison rests on what was loaded from the file.
+    const auto store = SqlitePreferenceStore::open(file);
+    const auto snapshot = [&] { return readFile(file) + '|' + readFile(withSuffix(file, "-wal")); };
+    const std::string before = snapshot();
+    if (c.changesFile) {
+      c.apply(*store);
+    } else {
+      // SQLite itself leaves pages alone when a write changes nothing, so the bytes alone cannot tell
+      // a skipped set from a redundant one. With another connection holding the write lock, a set
+      // that tried to write would wait for it and fail.
+      const Connection writer = connect(file);
+      runSql(writer.get(), "BEGIN IMMEDIATE");
+      EXPECT_NO_THROW(c.apply(*store));
+    }
+    EXPECT_EQ(snapshot() != before, c.changesFile);
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, KilledWriterLeavesLastCompletedSet) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::int32_t reported = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int reports[2];
+    ASSERT_EQ(::pipe(reports), 0);
+    test::ChildProcess child([&] {
+      ::close(reports[0]);
+      const auto store = SqlitePreferenceStore::open(file_);
+      for (std::int32_t next = store->getInt("counter") + 1;; ++next) {
+        store->setInt("counter", next);
+        if (::write(reports[1], &next, sizeof next) != sizeof next) ::_exit(1);
+      }
+    });
+    ::close(reports[1]);
+    std::int32_t value = 0;
+    ASSERT_EQ(::read(reports[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
+    // Each round picks up where the killed one stopped.
+    EXPECT_GE(value, reported + 1);
+    reported = value;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+    EXPECT_EQ(child.kill(), 128 + SIGKILL);
+    while (::read(reports[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) reported = value;
+    ::close(reports[0]);
+
+    const auto store = SqlitePreferenceStore::open(file_);
+    const std::int32_t stored = store->getInt("counter");
+    // The kill may land after a commit and before its report.
+    EXPECT_TRUE(stored == reported || stored == reported + 1) << "stored " << stored << ", reported " << reported;
+    reported = stored;
+  }
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"not a database", [](const fs::path& file) { writeFile(file, "just some text, no database here\n"); }},
+      {"not a database, with side files",
+       [](const fs::path& file) {
+         writeFile(file, std::string(8192, 'G'));
+         writeFile(withSuffix(file, "-wal"), "wal bytes");
+         writeFile(withSuffix(file, "-shm"), "shm bytes");
+       }},
+      {"another layout of the table",
+       [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE preferences (name, setting)"); }},
+      {"another program's database",
+       [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE scores (player TEXT, points INTEGER)"); }},
+      {"damaged pages",
+       [](const fs::path& file) {
+         {
+           const auto store = SqlitePreferenceStore::open(file);
+           for (int i = 0; i < 300; ++i) store->setString("key " + std::to_string(i), std::string(100, 'v'));
+         }
+         std::string bytes = readFile(file);
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         bytes.replace(2 * 4096, 4096, 4096, '\xFF');
+         writeFile(file, bytes);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    warnings_.clear();
+    c.make(file);
+    const std::string original = readFile(file);
+    const std::string originalWal = readFile(withSuffix(file, "-wal"));
+
+    auto store = SqlitePreferenceStore::open(file);
+    EXPECT_TRUE(store->entries().empty());
+    store->setInt("fresh", 1);
+    store = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(store->getInt("fresh"), 1);
+
+    const std::vector<fs::path> moved = movedAside(dir.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(moved[0].filename().string(), std::regex(R"(profile\.db\.corrupt-\d{8}T\d{6}Z)")));
+    // Compared as booleans: a database's bytes make an unreadable failure message.
+    EXPECT_TRUE(readFile(moved[0]) == original);
+    EXPECT_TRUE(readFile(withSuffix(moved[0], "-wal")) == originalWal);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(file.string() + " "), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find(moved[0].string()), std::string::npos) << warnings_[0];
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {
+  const std::vector<std::string> garbage{"first garbage", "second garbage", "third garbage"};
+  for (const std::string& bytes : garbage) {
+    writeFile(file_, bytes);
+    SqlitePreferenceStore::open(file_);
+  }
+  std::vector<std::string> kept;
+  for (const fs::path& moved : movedAside(dir_.path())) kept.push_back(readFile(moved));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, garbage);
+  EXPECT_EQ(warnings_.size(), garbage.size());
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnusableLocationThrowsNamingThePath) {
+  writeFile(dir_ / "blocker", "a regular file");
+  fs::create_directory(dir_ / "folder");
+  const fs::path paths[] = {
+      dir_ / "blocker" / "profile.db",          // parent is a regular file
+      dir_ / "blocker" / "sub" / "profile.db",  // a missing parent cannot be created under a file
+      dir_ / "folder",                          // a directory where the file should be
+  };
+  for (const fs::path& path : paths) {
+    SCOPED_TRACE(path.string());
+    try {
+      SqlitePreferenceStore::open(path);
+      ADD_FAILURE() << "open succeeded";
+    } catch (const PreferenceStoreError& error) {
+      EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_EQ(readFile(dir_ / "blocker"), "a regular file");
+  EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+  EXPECT_TRUE(warnings_.empty());
+  EXPECT_THROW(SqlitePreferenceStore::open(""), PreferenceStoreError);
+}
+
+}  // namespace
+}  // namespace iw
