@@ -33,7 +33,8 @@ Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>()),
       dataDir_(config.dataDir.empty() ? std::filesystem::path(IRONWAKE_DATA_DIR) : config.dataDir),
-      registry_(config.registry ? config.registry : &ComponentRegistry::global()) {
+      registry_(config.registry ? config.registry : &ComponentRegistry::global()),
+      dataAssets_(*this, dataDir_) {
   g_current = this;
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/BuildList.h"
+#include "engine/DataAssets.h"
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -90,6 +91,7 @@ class Engine {
   PreferenceStore& prefs() { return *prefs_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const ComponentRegistry& registry() const { return *registry_; }
+  DataAssets& dataAssets() { return dataAssets_; }
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -179,6 +181,7 @@ class Engine {
   std::unique_ptr<PreferenceStore> prefs_;
   std::filesystem::path dataDir_;
   const ComponentRegistry* registry_;
+  DataAssets dataAssets_;
   std::unique_ptr<SceneLoader> loader_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,0 +1,39 @@
+#include "analytics/OrbelLogsManager.h"
+
+#include <string>
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+iw::Handle<OrbelLogsManager> OrbelLogsManager::_instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { OrbelLogsManager::_instance = {}; });
+
+std::string line(const iw::Object& sender, std::string_view message) {
+  std::string text = "OrbelLogsManager: ";
+  text += sender.className();
+  text += ": ";
+  text += message;
+  return text;
+}
+}  // namespace
+
+OrbelLogsManager& OrbelLogsManager::instance() {
+  static OrbelLogsManager placeholder;  // attached to no object
+  if (!_instance && iw::Engine::hasCurrent()) {
+    iw::Engine& engine = iw::Engine::current();
+    _instance = iw::Handle<OrbelLogsManager>(engine.findFirstObjectOfType<OrbelLogsManager>());
+    if (_instance && _instance->attached() && engine.isPlaying()) engine.markSurviveSceneLoads(_instance->gameObject());
+  }
+  return _instance ? *_instance : placeholder;
+}
+
+void OrbelLogsManager::DebugLog(const iw::Object& thisClass, std::string_view logstring) const {
+  iw::logInfo(line(thisClass, logstring));
+}
+
+void OrbelLogsManager::DebugLogError(const iw::Object& thisClass, std::string_view logsstring) const {
+  iw::logError(line(thisClass, logsstring));
+}

@@ -1,0 +1,101 @@
+#include "profile/GameConfiguration.h"
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+
+const std::string GameConfiguration::CashKey = "Cash";
+const std::string GameConfiguration::SelectedItemKey = "SelectedItem";
+const std::string GameConfiguration::SelectedLevelKey = "SelectedLevel";
+const std::string GameConfiguration::CompletedLevelsKey = "CompletedLevels";
+const std::string GameConfiguration::CompleteLevelKey = "Complete_Level";
+const std::string GameConfiguration::SoundKey = "SoundKey";
+const std::string GameConfiguration::MusicKey = "MusicKey";
+const std::string GameConfiguration::SelectedEnvironmentKey = "SelectedEnvironment";
+const std::string GameConfiguration::isPlayedFirstTimeKey = "isPlayedFirstTimeKey";
+const std::string GameConfiguration::KEY_MODE = "SelectMode";
+const std::string GameConfiguration::Multiplayer = "Multiplayer_Status";
+const std::string GameConfiguration::UnlockedEnvironmentKey = "UnlockedEnvironment";
+const std::string GameConfiguration::OnceEnvironmentKey = "OnceEnvironment";
+const std::string GameConfiguration::KEY_FREE_CLAIM_1000 = "FREE_CLAIM_1000";
+const std::string GameConfiguration::KEY_GRENADE = "TotalGernades";
+const std::string GameConfiguration::KEY_MEDIKIT = "TotalMedicKits";
+const std::string GameConfiguration::KEY_ITEM_UNLOCKED = "ItemUnlocked_";
+const std::string GameConfiguration::KEY_ITEM_LVL_NUMBER = "_LvlNumber_";
+const std::string GameConfiguration::KEY_TEAM_MEMBER = "TeamMember";
+const std::string GameConfiguration::KEY_TUTORIAL = "Tutorial";
+const std::string GameConfiguration::autoFirePref = "Autoshoot";
+const std::string GameConfiguration::targetAssistPref = "TargetAssist";
+
+int GameConfiguration::levelCount = 20;
+bool GameConfiguration::isFromSplash = false;
+bool GameConfiguration::isGernadePanelActive = false;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] {
+  GameConfiguration::levelCount = 20;
+  GameConfiguration::isFromSplash = false;
+  GameConfiguration::isGernadePanelActive = false;
+});
+
+iw::PreferenceStore& store() { return iw::Engine::current().prefs(); }
+
+std::string mapKey(int map, const std::string& suffix) { return std::to_string(map) + suffix; }
+std::string keyWithMap(const std::string& prefix, int map) { return prefix + std::to_string(map); }
+}  // namespace
+
+void GameConfiguration::awake() { engine().markSurviveSceneLoads(gameObject()); }
+
+int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) { return store().getInt(key, val); }
+void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) { store().setInt(key, val); }
+std::string GameConfiguration::GetStringKeyValue(const std::string& key) { return store().getString(key, " "); }
+void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) { store().setString(key, val); }
+float GameConfiguration::GetFloatKeyValue(const std::string& key) { return store().getFloat(key, 0.0f); }
+void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) { store().setFloat(key, val); }
+
+int GameConfiguration::GetTotalCash() { return GetIntegerKeyValue(CashKey, 0); }
+void GameConfiguration::SetTotalCash(int value) { SetIntegerKeyValue(CashKey, value); }
+int GameConfiguration::GetSelectedMode() { return GetIntegerKeyValue(KEY_MODE, 0); }
+void GameConfiguration::SetSelectedMode(int index) { SetIntegerKeyValue(KEY_MODE, index); }
+int GameConfiguration::GetMutiplayerMode() { return GetIntegerKeyValue(Multiplayer, 0); }
+void GameConfiguration::SetMutiplayerMode(int status) { SetIntegerKeyValue(Multiplayer, status); }
+int GameConfiguration::GetSelectedEnvironment() { return GetIntegerKeyValue(SelectedEnvironmentKey, 0); }
+void GameConfiguration::SetSelectedEnvironment(int index) { SetIntegerKeyValue(SelectedEnvironmentKey, index); }
+int GameConfiguration::GetSelectedTeamMember() { return GetIntegerKeyValue(KEY_TEAM_MEMBER, 0); }
+void GameConfiguration::SetSelectedTeamMember(int value) { SetIntegerKeyValue(KEY_TEAM_MEMBER, value); }
+int GameConfiguration::GetTutorialStatus() { return GetIntegerKeyValue(KEY_TUTORIAL, 0); }
+void GameConfiguration::SetTutorialStatus(int value) { SetIntegerKeyValue(KEY_TUTORIAL, value); }
+int GameConfiguration::GetFirstTimePlay() { return GetIntegerKeyValue(isPlayedFirstTimeKey, 0); }
+int GameConfiguration::GetAutoFire() { return GetIntegerKeyValue(autoFirePref, 1); }
+void GameConfiguration::SetAutoFire(int val) { SetIntegerKeyValue(autoFirePref, val); }
+int GameConfiguration::GetTargetAssist() { return GetIntegerKeyValue(targetAssistPref, 0); }
+void GameConfiguration::SetTargetAssist(int val) { SetIntegerKeyValue(targetAssistPref, val); }
+
+int GameConfiguration::GetSelectedLevel() { return GetSelectedLevel(GetSelectedEnvironment()); }
+void GameConfiguration::SetSelectedLevel(int lvl) { SetSelectedLevel(GetSelectedEnvironment(), lvl); }
+int GameConfiguration::GetSelectedLevel(int Env) { return GetIntegerKeyValue(mapKey(Env, SelectedLevelKey), 0); }
+void GameConfiguration::SetSelectedLevel(int Env, int lvl) { SetIntegerKeyValue(mapKey(Env, SelectedLevelKey), lvl); }
+int GameConfiguration::GetCompleteLevel() { return GetCompleteLevel(GetSelectedEnvironment()); }
+void GameConfiguration::SetCompleteLevel(int lvl) { SetCompleteLevel(GetSelectedEnvironment(), lvl); }
+int GameConfiguration::GetCompleteLevel(int Env) { return GetIntegerKeyValue(mapKey(Env, CompleteLevelKey), 0); }
+void GameConfiguration::SetCompleteLevel(int Env, int lvl) { SetIntegerKeyValue(mapKey(Env, CompleteLevelKey), lvl); }
+int GameConfiguration::GetUnlockedEnvironment(int value) {
+  return GetIntegerKeyValue(keyWithMap(UnlockedEnvironmentKey, value), 0);
+}
+void GameConfiguration::SetUnlockedEnvironment(int Env, int value) {
+  SetIntegerKeyValue(keyWithMap(UnlockedEnvironmentKey, Env), value);
+}
+void GameConfiguration::SetOnceEnvironment(int Env, int value) {
+  SetIntegerKeyValue(keyWithMap(OnceEnvironmentKey, Env), value);
+}
+
+std::string GameConfiguration::ItemUnlockedKey(int talent) { return keyWithMap(KEY_ITEM_UNLOCKED, talent); }
+std::string GameConfiguration::ItemLevelKey(int talent) { return ItemUnlockedKey(talent) + KEY_ITEM_LVL_NUMBER; }
+
+void GameConfiguration::SetFirstTimePlay() {
+  if (GetIntegerKeyValue(isPlayedFirstTimeKey, 0) != 0) return;
+  SetIntegerKeyValue(isPlayedFirstTimeKey, 1);
+  SetCompleteLevel(0, 1);
+  SetUnlockedEnvironment(0, 1);
+  SetOnceEnvironment(0, 1);
+  SetAutoFire(1);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The one place that names the profile's keys: class-wide key fields, class-wide state and the
+// class-wide accessors that compose keys and read or write the preference store. One instance
+// lives in the first scene and survives every scene load; the accessors work without it.
+#include <string>
+
+#include "engine/Behaviour.h"
+
+class GameConfiguration : public iw::Behaviour {
+ public:
+  // Key fields.
+  static const std::string CashKey;
+  static const std::string SelectedItemKey;
+  static const std::string SelectedLevelKey;
+  static const std::string CompletedLevelsKey;
+  static const std::string CompleteLevelKey;
+  static const std::string SoundKey;
+  static const std::string MusicKey;
+  static const std::string SelectedEnvironmentKey;
+  static const std::string isPlayedFirstTimeKey;
+  static const std::string KEY_MODE;
+  static const std::string Multiplayer;
+  static const std::string UnlockedEnvironmentKey;
+  static const std::string OnceEnvironmentKey;
+  static const std::string KEY_FREE_CLAIM_1000;
+  static const std::string KEY_GRENADE;
+  static const std::string KEY_MEDIKIT;
+  static const std::string KEY_ITEM_UNLOCKED;
+  static const std::string KEY_ITEM_LVL_NUMBER;
+  static const std::string KEY_TEAM_MEMBER;
+  static const std::string KEY_TUTORIAL;
+  static const std::string autoFirePref;
+  static const std::string targetAssistPref;
+
+  // Class-wide state, fresh in every game process.
+  static int levelCount;
+  static bool isFromSplash;
+  static bool isGernadePanelActive;
+
+  void awake() override;
+
+  // Generic access. Missing keys read as the given default (strings: one space).
+  static int GetIntegerKeyValue(const std::string& key, int val);
+  static void SetIntegerKeyValue(const std::string& key, int val);
+  static std::string GetStringKeyValue(const std::string& key);
+  static void SetStringKeyValue(const std::string& key, const std::string& val);
+  static float GetFloatKeyValue(const std::string& key);
+  static void SetFloatKeyValue(const std::string& key, float val);
+
+  // Named accessors.
+  static int GetTotalCash();
+  static void SetTotalCash(int value);
+  static int GetSelectedMode();
+  static void SetSelectedMode(int index);
+  static int GetMutiplayerMode();
+  static void SetMutiplayerMode(int status);
+  static int GetSelectedEnvironment();
+  static void SetSelectedEnvironment(int index);
+  static int GetSelectedTeamMember();
+  static void SetSelectedTeamMember(int value);
+  static int GetTutorialStatus();
+  static void SetTutorialStatus(int value);
+  static int GetFirstTimePlay();
+  static int GetAutoFire();
+  static void SetAutoFire(int val);
+  static int GetTargetAssist();
+  static void SetTargetAssist(int val);
+
+  // Map-dependent accessors; the overloads without a map use the selected map at the moment of the call.
+  static int GetSelectedLevel();
+  static void SetSelectedLevel(int lvl);
+  static int GetSelectedLevel(int Env);
+  static void SetSelectedLevel(int Env, int lvl);
+  static int GetCompleteLevel();
+  static void SetCompleteLevel(int lvl);
+  static int GetCompleteLevel(int Env);
+  static void SetCompleteLevel(int Env, int lvl);
+  static int GetUnlockedEnvironment(int value);
+  static void SetUnlockedEnvironment(int Env, int value);
+  static void SetOnceEnvironment(int Env, int value);
+
+  // Talent keys: "ItemUnlocked_" + t and "ItemUnlocked_" + t + "_LvlNumber_".
+  static std::string ItemUnlockedKey(int talent);
+  static std::string ItemLevelKey(int talent);
+
+  // First-launch set-up; does nothing once "isPlayedFirstTimeKey" is set.
+  static void SetFirstTimePlay();
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The weapon catalogue, one shared data asset (data/WeaponsData.json) read by the shop and the
+// in-match weapon choice by slot number. Owning a weapon is the integer 1 under its weaponName.
+#include <string>
+#include <vector>
+
+#include "engine/FieldCodecs.h"
+#include "engine/Sprite.h"
+
+class WeaponsData {
+ public:
+  class Weapons {
+   public:
+    std::string weaponName;
+    std::string weaponDisplayName;
+    iw::Sprite weaponDisplayIcon;
+    int priceCoins = 0;
+    bool isBought = false;
+    bool isTrialStart = false;
+    float damageValue = 0.0f;
+    float accuracyValue = 0.0f;
+    float aimValue = 0.0f;
+    float scopeValue = 0.0f;
+    float mobility = 0.0f;
+
+    static void reflect(iw::FieldList<Weapons>& f) {
+      f.field("weaponName", &Weapons::weaponName, iw::kFieldRequired)
+          .field("weaponDisplayName", &Weapons::weaponDisplayName)
+          .field("weaponDisplayIcon", &Weapons::weaponDisplayIcon)
+          .field("priceCoins", &Weapons::priceCoins)
+          .field("isBought", &Weapons::isBought)
+          .field("isTrialStart", &Weapons::isTrialStart)
+          .field("damageValue", &Weapons::damageValue)
+          .field("accuracyValue", &Weapons::accuracyValue)
+          .field("aimValue", &Weapons::aimValue)
+          .field("scopeValue", &Weapons::scopeValue)
+          .field("mobility", &Weapons::mobility);
+    }
+  };
+
+  std::vector<Weapons> weaponsList;
+
+  static void reflect(iw::FieldList<WeaponsData>& f) { f.field("weaponsList", &WeaponsData::weaponsList); }
+};
