@@ -1,5 +1,83 @@
 #include "app/Cli.h"
 
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <iostream>
+#include <random>
+
+#include "app/PlaySession.h"
+#include "app/ProfileCommands.h"
+#include "engine/Log.h"
+#include "engine/prefs/ProfilePath.h"
+
 namespace iw::app {
-int runCli(int, char**) { return 0; }
+
+int runCli(int argc, char** argv) {
+  CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
+  app.require_subcommand(1);
+  std::optional<std::string> profileFlag;
+  std::optional<std::uint64_t> seed;
+  app.add_option("--profile", profileFlag,
+                 "Profile file (SQLite; \":memory:\" keeps nothing). Default: $IRONWAKE_PROFILE, else "
+                 "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db");
+  app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly");
+
+  CLI::App* play = app.add_subcommand("play", "Run the game from the splash scene (or --scene) on the simulated clock");
+  PlayOptions playOptions;
+  play->add_option("--scene", playOptions.scene, "Start at this scene of the build list (name or index)");
+  play->add_option("--seconds", playOptions.seconds, "Stop after this much simulated real time")
+      ->check(CLI::PositiveNumber);
+  play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
+
+  CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
+  profile->require_subcommand(1);
+  std::string key, value, file;
+  CLI::App* get = profile->add_subcommand("get", "Print the value stored under KEY");
+  get->add_option("KEY", key)->required();
+  CLI::App* set = profile->add_subcommand("set", "Store VALUE under KEY");
+  set->add_option("KEY", key)->required();
+  set->add_option("VALUE", value)->required();
+  ValueType type = ValueType::Guess;
+  set->add_option("--type", type, "int, float or string (default: int for integers, float for numbers, else string)")
+      ->transform(CLI::CheckedTransformer(
+          std::map<std::string, ValueType>{{"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
+  CLI::App* list = profile->add_subcommand("list", "Every key with its type and value, sorted");
+  CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output");
+  CLI::App* importCommand = profile->add_subcommand("import", "Store every value of an exported JSON file");
+  importCommand->add_option("FILE", file)->required()->check(CLI::ExistingFile);
+  CLI::App* reset = profile->add_subcommand("reset", "Delete every stored value");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+
+  // Opening the profile reports a file that had to be moved aside; show that even without --log.
+  LogSink previous = setLogSink([](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) std::cerr << logLevelName(level) << ": " << line << '\n';
+  });
+  std::unique_ptr<PreferenceStore> store;
+  try {
+    store = openPreferenceStore(resolveProfilePath(profileFlag));
+  } catch (const PreferenceStoreError& error) {
+    std::cerr << "ironwake: " << error.what() << '\n';
+    return 2;
+  }
+  setLogSink(std::move(previous));
+
+  if (*play) {
+    playOptions.seed = seed ? *seed : std::random_device{}();
+    return runPlaySession(std::move(store), playOptions, std::cout, std::cerr);
+  }
+  if (*get) return profileGet(*store, key, std::cout, std::cerr);
+  if (*set) return profileSet(*store, key, value, type, std::cerr);
+  if (*list) return profileList(*store, std::cout);
+  if (*exportCommand) return profileExport(*store, std::cout);
+  if (*importCommand) return profileImport(*store, file, std::cerr);
+  if (*reset) return profileReset(*store);
+  return 0;
 }
+
+}  // namespace iw::app

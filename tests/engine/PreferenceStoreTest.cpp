@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 

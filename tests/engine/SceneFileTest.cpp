@@ -16,7 +16,7 @@ class SceneFileTest : public EngineTest {
     EngineTest::SetUp();
     registerTestComponents();
   }
-  void load(const std::string& text) { engine.loadSceneFile(dir.write("scene.json", text), {0, "Test"}); }
+  void load(const std::string& text) { engine.loadSceneFile(writeFile(dir, "scene.json", text), {0, "Test"}); }
   std::string loadError(const std::string& text) {
     try {
       load(text);
@@ -25,7 +25,7 @@ class SceneFileTest : public EngineTest {
     }
     return "loaded without error";
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 constexpr const char* kScene = R"({

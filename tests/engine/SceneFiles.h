@@ -8,6 +8,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/FieldCodecs.h"
 #include "engine/ui/Text.h"
+#include "support/TempDir.h"
 
 namespace iw::test {
 
@@ -49,26 +50,11 @@ inline void registerTestComponents() {
   registry.add<Needy>("Needy");
 }
 
-// A scratch folder for files a test writes, removed afterwards.
-class ScratchDir {
- public:
-  ScratchDir() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("ironwake-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path write(const std::string& name, const std::string& text) const {
-    std::filesystem::path file = path_ / name;
-    std::ofstream(file) << text;
-    return file;
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// Writes `text` to `name` inside `dir` and returns the file's path.
+inline std::filesystem::path writeFile(const TempDir& dir, const std::string& name, const std::string& text) {
+  std::filesystem::path file = dir / name;
+  std::ofstream(file) << text;
+  return file;
+}
 
 }  // namespace iw::test

@@ -21,18 +21,18 @@ class SceneLoadTest : public EngineTest {
     registerTestComponents();
     ComponentRegistry::global().add<Keeper>("Keeper");
     ComponentRegistry::global().add<Recorder>("Recorder");
-    dir.write("first.json", R"({"objects": [
+    writeFile(dir, "first.json", R"({"objects": [
         {"name": "Services", "components": [{"type": "Keeper"}]},
         {"name": "Menu", "components": [{"type": "Recorder"}]}]})");
-    dir.write("second.json", R"({"objects": [{"name": "Arena", "components": [{"type": "Holder"}]}]})");
-    dir.write("broken.json", R"({"objects": [{"name": "Oops", "components": [{"type": "Nope"}]}]})");
-    dir.write("build.json", R"([{"index": 0, "name": "First", "file": "first.json"},
+    writeFile(dir, "second.json", R"({"objects": [{"name": "Arena", "components": [{"type": "Holder"}]}]})");
+    writeFile(dir, "broken.json", R"({"objects": [{"name": "Oops", "components": [{"type": "Nope"}]}]})");
+    writeFile(dir, "build.json", R"([{"index": 0, "name": "First", "file": "first.json"},
                                 {"index": 1, "name": "Second", "file": "second.json"},
                                 {"index": 2, "name": "Broken", "file": "broken.json"}])");
     engine.setBuildList(BuildList::load(dir.path() / "build.json"));
     engine.addSceneLoadedListener([this](const SceneInfo& scene) { loads.push_back(scene.name); });
   }
-  ScratchDir dir;
+  TempDir dir;
   std::vector<std::string> loads;
 };
 
@@ -76,7 +76,7 @@ TEST_F(SceneLoadTest, AFailedLoadKeepsTheRunningScene) {
 }
 
 TEST_F(SceneLoadTest, ABuildListWithProblemsIsRejected) {
-  auto file = dir.write("bad-build.json", R"([{"index": 0, "name": "A", "file": "a.json"},
+  auto file = writeFile(dir, "bad-build.json", R"([{"index": 0, "name": "A", "file": "a.json"},
                                               {"index": 0, "name": "A", "file": "b.json"},
                                               {"index": "1", "name": "C", "file": "c.json"}])");
   try {

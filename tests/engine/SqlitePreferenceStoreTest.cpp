@@ -10,9 +10,9 @@
 #include <regex>
 #include <thread>
 
-#include "engine/ChildProcess.h"
+#include "support/ChildProcess.h"
 #include "engine/Log.h"
-#include "engine/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace iw {

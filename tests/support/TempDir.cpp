@@ -1,4 +1,4 @@
-#include "engine/TempDir.h"
+#include "support/TempDir.h"
 
 #include <stdlib.h>
 

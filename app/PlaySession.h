@@ -1,0 +1,27 @@
+#pragma once
+// `ironwake play`: runs the game from a scene of the build list on the simulated clock and prints
+// a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)") and, when asked,
+// the debug log lines.
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace iw::app {
+
+struct PlayOptions {
+  std::optional<std::string> scene;   // a build-list name or index; build index 0 when absent
+  std::optional<double> seconds;      // simulated real time; until the game quits when absent
+  std::uint64_t seed = 0;
+  bool showLog = false;
+  double frameDelta = 1.0 / 60.0;
+};
+
+// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded.
+int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& options, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace iw::app

@@ -1,0 +1,29 @@
+#pragma once
+// The `ironwake profile ...` tools: show, get, set, export, import and reset stored values.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace iw::app {
+
+enum class ValueType { Guess, Int, Float, String };
+
+// Parses VALUE as the given type; without one: int when it is an integer, float when it is a
+// number, else string. Returns nothing (and says why) when VALUE does not fit the type.
+std::optional<PrefValue> parseValue(const std::string& text, ValueType type, std::string& whyNot);
+// The value as the tools print it: decimal ints, shortest round-trip floats, strings as they are.
+std::string formatValue(const PrefValue& value);
+
+// Each returns the process exit code and writes its output and messages to the given streams.
+int profileGet(const PreferenceStore& store, const std::string& key, std::ostream& out, std::ostream& err);
+int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
+               std::ostream& err);
+int profileList(const PreferenceStore& store, std::ostream& out);
+int profileExport(const PreferenceStore& store, std::ostream& out);
+// Sets every entry of an exported file (other keys stay); a file with any bad entry changes nothing.
+int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err);
+int profileReset(PreferenceStore& store);
+
+}  // namespace iw::app

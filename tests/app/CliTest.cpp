@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/Command.h"
+#include "support/TempDir.h"
+
+namespace iw::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class CliTest : public ::testing::Test {
+ protected:
+  CommandResult profile(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--profile", db.string(), "profile"});
+    return runIronwake(args);
+  }
+  TempDir dir;
+  std::filesystem::path db = dir / "p.db";
+};
+
+TEST_F(CliTest, AValueSetInOneProcessIsReadInTheNext) {
+  EXPECT_EQ(profile({"set", "Cash", "1234"}).exitCode, 0);
+  CommandResult got = profile({"get", "Cash"});
+  EXPECT_EQ(got.exitCode, 0);
+  EXPECT_EQ(got.out, "1234\n");
+}
+
+TEST_F(CliTest, SetGuessesTheTypeUnlessToldAndListShowsTypesSorted) {
+  profile({"set", "b", "12"});
+  profile({"set", "a", "0.4"});
+  profile({"set", "c", "it's \"me\" ü"});
+  profile({"set", "d", "7", "--type", "string"});
+  profile({"set", "e", "7", "--type", "float"});
+  EXPECT_EQ(profile({"list"}).out, "a float 0.4\nb int 12\nc string it's \"me\" ü\nd string 7\ne float 7\n");
+  CommandResult bad = profile({"set", "f", "seven", "--type", "int"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_THAT(bad.err, HasSubstr("\"seven\" is not a 32-bit integer"));
+}
+
+TEST_F(CliTest, AMissingKeyIsAnErrorOnStandardError) {
+  CommandResult got = profile({"get", "Nope"});
+  EXPECT_EQ(got.exitCode, 1);
+  EXPECT_EQ(got.out, "");
+  EXPECT_THAT(got.err, HasSubstr("no value stored under \"Nope\""));
+}
+
+TEST_F(CliTest, ExportImportAndReset) {
+  profile({"set", "Cash", "50"});
+  profile({"set", "touchsmooths", "1.2"});
+  profile({"set", "InfiniteMode", "No"});
+  std::string exported = profile({"export"}).out;
+  std::ofstream(dir / "backup.json") << exported;
+  EXPECT_EQ(profile({"reset"}).exitCode, 0);
+  EXPECT_EQ(profile({"list"}).out, "");
+  EXPECT_EQ(profile({"import", (dir / "backup.json").string()}).exitCode, 0);
+  EXPECT_EQ(profile({"export"}).out, exported);
+
+  std::ofstream(dir / "bad.json") << R"({"Cash": {"type": "int", "value": "lots"}, "Other": {"type": "int", "value": 1}})";
+  CommandResult bad = profile({"import", (dir / "bad.json").string()});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_THAT(bad.err, HasSubstr("bad.json: \"Cash\": the value does not match the type \"int\""));
+  EXPECT_EQ(profile({"get", "Other"}).exitCode, 1);  // nothing of a bad file is applied
+}
+
+TEST_F(CliTest, AGarbageProfileIsMovedAsideAndTheCommandStillWorks) {
+  std::ofstream(db) << "this is not a database";
+  CommandResult set = profile({"set", "Cash", "7"});
+  EXPECT_EQ(set.exitCode, 0);
+  EXPECT_THAT(set.err, HasSubstr(db.string()));
+  EXPECT_THAT(set.err, HasSubstr(db.string() + ".corrupt-"));
+  EXPECT_EQ(profile({"get", "Cash"}).out, "7\n");
+  int moved = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().starts_with("p.db.corrupt-")) ++moved;
+  }
+  EXPECT_EQ(moved, 1);
+}
+
+TEST_F(CliTest, AProfileThatCannotBeWrittenExitsWithTwo) {
+  std::ofstream(dir / "file") << "x";
+  CommandResult result = runIronwake({"--profile", (dir / "file" / "p.db").string(), "profile", "list"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.err, HasSubstr((dir / "file" / "p.db").string()));
+}
+
+TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {
+  runIronwake({"profile", "set", "Cash", "9"}, {{"IRONWAKE_PROFILE", db.string()}});
+  EXPECT_EQ(profile({"get", "Cash"}).out, "9\n");
+}
+
+TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
+  CommandResult play = runIronwake({"--profile", ":memory:", "--seed", "1", "play"});
+  EXPECT_EQ(play.exitCode, 0) << play.err;
+  EXPECT_EQ(play.out, "[0.000] scene Splash (0)\n[2.017] scene MainMenu (1)\n");
+
+  CommandResult frozen = runIronwake({"--profile", ":memory:", "play", "--scene", "MainMenu", "--seconds", "1"});
+  EXPECT_EQ(frozen.out, "[0.000] scene MainMenu (1)\n");
+  CommandResult byIndex = runIronwake({"--profile", ":memory:", "play", "--scene", "1", "--seconds", "0.5"});
+  EXPECT_EQ(byIndex.out, "[0.000] scene MainMenu (1)\n");
+
+  CommandResult unknown = runIronwake({"--profile", ":memory:", "play", "--scene", "Nowhere"});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_THAT(unknown.err, HasSubstr("no scene named \"Nowhere\""));
+}
+
+TEST_F(CliTest, HelpIsOnEveryLevel) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"},
+                                        {"profile", "set", "--help"}}) {
+    CommandResult help = runIronwake(args);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, HasSubstr("Usage:"));
+  }
+}
+
+}  // namespace
+}  // namespace iw::test
