@@ -131,11 +131,6 @@ void Engine::adopt(const std::vector<GameObject*>& roots) {
 void Engine::discard(GameObject& root) {
   std::vector<GameObject*> all;
   collectSubtree(root, all, false);
-  if (Transform* parent = root.transform_.parent_) {
-    auto& siblings = parent->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
-    root.transform_.parent_ = nullptr;
-  }
   for (auto it = all.rbegin(); it != all.rend(); ++it) freeObject(**it);
 }
 
@@ -154,6 +149,10 @@ void Engine::destroy(GameObject& object, double delay) {
     routines_.schedule(nullptr, delay, [this, handle] {
       if (handle) destroy(*handle);
     }, 0.0);
+    return;
+  }
+  if (object.residence_ == GameObject::Residence::Template) {
+    logError(fmt::format("template \"{}\" cannot be destroyed; destroy its copies instead", object.name()));
     return;
   }
   if (object.destroyQueued_) return;
@@ -466,15 +465,6 @@ void Engine::destroyNow(GameObject& object) {
       b->onDestroy();
     }
   }
-  if (!handles.front()) return;
-  GameObject& root = *handles.front();
-  if (Transform* parent = root.transform_.parent_) {
-    auto& siblings = parent->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
-    root.transform_.parent_ = nullptr;
-  } else {
-    removeRoot(root);
-  }
   for (auto it = handles.rbegin(); it != handles.rend(); ++it) {
     if (GameObject* node = it->get()) freeObject(*node);
   }
@@ -509,6 +499,8 @@ void Engine::freeObject(GameObject& object) {
   if (Transform* parent = object.transform_.parent_) {
     auto& siblings = parent->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform_));
+  } else {
+    removeRoot(object);
   }
   for (Transform* child : object.transform_.children_) child->parent_ = nullptr;
   std::size_t index = object.storeIndex_;
