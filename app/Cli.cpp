@@ -29,6 +29,7 @@ int runCli(int argc, char** argv) {
   play->add_option("--seconds", playOptions.seconds, "Stop after this much simulated real time")
       ->check(CLI::PositiveNumber);
   play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
+  play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -67,8 +68,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& op
     return 1;
   }
 
+  std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
+                                                   : std::make_unique<SimulatedClock>();
   while (!engine.quitRequested() && (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
-    engine.tick(options.frameDelta);
+    engine.tick(clock->nextFrameDelta());
   }
   engine.quit();
   return engine.lastSceneError() ? 1 : 0;

@@ -17,7 +17,7 @@ struct PlayOptions {
   std::optional<double> seconds;      // simulated real time; until the game quits when absent
   std::uint64_t seed = 0;
   bool showLog = false;
-  double frameDelta = 1.0 / 60.0;
+  bool realTime = false;              // pace frames to the wall clock at 60 frames a second
 };
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded.
