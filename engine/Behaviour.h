@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 
 namespace iw {
 

@@ -14,10 +14,4 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) {
 
 bool RoutineHandle::running() const { return scheduler_ && scheduler_->running(slot_, generation_); }
 
-namespace detail {
-void suspendRoutine(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>* predicate) {
-  h.promise().scheduler->suspend(h, kind, seconds, predicate);
-}
-}  // namespace detail
-
 }  // namespace iw

@@ -86,21 +86,21 @@ class RoutineHandle {
 };
 
 namespace detail {
-enum class WaitKind : std::uint8_t { NextFrame, EndOfFrame, FixedStep, Scaled, Real, Until, Child };
-void suspendRoutine(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()>* predicate);
+enum class WaitKind : std::uint8_t { NextFrame, EndOfFrame, FixedStep, Scaled, Real, Until };
 
+// The suspends are defined inline in RoutineScheduler.h, so each wait compiles to its own queue push.
 struct WaitAwaiter {
   WaitKind kind;
   double seconds = 0.0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { suspendRoutine(h, kind, seconds, nullptr); }
+  void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
 
 struct UntilAwaiter {
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(Routine::Handle h) { suspendRoutine(h, WaitKind::Until, 0.0, &predicate); }
+  void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 }  // namespace detail

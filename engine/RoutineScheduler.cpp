@@ -1,7 +1,6 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/Behaviour.h"
 
@@ -9,8 +8,8 @@ namespace iw {
 
 RoutineScheduler::~RoutineScheduler() {
   resumeDepth_ = 1;  // nothing may resume while frames are torn down
-  for (std::uint32_t slot = 1; slot < records_.size(); ++slot) {
-    if (records_[slot].handle) records_[slot].handle.destroy();
+  for (Routine::Handle handle : handles_) {
+    if (handle) handle.destroy();
   }
 }
 
@@ -20,18 +19,18 @@ std::uint32_t RoutineScheduler::allocate(Behaviour& owner, Routine::Handle handl
     slot = free_.back();
     free_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(records_.size());
-    records_.emplace_back();
+    slot = static_cast<std::uint32_t>(generations_.size());
+    generations_.push_back(0);
+    handles_.emplace_back();
+    links_.emplace_back();
   }
-  Record& record = records_[slot];
-  record.handle = handle;
-  record.owner = &owner;
-  record.parent = 0;
-  record.child = 0;
-  record.inUse = true;
+  ++generations_[slot];
+  handles_[slot] = handle;
+  links_[slot] = {&owner, static_cast<std::uint32_t>(owner.routines_.size()), 0, 0};
   handle.promise().scheduler = this;
   handle.promise().slot = slot;
   owner.routines_.push_back(slot);
+  ++running_;
   return slot;
 }
 
@@ -39,39 +38,38 @@ RoutineHandle RoutineScheduler::start(Behaviour& owner, Routine routine) {
   Routine::Handle handle = routine.release();
   if (!handle) return {};
   std::uint32_t slot = allocate(owner, handle);
-  RoutineHandle result(this, slot, records_[slot].generation);
+  RoutineHandle result(this, slot, generations_[slot]);
   resume(slot);
   return result;
 }
 
 bool RoutineScheduler::running(std::uint32_t slot, std::uint32_t generation) const {
-  return slot < records_.size() && records_[slot].inUse && records_[slot].generation == generation;
+  return slot < generations_.size() && generations_[slot] == generation && (generation & 1u);
 }
 
 void RoutineScheduler::resume(std::uint32_t slot) {
   ++resumeDepth_;
-  records_[slot].handle.resume();
-  if (--resumeDepth_ == 0) reap();
+  handles_[slot].resume();
+  if (--resumeDepth_ == 0 && !reap_.empty()) reap();
 }
 
 void RoutineScheduler::resumeIfCurrent(Waiter waiter) {
-  if (running(waiter.slot, waiter.generation)) resume(waiter.slot);
+  if (generations_[waiter.slot] == waiter.generation) resume(waiter.slot);
 }
 
-void RoutineScheduler::detachFromOwner(Record& record, std::uint32_t slot) {
-  auto& owned = record.owner->routines_;
-  auto found = std::find(owned.begin(), owned.end(), slot);
-  if (found != owned.end()) {
-    *found = owned.back();
-    owned.pop_back();
-  }
+void RoutineScheduler::detachFromOwner(std::uint32_t slot) {
+  const Links& links = links_[slot];
+  auto& owned = links.owner->routines_;
+  std::uint32_t last = owned.back();
+  owned[links.ownerIndex] = last;
+  links_[last].ownerIndex = links.ownerIndex;
+  owned.pop_back();
 }
 
 void RoutineScheduler::retire(std::uint32_t slot) {
-  Record& record = records_[slot];
-  record.inUse = false;
-  ++record.generation;
-  detachFromOwner(record, slot);
+  ++generations_[slot];
+  --running_;
+  detachFromOwner(slot);
   reap_.push_back(slot);
   if (resumeDepth_ == 0) reap();
 }
@@ -80,7 +78,7 @@ void RoutineScheduler::reap() {
   while (!reap_.empty()) {
     std::uint32_t slot = reap_.back();
     reap_.pop_back();
-    Routine::Handle handle = std::exchange(records_[slot].handle, {});
+    Routine::Handle handle = std::exchange(handles_[slot], {});
     free_.push_back(slot);
     if (handle) {
       ++resumeDepth_;  // a destructor in the frame may stop routines; defer their frames to this loop
@@ -93,55 +91,37 @@ void RoutineScheduler::reap() {
 void RoutineScheduler::stop(RoutineHandle handle) {
   std::uint32_t slot = handle.slot();
   if (handle.scheduler() != this || !running(slot, handle.generation())) return;
-  Record& record = records_[slot];
-  if (record.child != 0) {
+  const Links& links = links_[slot];
+  if (links.child != 0) {
     // The awaited routine goes on by itself; it no longer hands control back to this one.
-    Record& child = records_[record.child];
-    child.parent = 0;
-    child.handle.promise().continuation = {};
+    links_[links.child].parent = 0;
+    handles_[links.child].promise().continuation = {};
   }
-  if (record.parent != 0) {
+  if (links.parent != 0) {
     // A routine awaiting this one is not left waiting forever: it goes on next frame.
-    Record& parent = records_[record.parent];
-    parent.child = 0;
-    nextFrame_.push_back({record.parent, parent.generation});
+    links_[links.parent].child = 0;
+    nextFrame_.push_back({links.parent, generations_[links.parent]});
   }
   retire(slot);
 }
 
 void RoutineScheduler::stopAll(Behaviour& owner) {
-  std::vector<std::uint32_t> owned = owner.routines_;
-  for (std::uint32_t slot : owned) stop(RoutineHandle(this, slot, records_[slot].generation));
-}
-
-void RoutineScheduler::suspend(Routine::Handle h, detail::WaitKind kind, double seconds,
-                               std::function<bool()>* predicate) {
-  std::uint32_t slot = h.promise().slot;
-  Record& record = records_[slot];
-  if (!record.inUse) return;  // stopped while it ran: it is destroyed once the stack unwinds
-  Waiter waiter{slot, record.generation};
-  using detail::WaitKind;
-  switch (kind) {
-    case WaitKind::NextFrame: nextFrame_.push_back(waiter); break;
-    case WaitKind::EndOfFrame: endOfFrame_.push_back(waiter); break;
-    case WaitKind::FixedStep: fixedStep_.push_back(waiter); break;
-    case WaitKind::Scaled: scaled_.add(time_.time + seconds, waiter); break;
-    case WaitKind::Real: real_.add(time_.unscaledTime + seconds, waiter); break;
-    case WaitKind::Until: until_.push_back({waiter, predicate}); break;
-    case WaitKind::Child: break;
+  while (!owner.routines_.empty()) {
+    std::uint32_t slot = owner.routines_.back();
+    stop(RoutineHandle(this, slot, generations_[slot]));
   }
 }
 
 std::coroutine_handle<> RoutineScheduler::startChild(Routine::Handle child, Routine::Handle parent) {
   std::uint32_t parentSlot = parent.promise().slot;
-  if (!records_[parentSlot].inUse) {
+  if (!inUse(parentSlot)) {
     // The parent was stopped while it ran; it must not start work that would hand control back.
     child.destroy();
     return std::noop_coroutine();
   }
-  std::uint32_t childSlot = allocate(*records_[parentSlot].owner, child);
-  records_[childSlot].parent = parentSlot;
-  records_[parentSlot].child = childSlot;
+  std::uint32_t childSlot = allocate(*links_[parentSlot].owner, child);
+  links_[childSlot].parent = parentSlot;
+  links_[parentSlot].child = childSlot;
   child.promise().continuation = parent;
   return child;
 }
@@ -149,10 +129,10 @@ std::coroutine_handle<> RoutineScheduler::startChild(Routine::Handle child, Rout
 std::coroutine_handle<> RoutineScheduler::finished(Routine::Handle h) {
   std::uint32_t slot = h.promise().slot;
   std::coroutine_handle<> next = std::noop_coroutine();
-  Record& record = records_[slot];
-  if (!record.inUse) return next;
-  if (record.parent != 0 && h.promise().continuation) {
-    records_[record.parent].child = 0;
+  if (!inUse(slot)) return next;
+  std::uint32_t parent = links_[slot].parent;
+  if (parent != 0 && h.promise().continuation) {
+    links_[parent].child = 0;
     next = h.promise().continuation;
   }
   retire(slot);
@@ -169,7 +149,13 @@ void RoutineScheduler::resumeAll(std::vector<Waiter>& queue) {
 void RoutineScheduler::resumeDue(TimerWheel<Waiter>& wheel, double now) {
   due_.clear();
   wheel.collectDue(now, due_);
-  for (std::size_t i = 0; i < due_.size(); ++i) resumeIfCurrent(due_[i].payload);
+  // Many routines wake together and their frames lie all over the heap: fetching the frames a few
+  // entries ahead hides most of the memory latency of each resume.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < due_.size(); ++i) {
+    if (i + kAhead < due_.size()) __builtin_prefetch(handles_[due_[i + kAhead].payload.slot].address());
+    resumeIfCurrent(due_[i].payload);
+  }
 }
 
 void RoutineScheduler::resumeAfterFixedStep() { resumeAll(fixedStep_); }

@@ -28,7 +28,7 @@ class RoutineScheduler {
   void stop(RoutineHandle handle);
   void stopAll(Behaviour& owner);
   bool running(std::uint32_t slot, std::uint32_t generation) const;
-  std::size_t runningCount() const { return records_.size() - 1 - free_.size() - reap_.size(); }
+  std::size_t runningCount() const { return running_; }
 
   // Resume phases, in the frame's order.
   void resumeAfterFixedStep();
@@ -41,18 +41,33 @@ class RoutineScheduler {
   void cancelScheduled(const Behaviour& owner);
 
   // Used by the awaiters.
-  void suspend(Routine::Handle h, detail::WaitKind kind, double seconds, std::function<bool()>* predicate);
+  void suspend(Routine::Handle h, detail::WaitKind kind, double seconds, std::function<bool()>* predicate) {
+    std::uint32_t slot = h.promise().slot;
+    if (!inUse(slot)) return;  // stopped while it ran: it is destroyed once the stack unwinds
+    Waiter waiter{slot, generations_[slot]};
+    using detail::WaitKind;
+    switch (kind) {
+      case WaitKind::NextFrame: nextFrame_.push_back(waiter); break;
+      case WaitKind::EndOfFrame: endOfFrame_.push_back(waiter); break;
+      case WaitKind::FixedStep: fixedStep_.push_back(waiter); break;
+      case WaitKind::Scaled: scaled_.add(time_.time + seconds, waiter); break;
+      case WaitKind::Real: real_.add(time_.unscaledTime + seconds, waiter); break;
+      case WaitKind::Until: until_.push_back({waiter, predicate}); break;
+    }
+  }
   std::coroutine_handle<> startChild(Routine::Handle child, Routine::Handle parent);
   std::coroutine_handle<> finished(Routine::Handle h);
 
  private:
-  struct Record {
-    Routine::Handle handle;
+  // Per slot, split by how often it is touched: every resume reads the generation and the handle
+  // (small dense arrays that stay in cache); start, stop and finish also read the links.
+  // A slot's generation is odd while a routine runs in it and even while it is free, so a waiter's
+  // (slot, generation) pair both names the routine and says whether it still runs.
+  struct Links {
     Behaviour* owner = nullptr;
-    std::uint32_t generation = 1;
-    std::uint32_t parent = 0;  // slot of the routine awaiting this one
-    std::uint32_t child = 0;   // slot of the routine this one awaits
-    bool inUse = false;
+    std::uint32_t ownerIndex = 0;  // position in the owner's list of routines
+    std::uint32_t parent = 0;      // slot of the routine awaiting this one
+    std::uint32_t child = 0;       // slot of the routine this one awaits
   };
   struct Waiter {
     std::uint32_t slot;
@@ -70,16 +85,20 @@ class RoutineScheduler {
   };
 
   std::uint32_t allocate(Behaviour& owner, Routine::Handle handle);
+  bool inUse(std::uint32_t slot) const { return generations_[slot] & 1u; }
   void resume(std::uint32_t slot);
   void resumeIfCurrent(Waiter waiter);
   void resumeAll(std::vector<Waiter>& queue);
   void resumeDue(TimerWheel<Waiter>& wheel, double now);
   void retire(std::uint32_t slot);  // takes the record out of service; its frame is destroyed when safe
   void reap();
-  void detachFromOwner(Record& record, std::uint32_t slot);
+  void detachFromOwner(std::uint32_t slot);
 
   const FrameTime& time_;
-  std::vector<Record> records_ = std::vector<Record>(1);
+  std::vector<std::uint32_t> generations_ = std::vector<std::uint32_t>(1);
+  std::vector<Routine::Handle> handles_ = std::vector<Routine::Handle>(1);
+  std::vector<Links> links_ = std::vector<Links>(1);
+  std::size_t running_ = 0;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> reap_;
   int resumeDepth_ = 0;
@@ -94,5 +113,12 @@ class RoutineScheduler {
   std::unordered_map<std::uint64_t, ScheduledCall> scheduled_;
   std::uint64_t nextScheduledId_ = 1;
 };
+
+namespace detail {
+inline void WaitAwaiter::await_suspend(Routine::Handle h) const { h.promise().scheduler->suspend(h, kind, seconds, nullptr); }
+inline void UntilAwaiter::await_suspend(Routine::Handle h) {
+  h.promise().scheduler->suspend(h, WaitKind::Until, 0.0, &predicate);
+}
+}  // namespace detail
 
 }  // namespace iw

@@ -2,8 +2,9 @@
 // A hashed timing wheel for waits on one clock. Entries fall into slots of 1/64 s; each frame only
 // the slots the clock passed are visited, so a frame costs what is due plus one partly-due slot,
 // however many entries wait further ahead. Entries come out in (wake time, insertion) order.
+// One turn of the wheel is 4 s: short enough that the slots in use stay in cache, while a longer
+// wait simply stays in its slot for further turns.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,6 @@ class TimerWheel {
 
   struct Entry {
     double wake;
-    std::uint64_t sequence;
     Payload payload;
   };
 
@@ -26,7 +26,7 @@ class TimerWheel {
 
   void add(double wake, Payload payload) {
     std::int64_t slot = std::max(slotOf(wake), cursor_);
-    slots_[index(slot)].push_back({wake, nextSequence_++, std::move(payload)});
+    slots_[index(slot)].push_back({wake, std::move(payload)});
     ++size_;
   }
 
@@ -50,11 +50,18 @@ class TimerWheel {
       entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     }
     cursor_ = std::max(cursor_, last);
-    auto earlier = [](const Entry& a, const Entry& b) {
-      return a.wake != b.wake ? a.wake < b.wake : a.sequence < b.sequence;
-    };
-    if (!std::is_sorted(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(), earlier)) {
-      std::sort(due.begin() + static_cast<std::ptrdiff_t>(first), due.end(), earlier);
+    // Slots keep their entries in insertion order and are visited in time order, so the batch is
+    // nearly always sorted already; the insertion sort keeps equal wake times in insertion order.
+    auto begin = due.begin() + static_cast<std::ptrdiff_t>(first);
+    for (auto it = begin; it != due.end(); ++it) {
+      if (it == begin || !(it->wake < (it - 1)->wake)) continue;
+      Entry moving = std::move(*it);
+      auto hole = it;
+      do {
+        *hole = std::move(*(hole - 1));
+        --hole;
+      } while (hole != begin && moving.wake < (hole - 1)->wake);
+      *hole = std::move(moving);
     }
   }
 
@@ -62,14 +69,14 @@ class TimerWheel {
 
  private:
   static constexpr double kSlotsPerSecond = 64.0;
-  static constexpr std::size_t kSlotCount = 4096;  // one turn of the wheel is 64 s
+  static constexpr std::size_t kSlotCount = 256;
 
-  static std::int64_t slotOf(double t) { return static_cast<std::int64_t>(std::floor(t * kSlotsPerSecond)); }
+  // Clock times are never negative, so truncation is the floor.
+  static std::int64_t slotOf(double t) { return t > 0.0 ? static_cast<std::int64_t>(t * kSlotsPerSecond) : 0; }
   static std::size_t index(std::int64_t slot) { return static_cast<std::size_t>(slot) & (kSlotCount - 1); }
 
   std::vector<std::vector<Entry>> slots_;
   std::int64_t cursor_ = 0;  // the last slot visited; earlier slots hold only later turns' entries
-  std::uint64_t nextSequence_ = 0;
   std::size_t size_ = 0;
 };
 
