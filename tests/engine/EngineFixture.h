@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FieldCodecs.h"
 #include "engine/GameObject.h"
 
 namespace iw::test {
@@ -27,6 +28,7 @@ struct Recorder : Behaviour {
   void fixedUpdate() override { note("fixed"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
+  static void reflect(FieldList<Recorder>& f) { f.field("label", &Recorder::label); }
 };
 
 class EngineTest : public ::testing::Test {

@@ -93,6 +93,35 @@ TEST_F(RoutineTest, AWaitDoesNotResumeEarlyOnExactFrameBoundaries) {
   EXPECT_EQ(runner.steps.size(), 2u);
 }
 
+TEST_F(RoutineTest, LongWaitsOutlastTurnsOfTheTimerWheelAndDueWaitsResumeInWakeOrder) {
+  struct Order : Behaviour {
+    std::vector<std::string> steps;
+    Routine wait(double t, std::string name) {
+      co_await seconds(t);
+      steps.push_back(name);
+    }
+  };
+  auto& o = engine.createObject("o").addComponent<Order>();
+  o.startRoutine(o.wait(70.0, "seventy"));
+  o.startRoutine(o.wait(10.0, "ten"));
+  runFor(9.9);
+  EXPECT_TRUE(o.steps.empty());
+  runFor(0.2);
+  EXPECT_THAT(o.steps, ElementsAre("ten"));
+  runFor(59.6);
+  EXPECT_THAT(o.steps, ElementsAre("ten"));
+  runFor(0.3);
+  EXPECT_THAT(o.steps, ElementsAre("ten", "seventy"));
+
+  // Started later but due earlier within the same frame: wake order, not start order.
+  o.steps.clear();
+  o.startRoutine(o.wait(0.012, "later"));
+  o.startRoutine(o.wait(0.004, "sooner"));
+  o.startRoutine(o.wait(0.004, "sooner-second"));
+  frames(1, 0.05);
+  EXPECT_THAT(o.steps, ElementsAre("sooner", "sooner-second", "later"));
+}
+
 TEST_F(RoutineTest, DeactivatingTheObjectStopsRoutinesButDisablingTheBehaviourDoesNot) {
   RoutineHandle loop = runner.startRoutine(runner.loop(0.1));
   runner.setEnabled(false);

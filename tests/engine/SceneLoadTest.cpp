@@ -64,6 +64,21 @@ TEST_F(SceneLoadTest, SurvivingObjectsAndTheirHandlesOutliveTheLoad) {
   EXPECT_EQ(engine.rootTransforms().front(), &services->transform());
 }
 
+TEST_F(SceneLoadTest, ObjectsAwakeAndEnableInFileOrderAndStartOnTheFirstFrame) {
+  engine.setFixedDeltaTime(1.0f);
+  auto file = writeFile(dir, "ordered.json", R"({"objects": [
+      {"name": "A", "components": [{"type": "Recorder", "fields": {"label": "a1"}}, {"type": "Recorder", "fields": {"label": "a2"}}],
+       "children": [{"name": "B", "components": [{"type": "Recorder", "fields": {"label": "b"}}]},
+                    {"name": "Hidden", "active": false, "components": [{"type": "Recorder", "fields": {"label": "h"}}]}]},
+      {"name": "C", "components": [{"type": "Recorder", "fields": {"label": "c"}}]}]})");
+  engine.loadSceneFile(file, {9, "Ordered"});
+  EXPECT_THAT(take(), ElementsAre("a1.awake", "a1.enable", "a2.awake", "a2.enable", "b.awake", "b.enable", "c.awake",
+                                  "c.enable"));
+  frames(1);
+  EXPECT_THAT(take(), ElementsAre("a1.start", "a2.start", "b.start", "c.start", "a1.update", "a2.update", "b.update",
+                                  "c.update", "a1.late", "a2.late", "b.late", "c.late"));
+}
+
 TEST_F(SceneLoadTest, AFailedLoadKeepsTheRunningScene) {
   engine.loadSceneNow("First");
   engine.loadScene("Broken");
