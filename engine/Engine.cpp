@@ -84,23 +84,24 @@ void Engine::attachComponent(GameObject& object, Component& component, unsigned 
   }
 }
 
-GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
+GameObject& Engine::copyUnder(const GameObject& original, Transform* parent) {
   GameObject& copy = ObjectCopier(*this, *registry_).copy(original, GameObject::Residence::Staging);
   if (parent) {
     copy.transform_.parent_ = parent;
     parent->children_.push_back(&copy.transform_);
   }
+  return copy;
+}
+
+GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
+  GameObject& copy = copyUnder(original, parent);
   adopt({&copy});
   return copy;
 }
 
 GameObject& Engine::instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-  GameObject& copy = ObjectCopier(*this, *registry_).copy(original, GameObject::Residence::Staging);
-  if (parent) {
-    copy.transform_.parent_ = parent;
-    parent->children_.push_back(&copy.transform_);
-  }
+  GameObject& copy = copyUnder(original, parent);
   copy.transform_.setPosition(position);
   copy.transform_.setRotation(rotation);
   adopt({&copy});
@@ -143,12 +144,16 @@ const GameObject* Engine::findTemplate(std::string_view name) const {
   return nullptr;
 }
 
+template <class T>
+void Engine::destroyLater(T& target, double delay) {
+  routines_.schedule(nullptr, delay, [this, handle = Handle<T>(&target)] {
+    if (handle) destroy(*handle);
+  }, 0.0);
+}
+
 void Engine::destroy(GameObject& object, double delay) {
   if (delay > 0.0) {
-    Handle<GameObject> handle(&object);
-    routines_.schedule(nullptr, delay, [this, handle] {
-      if (handle) destroy(*handle);
-    }, 0.0);
+    destroyLater(object, delay);
     return;
   }
   if (object.residence_ == GameObject::Residence::Template) {
@@ -162,10 +167,7 @@ void Engine::destroy(GameObject& object, double delay) {
 
 void Engine::destroy(Component& component, double delay) {
   if (delay > 0.0) {
-    Handle<Component> handle(&component);
-    routines_.schedule(nullptr, delay, [this, handle] {
-      if (handle) destroy(*handle);
-    }, 0.0);
+    destroyLater(component, delay);
     return;
   }
   destroyQueue_.push_back(Handle<Object>(&component));

@@ -153,6 +153,9 @@ class Engine {
 
   template <class Fn>
   void walk(FrameList& list, Fn&& call);
+  template <class T>
+  void destroyLater(T& target, double delay);
+  GameObject& copyUnder(const GameObject& original, Transform* parent);
   void compact(FrameList& list, int hook);
   void registerFrameHooks(Behaviour& behaviour);
   void unregisterFrameHooks(Behaviour& behaviour);

@@ -27,16 +27,22 @@ struct PlainCodec {
   static void copy(const V& from, V& to, CopyContext&) { to = from; }
 };
 
-template <>
-struct FieldCodec<bool> : PlainCodec<bool> {
-  static void load(const nlohmann::json& j, bool& v, LoadContext& c) {
-    if (j.is_boolean()) {
-      v = j.get<bool>();
+// JSON scalars read as they are once their kind is right.
+template <class V>
+struct ScalarCodec : PlainCodec<V> {
+  static void read(const nlohmann::json& j, V& v, LoadContext& c, bool rightKind, const char* expected) {
+    if (rightKind) {
+      v = j.get<V>();
     } else {
-      c.error(fmt::format("expected true or false, got {}", detail::jsonKind(j)));
+      c.error(fmt::format("expected {}, got {}", expected, detail::jsonKind(j)));
     }
   }
-  static nlohmann::json dump(const bool& v, DumpContext&) { return v; }
+  static nlohmann::json dump(const V& v, DumpContext&) { return v; }
+};
+
+template <>
+struct FieldCodec<bool> : ScalarCodec<bool> {
+  static void load(const nlohmann::json& j, bool& v, LoadContext& c) { read(j, v, c, j.is_boolean(), "true or false"); }
 };
 
 template <class V>
@@ -58,15 +64,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
 };
 
 template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCodec<V> {
-  static void load(const nlohmann::json& j, V& v, LoadContext& c) {
-    if (j.is_number()) {
-      v = j.get<V>();
-    } else {
-      c.error(fmt::format("expected a number, got {}", detail::jsonKind(j)));
-    }
-  }
-  static nlohmann::json dump(const V& v, DumpContext&) { return v; }
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : ScalarCodec<V> {
+  static void load(const nlohmann::json& j, V& v, LoadContext& c) { ScalarCodec<V>::read(j, v, c, j.is_number(), "a number"); }
 };
 
 template <class V>
@@ -80,15 +79,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> : PlainCodec<V> {
 };
 
 template <>
-struct FieldCodec<std::string> : PlainCodec<std::string> {
-  static void load(const nlohmann::json& j, std::string& v, LoadContext& c) {
-    if (j.is_string()) {
-      v = j.get<std::string>();
-    } else {
-      c.error(fmt::format("expected a string, got {}", detail::jsonKind(j)));
-    }
-  }
-  static nlohmann::json dump(const std::string& v, DumpContext&) { return v; }
+struct FieldCodec<std::string> : ScalarCodec<std::string> {
+  static void load(const nlohmann::json& j, std::string& v, LoadContext& c) { read(j, v, c, j.is_string(), "a string"); }
 };
 
 template <>
