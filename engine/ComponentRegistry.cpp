@@ -4,6 +4,13 @@
 
 namespace iw {
 
+const MethodInfo* ComponentType::method(std::string_view methodName) const {
+  for (const MethodInfo& m : *methods) {
+    if (m.name == methodName) return &m;
+  }
+  return nullptr;
+}
+
 ComponentRegistry& ComponentRegistry::global() {
   static ComponentRegistry registry;
   return registry;

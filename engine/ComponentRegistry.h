@@ -19,7 +19,10 @@ struct ComponentType {
   unsigned hookMask;
   std::unique_ptr<Component> (*create)();
   const std::vector<FieldInfo>* fields;
-  void* (*fieldOwner)(Component*);  // the component as the address its field accessors expect
+  const std::vector<MethodInfo>* methods;
+  void* (*fieldOwner)(Component*);  // the component as the address its field and method accessors expect
+
+  const MethodInfo* method(std::string_view methodName) const;
 };
 
 class ComponentRegistry {
@@ -32,6 +35,7 @@ class ComponentRegistry {
   void add(std::string name) {
     addType(ComponentType{std::move(name), std::type_index(typeid(T)), hookMaskOf<T>(),
                           [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fieldsOf<T>(),
+                          &reflectionOf<T>().methods(),
                           [](Component* c) -> void* { return static_cast<T*>(c); }});
   }
 

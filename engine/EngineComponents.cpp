@@ -2,12 +2,22 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneTimer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace iw {
 
 void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Text>("Text");
+  registry.add<Image>("Image");
+  registry.add<Button>("Button");
+  registry.add<Slider>("Slider");
+  registry.add<ScrollView>("ScrollView");
+  registry.add<RectTransform>("RectTransform");
   registry.add<LoadSceneAfter>("LoadSceneAfter");
   registry.add<QuitAfter>("QuitAfter");
 }

@@ -4,14 +4,20 @@
 //   static void reflect(iw::FieldList<GameStat>& f) { f.field("pausePanel", &GameStat::pausePanel); }
 // That one list drives loading from scene files (strictly), copying from templates (references
 // inside the copied tree are remapped) and dumping. The value kinds are described by FieldCodec.
+// The list also names the methods that scene-configured calls (a button's click, a slider's change)
+// may invoke: f.method("OnNextBtnClick", &GameStat::OnNextBtnClick).
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "engine/Handle.h"
 
 namespace iw {
 
+class GameObject;
 class LoadContext;
 class CopyContext;
 class DumpContext;
@@ -27,6 +33,16 @@ struct FieldInfo {
   std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
   std::function<nlohmann::json(const void* owner, DumpContext& context)> dump;
   std::function<void(const void* from, void* to, CopyContext& context)> copy;
+};
+
+// The argument a scene-configured call passes: none, a number, a flag, a text or an object.
+enum class ArgumentKind { None, Int, Float, Bool, String, Object };
+using CallArgument = std::variant<std::monostate, int, float, bool, std::string, Handle<GameObject>>;
+
+struct MethodInfo {
+  std::string name;
+  ArgumentKind kind = ArgumentKind::None;
+  std::function<void(void* owner, const CallArgument& argument)> invoke;
 };
 
 template <class V, class Enable = void>
@@ -52,29 +68,58 @@ class FieldList {
     fields_.push_back(std::move(info));
     return *this;
   }
+  FieldList& method(const char* name, void (T::*fn)()) {
+    return addMethod(name, ArgumentKind::None, [fn](T& t, const CallArgument&) { (t.*fn)(); });
+  }
+  FieldList& method(const char* name, void (T::*fn)(int)) {
+    return addMethod(name, ArgumentKind::Int, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<int>(a)); });
+  }
+  FieldList& method(const char* name, void (T::*fn)(float)) {
+    return addMethod(name, ArgumentKind::Float, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<float>(a)); });
+  }
+  FieldList& method(const char* name, void (T::*fn)(bool)) {
+    return addMethod(name, ArgumentKind::Bool, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<bool>(a)); });
+  }
+  FieldList& method(const char* name, void (T::*fn)(const std::string&)) {
+    return addMethod(name, ArgumentKind::String,
+                     [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<std::string>(a)); });
+  }
+  FieldList& method(const char* name, void (T::*fn)(GameObject*)) {
+    return addMethod(name, ArgumentKind::Object,
+                     [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<Handle<GameObject>>(a).get()); });
+  }
+
   const std::vector<FieldInfo>& fields() const { return fields_; }
+  const std::vector<MethodInfo>& methods() const { return methods_; }
 
  private:
+  FieldList& addMethod(const char* name, ArgumentKind kind, std::function<void(T&, const CallArgument&)> call) {
+    methods_.push_back({name, kind, [call = std::move(call)](void* owner, const CallArgument& argument) {
+                          call(*static_cast<T*>(owner), argument);
+                        }});
+    return *this;
+  }
   std::vector<FieldInfo> fields_;
+  std::vector<MethodInfo> methods_;
 };
 
 template <class T>
 concept Reflected = requires(FieldList<T>& list) { T::reflect(list); };
 
-// The field list of T, built once.
+// The field and method lists of T, built once.
+template <class T>
+const FieldList<T>& reflectionOf() {
+  static const FieldList<T> list = [] {
+    FieldList<T> made;
+    if constexpr (Reflected<T>) T::reflect(made);
+    return made;
+  }();
+  return list;
+}
+
 template <class T>
 const std::vector<FieldInfo>& fieldsOf() {
-  if constexpr (Reflected<T>) {
-    static const std::vector<FieldInfo> fields = [] {
-      FieldList<T> list;
-      T::reflect(list);
-      return list.fields();
-    }();
-    return fields;
-  } else {
-    static const std::vector<FieldInfo> none;
-    return none;
-  }
+  return reflectionOf<T>().fields();
 }
 
 // Applies the fields of a JSON object to `owner`; unknown keys, wrong kinds and missing required

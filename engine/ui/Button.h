@@ -1,0 +1,22 @@
+#pragma once
+// A button. A press, from a script, the bot or a window, calls the click event only while the button
+// is interactable, enabled and active in the hierarchy.
+#include "engine/Behaviour.h"
+#include "engine/SceneEvent.h"
+
+namespace iw {
+
+class Button : public Behaviour {
+ public:
+  bool interactable = true;
+  SceneEvent<> onClick;
+
+  // Returns whether the press reached the click event.
+  bool press();
+
+  static void reflect(FieldList<Button>& f) {
+    f.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+  }
+};
+
+}  // namespace iw
