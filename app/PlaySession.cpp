@@ -47,6 +47,11 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& op
       err << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
+  if (options.showLog) {
+    engine.audio().addListener([&](const AudioEvent& event) {
+      out << fmt::format("{} audio {} \"{}\" {}\n", stamp(engine), audioEventName(event.kind), event.clip, event.source);
+    });
+  }
   engine.addSceneLoadedListener([&](const SceneInfo& scene) {
     out << fmt::format("{} scene {} ({})\n", stamp(engine), scene.name, scene.buildIndex);
   });

@@ -1,7 +1,7 @@
 #pragma once
 // `ironwake play`: runs the game from a scene of the build list on the simulated clock and prints
 // a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)") and, when asked,
-// the debug log lines.
+// the debug log lines and the audio journal.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>

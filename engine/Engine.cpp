@@ -34,7 +34,8 @@ Engine::Engine(EngineConfig config)
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>()),
       dataDir_(config.dataDir.empty() ? std::filesystem::path(IRONWAKE_DATA_DIR) : config.dataDir),
       registry_(config.registry ? config.registry : &ComponentRegistry::global()),
-      dataAssets_(*this, dataDir_) {
+      dataAssets_(*this, dataDir_),
+      audio_(*this, dataDir_ / "sounds.json") {
   g_current = this;
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);
@@ -418,8 +419,9 @@ void Engine::tick(double realDelta) {
   walk(frameLists_[1], [](Behaviour& b) { b.lateUpdate(); });
   walk(frameLists_[3], [](Behaviour& b) { b.onAnimatorIK(0); });
 
-  // 8. Render hook and the immediate UI pass.
+  // 8. Render hook and audio output, then the immediate UI pass.
   for (auto& render : renderHooks_) render();
+  audio_.update();
   walk(frameLists_[4], [](Behaviour& b) { b.onGUI(); });
 
   // 9. End-of-frame waits.

@@ -9,7 +9,7 @@
 //   5. Updates.
 //   6. Routines: next-frame, scaled-time, real-time and until waits; then scheduled calls.
 //   7. Late updates, then the animator IK pass.
-//   8. Render hook, then the immediate UI pass.
+//   8. Render hook and audio output, then the immediate UI pass.
 //   9. End-of-frame waits.
 //  10. The destroy queue: disable and destroy hooks run, handles turn absent. Last, because anything
 //      earlier in the frame that destroys an object may still expect to use it this frame.
@@ -24,6 +24,7 @@
 
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -92,6 +93,7 @@ class Engine {
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const ComponentRegistry& registry() const { return *registry_; }
   DataAssets& dataAssets() { return dataAssets_; }
+  AudioDevice& audio() { return audio_; }
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -185,6 +187,7 @@ class Engine {
   std::filesystem::path dataDir_;
   const ComponentRegistry* registry_;
   DataAssets dataAssets_;
+  AudioDevice audio_;
   std::unique_ptr<SceneLoader> loader_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

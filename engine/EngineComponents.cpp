@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneTimer.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Slider>("Slider");
   registry.add<ScrollView>("ScrollView");
   registry.add<RectTransform>("RectTransform");
+  registry.add<AudioPlayer>("AudioPlayer");
   registry.add<LoadSceneAfter>("LoadSceneAfter");
   registry.add<QuitAfter>("QuitAfter");
 }
