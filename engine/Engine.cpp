@@ -422,6 +422,7 @@ void Engine::tick(double realDelta) {
   // 8. Render hook and audio output, then the immediate UI pass.
   for (auto& render : renderHooks_) render();
   audio_.update();
+  gui_.beginPass();
   walk(frameLists_[4], [](Behaviour& b) { b.onGUI(); });
 
   // 9. End-of-frame waits.

@@ -25,6 +25,7 @@
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -94,6 +95,7 @@ class Engine {
   const ComponentRegistry& registry() const { return *registry_; }
   DataAssets& dataAssets() { return dataAssets_; }
   AudioDevice& audio() { return audio_; }
+  ImmediateGui& gui() { return gui_; }
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -188,6 +190,7 @@ class Engine {
   const ComponentRegistry* registry_;
   DataAssets dataAssets_;
   AudioDevice audio_;
+  ImmediateGui gui_;
   std::unique_ptr<SceneLoader> loader_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

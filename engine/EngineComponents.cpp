@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Animator.h"
 #include "engine/SceneTimer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<ScrollView>("ScrollView");
   registry.add<RectTransform>("RectTransform");
   registry.add<AudioPlayer>("AudioPlayer");
+  registry.add<Animator>("Animator");
   registry.add<LoadSceneAfter>("LoadSceneAfter");
   registry.add<QuitAfter>("QuitAfter");
 }

@@ -3,6 +3,18 @@
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "hud/ComponentEnable.h"
+#include "hud/DestroyAfterSomeTime.h"
+#include "hud/DestroyFadeImage.h"
+#include "hud/DestryGameObject.h"
+#include "hud/fps3.h"
+#include "hud/ItemRotationScript.h"
+#include "hud/OnAnimationOnStart.h"
+#include "hud/RotateGlow.h"
+#include "hud/ScriptToClose.h"
+#include "hud/scriptToClose.h"
+#include "hud/showFPS1.h"
+#include "hud/TutorialManager.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
@@ -15,4 +27,16 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelSoundManager>("OrbelSoundManager");
   registry.add<GenericPopup>("GenericPopup");
+  registry.add<ScriptToClose>("ScriptToClose");
+  registry.add<scriptToClose>("scriptToClose");
+  registry.add<DestroyAfterSomeTime>("DestroyAfterSomeTime");
+  registry.add<DestroyFadeImage>("DestroyFadeImage");
+  registry.add<DestryGameObject>("DestryGameObject");
+  registry.add<ComponentEnable>("ComponentEnable");
+  registry.add<OnAnimationOnStart>("OnAnimationOnStart");
+  registry.add<RotateGlow>("RotateGlow");
+  registry.add<ItemRotationScript>("ItemRotationScript");
+  registry.add<fps3>("fps3");
+  registry.add<showFPS1>("showFPS1");
+  registry.add<TutorialManager>("TutorialManager");
 }

@@ -1,0 +1,5 @@
+#include "hud/DestroyAfterSomeTime.h"
+
+#include "engine/Engine.h"
+
+void DestroyAfterSomeTime::start() { engine().destroy(gameObject(), TimeToDestroy); }

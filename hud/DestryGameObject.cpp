@@ -1,0 +1,5 @@
+#include "hud/DestryGameObject.h"
+
+#include "engine/Engine.h"
+
+void DestryGameObject::start() { engine().destroy(gameObject(), destroyTime); }

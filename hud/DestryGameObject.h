@@ -1,0 +1,13 @@
+#pragma once
+// Destroys its own object `destroyTime` seconds of game time after its first frame.
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+
+class DestryGameObject : public iw::Behaviour {
+ public:
+  float destroyTime = 0.0f;
+
+  void start() override;
+
+  static void reflect(iw::FieldList<DestryGameObject>& f) { f.field("destroyTime", &DestryGameObject::destroyTime); }
+};

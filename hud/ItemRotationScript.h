@@ -1,0 +1,14 @@
+#pragma once
+// Turns its object about the world's up axis by the same angle every physics step: `speed`
+// degrees per second of step duration, whatever the time scale.
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+
+class ItemRotationScript : public iw::Behaviour {
+ public:
+  int speed = 50;
+
+  void fixedUpdate() override;
+
+  static void reflect(iw::FieldList<ItemRotationScript>& f) { f.field("speed", &ItemRotationScript::speed); }
+};

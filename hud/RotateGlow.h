@@ -1,0 +1,13 @@
+#pragma once
+// Spins its object about the z axis at 150 degrees a second of game time, keeping x and y.
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+class RotateGlow : public iw::Behaviour {
+ public:
+  void start() override;
+  void update() override;
+
+ private:
+  iw::Vector3 angle{0.0f};
+};

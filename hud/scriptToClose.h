@@ -1,0 +1,21 @@
+#pragma once
+// A panel that restarts the game clock when shown and hides itself after `timeMax` seconds of game
+// time (2.49 s unless `USeEnable` keeps the scene's value).
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+
+class scriptToClose : public iw::Behaviour {
+ public:
+  float timeMax = 2.49f;
+  float currentTime = 1.0f;
+  bool USeEnable = false;
+
+  void onEnable() override;
+  void update() override;
+
+  static void reflect(iw::FieldList<scriptToClose>& f) {
+    f.field("timeMax", &scriptToClose::timeMax)
+        .field("currentTime", &scriptToClose::currentTime)
+        .field("USeEnable", &scriptToClose::USeEnable);
+  }
+};
