@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Animator.h"
+#include "engine/Light.h"
 #include "engine/SceneTimer.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<RectTransform>("RectTransform");
   registry.add<AudioPlayer>("AudioPlayer");
   registry.add<Animator>("Animator");
+  registry.add<Light>("Light");
   registry.add<LoadSceneAfter>("LoadSceneAfter");
   registry.add<QuitAfter>("QuitAfter");
 }
