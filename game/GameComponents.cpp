@@ -18,6 +18,7 @@
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
+#include "startup/Loading.h"
 #include "startup/OrbelSoundManager.h"
 
 void registerGameComponents(iw::ComponentRegistry& registry) {
@@ -27,6 +28,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelSoundManager>("OrbelSoundManager");
   registry.add<GenericPopup>("GenericPopup");
+  registry.add<Loading>("Loading");
   registry.add<ScriptToClose>("ScriptToClose");
   registry.add<scriptToClose>("scriptToClose");
   registry.add<DestroyAfterSomeTime>("DestroyAfterSomeTime");
