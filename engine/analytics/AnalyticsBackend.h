@@ -14,6 +14,8 @@ class AnalyticsBackend {
   // Asks for everything sent so far to be handed over now instead of when the backend would
   // otherwise get to it. Does not wait for a network.
   virtual void flush() = 0;
+  // Whether events sent here go anywhere at all.
+  virtual bool delivers() const { return true; }
 };
 
 }  // namespace iw

@@ -8,6 +8,7 @@ class NullAnalyticsBackend final : public AnalyticsBackend {
  public:
   void send(const AnalyticsEvent&) override {}
   void flush() override {}
+  bool delivers() const override { return false; }
 };
 
 }  // namespace iw

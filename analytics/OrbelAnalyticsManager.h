@@ -1,0 +1,54 @@
+#pragma once
+// The single entry point for usage events: named events, echoed to the debug log in debug mode and
+// handed to the analytics service while it is ready; the two launch events, the quit event and a
+// frame-rate report measured over 10 s of game time. A master switch blocks every report.
+#include <string>
+
+#include "analytics/OrbelAdAnalyticsIDS.h"
+#include "analytics/OrbelAnalyticsEvent.h"
+#include "engine/Behaviour.h"
+
+class OrbelAnalyticsManager : public iw::Behaviour {
+ public:
+  bool _AnalyticsEnabled = true;
+  bool _DebugMode = false;
+  OrbelAdAnalyticsIDS _adAnalyticsIDS;
+
+  static bool isFirebaseReady;
+  static iw::Handle<OrbelAnalyticsManager> _instance;
+  // The registered manager, searched for in the loaded scenes while none is stored.
+  static iw::Handle<OrbelAnalyticsManager> Instance();
+
+  void awake() override;
+  void start() override;
+  void onApplicationQuit() override;
+
+  void LogEvent(const std::string& EventName);
+  void LogEvent(OrbelAnalyticsEvent event);
+  void LogEvent(OrbelAnalyticsEvent event, int number);
+  void LogFPSEvent();
+  void ReadJsonAdsDataFromFile();
+  void SaveAdsDataToFile(const std::string& jsonString);
+  void IntializeNetworks();
+  void IntializeFlurry();
+  void IntializeFirebase();
+  bool ShouldProceedForAnalytics();
+
+  float averageFrameTime() const { return deltaTime; }
+
+  static void reflect(iw::FieldList<OrbelAnalyticsManager>& f) {
+    f.field("_AnalyticsEnabled", &OrbelAnalyticsManager::_AnalyticsEnabled)
+        .field("_DebugMode", &OrbelAnalyticsManager::_DebugMode)
+        .field("_adAnalyticsIDS", &OrbelAnalyticsManager::_adAnalyticsIDS);
+  }
+
+ private:
+  iw::Routine FPSReport();
+  iw::Routine AverageFrameTime();
+  void sendToService(const std::string& name);
+  void echo(const std::string& name);
+
+  bool isFromAwake = false;
+  bool isCalculatingDeltaTime = false;
+  float deltaTime = 0.0f;
+};
