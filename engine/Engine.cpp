@@ -29,13 +29,20 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
+std::filesystem::path Engine::builtInDataDir() { return IRONWAKE_DATA_DIR; }
+
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>()),
-      dataDir_(config.dataDir.empty() ? std::filesystem::path(IRONWAKE_DATA_DIR) : config.dataDir),
+      dataDir_(config.dataDir.empty() ? builtInDataDir() : config.dataDir),
       registry_(config.registry ? config.registry : &ComponentRegistry::global()),
-      dataAssets_(*this, dataDir_) {
+      dataAssets_(*this, dataDir_),
+      settings_(std::move(config.settings)),
+      application_(*this, settings_),
+      textResources_(dataDir_ / "resources"),
+      webRequests_({settings_.getDouble("web.connect_timeout_seconds"), settings_.getDouble("web.timeout_seconds")}) {
   g_current = this;
+  inputSamplers_.push_back([this] { webRequests_.poll(); });
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);
 }
