@@ -8,7 +8,9 @@
 
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/prefs/ProfilePath.h"
 
 namespace iw::app {
@@ -22,6 +24,15 @@ int runCli(int argc, char** argv) {
                  "Profile file (SQLite; \":memory:\" keeps nothing). Default: $IRONWAKE_PROFILE, else "
                  "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db");
   app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly");
+  std::vector<std::string> assignments;
+  app.add_option("--set", assignments,
+                 "Override a setting of data/settings.json (repeatable; the last wins). Environment variables "
+                 "IRONWAKE_<KEY> (upper case, '.' as '_') override the file, --set overrides both")
+      ->type_name("KEY=VALUE")
+      ->expected(1)
+      ->take_all();
+  bool openLinks = false;
+  app.add_flag("--open-links", openLinks, "Open the links the game opens with xdg-open (otherwise only printed)");
 
   CLI::App* play = app.add_subcommand("play", "Run the game from the splash scene (or --scene) on the simulated clock");
   PlayOptions playOptions;
@@ -55,6 +66,15 @@ int runCli(int argc, char** argv) {
     return app.exit(error);
   }
 
+  // Settings come first: a bad one stops the command before the profile is touched.
+  Settings settings;
+  try {
+    settings = Settings::load(Engine::builtInDataDir() / "settings.json", Settings::processEnvironment, assignments);
+  } catch (const SettingsError& error) {
+    std::cerr << "ironwake: " << error.what() << '\n';
+    return 1;
+  }
+
   // Opening the profile reports a file that had to be moved aside; show that even without --log.
   LogSink previous = setLogSink([](LogLevel level, std::string_view line) {
     if (level != LogLevel::Info) std::cerr << logLevelName(level) << ": " << line << '\n';
@@ -70,7 +90,8 @@ int runCli(int argc, char** argv) {
 
   if (*play) {
     playOptions.seed = seed ? *seed : std::random_device{}();
-    return runPlaySession(std::move(store), playOptions, std::cout, std::cerr);
+    playOptions.openLinks = openLinks;
+    return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
   }
   if (*get) return profileGet(*store, key, std::cout, std::cerr);
   if (*set) return profileSet(*store, key, value, type, std::cerr);

@@ -32,13 +32,28 @@ std::string stamp(const Engine& engine) { return "[" + text::fixed(engine.time()
 
 }  // namespace
 
-int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& options, std::ostream& out,
-                   std::ostream& err) {
+void printTranscript(Engine& engine, std::ostream& out, bool withAudio) {
+  if (withAudio) {
+    engine.audio().addListener([&engine, &out](const AudioEvent& event) {
+      out << fmt::format("{} audio {} \"{}\" {}\n", stamp(engine), audioEventName(event.kind), event.clip, event.source);
+    });
+  }
+  engine.addSceneLoadedListener([&engine, &out](const SceneInfo& scene) {
+    out << fmt::format("{} scene {} ({})\n", stamp(engine), scene.name, scene.buildIndex);
+  });
+  engine.application().addLinkListener(
+      [&engine, &out](const std::string& link) { out << fmt::format("{} link {}\n", stamp(engine), link); });
+}
+
+int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
+                   std::ostream& out, std::ostream& err) {
   registerGameComponents(ComponentRegistry::global());
   EngineConfig config;
   config.prefs = std::move(prefs);
   config.seed = options.seed;
+  config.settings = std::move(settings);
   Engine engine(std::move(config));
+  engine.application().setLinkOpening(options.openLinks);
 
   LogCapture capture([&](LogLevel level, std::string_view line) {
     if (options.showLog) {
@@ -47,14 +62,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& op
       err << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
-  if (options.showLog) {
-    engine.audio().addListener([&](const AudioEvent& event) {
-      out << fmt::format("{} audio {} \"{}\" {}\n", stamp(engine), audioEventName(event.kind), event.clip, event.source);
-    });
-  }
-  engine.addSceneLoadedListener([&](const SceneInfo& scene) {
-    out << fmt::format("{} scene {} ({})\n", stamp(engine), scene.name, scene.buildIndex);
-  });
+  printTranscript(engine, out, options.showLog);
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));

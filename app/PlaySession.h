@@ -1,14 +1,19 @@
 #pragma once
 // `ironwake play`: runs the game from a scene of the build list on the simulated clock and prints
-// a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)") and, when asked,
-// the debug log lines and the audio journal.
+// a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)"), one per link the
+// game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
+
+namespace iw {
+class Engine;
+}
 
 namespace iw::app {
 
@@ -18,10 +23,15 @@ struct PlayOptions {
   std::uint64_t seed = 0;
   bool showLog = false;
   bool realTime = false;              // pace frames to the wall clock at 60 frames a second
+  bool openLinks = false;             // hand opened links to the system's opener as well
 };
 
+// From now on, writes a transcript line to `out` for each scene load and each opened link, and with
+// `withAudio` for each start and stop of a sound.
+void printTranscript(Engine& engine, std::ostream& out, bool withAudio = false);
+
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded.
-int runPlaySession(std::unique_ptr<PreferenceStore> prefs, const PlayOptions& options, std::ostream& out,
-                   std::ostream& err);
+int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace iw::app

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <random>
 
 #include "engine/ClassState.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/analytics/AnalyticsConfig.h"
+#include "engine/analytics/NullAnalyticsBackend.h"
 #include "engine/ObjectCopier.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
@@ -20,7 +23,22 @@
 namespace iw {
 namespace {
 Engine* g_current = nullptr;
+
+// The configured analytics backend. A destination that cannot be used is reported and events are
+// dropped, rather than keeping the game from starting.
+std::unique_ptr<AnalyticsBackend> makeAnalytics(const Settings& settings) {
+  AnalyticsConfig config;
+  config.collectorUrl = settings.getString("analytics.collector");
+  config.file = settings.getString("analytics.file");
+  config.clientId = fmt::format("{}-{:08x}", settings.getString("app.identifier"), std::random_device{}());
+  try {
+    return makeAnalyticsBackend(config);
+  } catch (const std::exception& error) {
+    logError(fmt::format("analytics events are dropped: {}", error.what()));
+    return std::make_unique<NullAnalyticsBackend>();
+  }
 }
+}  // namespace
 
 Engine& Engine::current() {
   assert(g_current && "no engine is running");
@@ -29,16 +47,24 @@ Engine& Engine::current() {
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
+std::filesystem::path Engine::builtInDataDir() { return IRONWAKE_DATA_DIR; }
+
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>()),
-      dataDir_(config.dataDir.empty() ? std::filesystem::path(IRONWAKE_DATA_DIR) : config.dataDir),
+      dataDir_(config.dataDir.empty() ? builtInDataDir() : config.dataDir),
       registry_(config.registry ? config.registry : &ComponentRegistry::global()),
       dataAssets_(*this, dataDir_),
-      audio_(*this, dataDir_ / "sounds.json") {
+      audio_(*this, dataDir_ / "sounds.json"),
+      settings_(std::move(config.settings)),
+      application_(*this, settings_),
+      textResources_(dataDir_ / "resources"),
+      webRequests_({settings_.getDouble("web.connect_timeout_seconds"), settings_.getDouble("web.timeout_seconds")}) {
   g_current = this;
+  inputSamplers_.push_back([this] { webRequests_.poll(); });
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);
+  analytics_ = makeAnalytics(settings_);
 }
 
 Engine::~Engine() {

@@ -1,11 +1,12 @@
 #pragma once
-// The engine instance: owns the objects, the clocks, the routine scheduler, the random generator and
-// the preference store, and runs the frame. One frame, tick(realDelta), in this order:
+// The engine instance: owns the objects, the clocks, the routine scheduler, the random generator,
+// the preference store, the settings and the platform services (application, text resources, web
+// requests), and runs the frame. One frame, tick(realDelta), in this order:
 //   1. Clocks: unscaled delta = min(realDelta, maximum delta); scaled delta = unscaled x time scale.
 //   2. Pending starts (behaviours made or enabled since the last frame).
 //   3. Whole fixed steps of the accumulated scaled delta: fixed updates, the physics step, then
 //      routines waiting for the physics step. A time scale of 0 makes no steps.
-//   4. Input is sampled.
+//   4. Input is sampled: first the callbacks of finished web requests, then the input samplers.
 //   5. Updates.
 //   6. Routines: next-frame, scaled-time, real-time and until waits; then scheduled calls.
 //   7. Late updates, then the animator IK pass.
@@ -24,12 +25,17 @@
 
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
+#include "engine/analytics/AnalyticsBackend.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/TextResources.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace iw {
@@ -42,6 +48,7 @@ struct EngineConfig {
   std::filesystem::path dataDir;           // the built-in data folder when empty
   std::uint64_t seed = 0;
   const ComponentRegistry* registry = nullptr;  // the process-wide registry when null
+  Settings settings;                            // every key at its default unless loaded
 };
 
 struct SceneInfo {
@@ -59,6 +66,8 @@ class Engine {
   // The running engine; class-wide game code reaches the platform through it.
   static Engine& current();
   static bool hasCurrent();
+  // The data folder the build was made with, used when the configuration names none.
+  static std::filesystem::path builtInDataDir();
 
   // --- Objects -------------------------------------------------------------------------------
   GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -96,6 +105,12 @@ class Engine {
   DataAssets& dataAssets() { return dataAssets_; }
   AudioDevice& audio() { return audio_; }
   ImmediateGui& gui() { return gui_; }
+  const Settings& settings() const { return settings_; }
+  Application& application() { return application_; }
+  TextResources& textResources() { return textResources_; }  // data/resources
+  WebRequests& webRequests() { return webRequests_; }
+  // Where analytics events go, chosen by the settings (analytics.collector, then analytics.file).
+  AnalyticsBackend& analytics() { return *analytics_; }
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -191,6 +206,11 @@ class Engine {
   DataAssets dataAssets_;
   AudioDevice audio_;
   ImmediateGui gui_;
+  Settings settings_;
+  Application application_;
+  TextResources textResources_;
+  WebRequests webRequests_;
+  std::unique_ptr<AnalyticsBackend> analytics_;
   std::unique_ptr<SceneLoader> loader_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
@@ -26,6 +27,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
+  registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelSoundManager>("OrbelSoundManager");
   registry.add<GenericPopup>("GenericPopup");
   registry.add<Loading>("Loading");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 
 #include "support/Command.h"
 #include "support/TempDir.h"
@@ -104,6 +105,38 @@ TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
   CommandResult unknown = runIronwake({"--profile", ":memory:", "play", "--scene", "Nowhere"});
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_THAT(unknown.err, HasSubstr("no scene named \"Nowhere\""));
+}
+
+TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
+  struct Case {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> environment;
+    std::vector<std::string> named;  // what the message must name
+  };
+  const Case cases[] = {
+      {{"--set", "no.such.key=1"}, {}, {"--set", "\"no.such.key\""}},
+      {{"--set", "device.memory_mb=lots"}, {}, {"--set", "\"device.memory_mb\""}},
+      {{"--set", "probe.url"}, {}, {"--set", "KEY=VALUE"}},
+      {{}, {{"IRONWAKE_ANALYTICS_ENABLED", "maybe"}}, {"IRONWAKE_ANALYTICS_ENABLED", "\"analytics.enabled\""}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--profile", db.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"profile", "list"});
+    CommandResult result = runIronwake(args, c.environment);
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& part : c.named) EXPECT_THAT(result.err, HasSubstr(part));
+    EXPECT_FALSE(std::filesystem::exists(db));
+  }
+}
+
+TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
+  CommandResult play = runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set",
+                                    "analytics.enabled=true", "--open-links", "play", "--scene", "MainMenu",
+                                    "--seconds", "0.5"},
+                                   {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
+  EXPECT_EQ(play.exitCode, 0) << play.err;
+  EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
 }
 
 TEST_F(CliTest, HelpIsOnEveryLevel) {

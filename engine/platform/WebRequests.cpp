@@ -1,0 +1,215 @@
+#include "engine/platform/WebRequests.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/UrlText.h"
+
+namespace iw {
+namespace {
+
+// libcurl's process-wide state, set up before the first worker starts and released at exit.
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  ~CurlGlobal() { curl_global_cleanup(); }
+  CurlGlobal(const CurlGlobal&) = delete;
+  CurlGlobal& operator=(const CurlGlobal&) = delete;
+};
+
+// Whole milliseconds from one millisecond to a day; NaN counts as the shortest.
+long milliseconds(double seconds) {
+  if (!(seconds > 0.001)) return 1L;
+  return std::lround(std::min(seconds, 86400.0) * 1000.0);
+}
+
+struct Job {
+  std::uint64_t id;
+  std::string url;
+  WebTimeouts timeouts;
+};
+
+struct Finished {
+  std::uint64_t id;
+  WebResponse response;
+};
+
+// One transfer in flight: the easy handle and what has arrived so far.
+struct Transfer {
+  std::uint64_t id = 0;
+  CURL* easy = nullptr;
+  std::string body;
+  bool tooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t receive(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::size_t bytes = size * count;
+  if (transfer->body.size() + bytes > WebRequests::kMaxBodyBytes) {
+    transfer->tooLarge = true;
+    return 0;  // anything other than `bytes` stops the transfer
+  }
+  transfer->body.append(data, bytes);
+  return bytes;
+}
+
+}  // namespace
+
+// The worker thread and the queues it shares with the main thread.
+class WebRequests::Worker {
+ public:
+  Worker() : multi_(curl_multi_init()), thread_([this] { run(); }) {}
+
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    thread_.join();
+    curl_multi_cleanup(multi_);
+  }
+
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  void submit(Job job) {
+    {
+      std::lock_guard lock(mutex_);
+      queued_.push_back(std::move(job));
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  // A result that needs no transfer, handed back like any other.
+  void finish(std::uint64_t id, WebResponse response) {
+    std::lock_guard lock(mutex_);
+    finished_.push_back({id, std::move(response)});
+  }
+
+  std::vector<Finished> takeFinished() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(finished_, {});
+  }
+
+ private:
+  void run() {
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    for (;;) {
+      std::vector<Job> starting;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopping_) break;
+        while (!queued_.empty() && transfers.size() + starting.size() < kMaxTransfers) {
+          starting.push_back(std::move(queued_.front()));
+          queued_.pop_front();
+        }
+      }
+      for (Job& job : starting) {
+        if (auto transfer = start(job)) {
+          transfers.push_back(std::move(transfer));
+        } else {
+          finish(job.id, {0, {}, "the request could not be set up"});
+        }
+      }
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto found = std::find_if(transfers.begin(), transfers.end(),
+                                  [&](const auto& t) { return t->easy == message->easy_handle; });
+        finish((*found)->id, response(**found, message->data.result));
+        close(**found);
+        transfers.erase(found);
+      }
+      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& transfer : transfers) close(*transfer);
+  }
+
+  std::unique_ptr<Transfer> start(const Job& job) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = job.id;
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy) return nullptr;
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");  // never a proxy named by the environment
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(job.timeouts.connectSeconds));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(job.timeouts.totalSeconds));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+      curl_easy_cleanup(easy);
+      return nullptr;
+    }
+    return transfer;
+  }
+
+  static WebResponse response(Transfer& transfer, CURLcode result) {
+    WebResponse response;
+    if (result == CURLE_OK) {
+      curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+      response.body = std::move(transfer.body);
+    } else if (transfer.tooLarge) {
+      response.error = "the response is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+    } else {
+      response.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+    }
+    return response;
+  }
+
+  void close(Transfer& transfer) {
+    curl_multi_remove_handle(multi_, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+  }
+
+  CURLM* multi_;
+  std::mutex mutex_;
+  std::deque<Job> queued_;
+  std::vector<Finished> finished_;
+  bool stopping_ = false;
+  std::thread thread_;  // last: starts once everything above is set up
+};
+
+WebRequests::WebRequests(WebTimeouts defaults) : defaults_(defaults) {}
+
+WebRequests::~WebRequests() = default;
+
+void WebRequests::get(std::string url, Callback callback, std::optional<WebTimeouts> timeouts) {
+  static CurlGlobal curl;
+  if (!worker_) worker_ = std::make_unique<Worker>();
+  std::uint64_t id = nextId_++;
+  callbacks_.emplace(id, std::move(callback));
+  std::string scheme = url::scheme(url);
+  if (scheme != "http" && scheme != "https") {
+    worker_->finish(id, {0, {}, "only http and https requests are made"});
+    return;
+  }
+  worker_->submit({id, std::move(url), timeouts.value_or(defaults_)});
+}
+
+void WebRequests::poll() {
+  if (!worker_) return;
+  for (Finished& done : worker_->takeFinished()) {
+    auto found = callbacks_.find(done.id);
+    if (found == callbacks_.end()) continue;
+    Callback callback = std::move(found->second);
+    callbacks_.erase(found);
+    if (callback) callback(done.response);
+  }
+}
+
+}  // namespace iw
