@@ -4,6 +4,7 @@
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/SingleInstance.h"
 #include "engine/TextFormat.h"
 
 bool OrbelAnalyticsManager::isFirebaseReady = false;
@@ -17,14 +18,7 @@ const bool kReset = iw::registerClassStateReset([] {
 constexpr const char* kNotRegistered = "LOAD SPLASH SCREEN ANALYTICS NOT WORKING...";
 }  // namespace
 
-iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::Instance() {
-  if (!_instance && iw::Engine::hasCurrent()) {
-    iw::Engine& engine = iw::Engine::current();
-    _instance = iw::Handle<OrbelAnalyticsManager>(engine.findFirstObjectOfType<OrbelAnalyticsManager>());
-    if (_instance && _instance->attached()) engine.markSurviveSceneLoads(_instance->gameObject());
-  }
-  return _instance;
-}
+iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::Instance() { return iw::findKeptInstance(_instance); }
 
 void OrbelAnalyticsManager::awake() {
   if (isFromAwake) {

@@ -4,6 +4,7 @@
 
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/SingleInstance.h"
 #include "engine/Log.h"
 
 iw::Handle<OrbelLogsManager> OrbelLogsManager::_instance;
@@ -22,12 +23,8 @@ std::string line(const iw::Object& sender, std::string_view message) {
 
 OrbelLogsManager& OrbelLogsManager::instance() {
   static OrbelLogsManager placeholder;  // attached to no object
-  if (!_instance && iw::Engine::hasCurrent()) {
-    iw::Engine& engine = iw::Engine::current();
-    _instance = iw::Handle<OrbelLogsManager>(engine.findFirstObjectOfType<OrbelLogsManager>());
-    if (_instance && _instance->attached() && engine.isPlaying()) engine.markSurviveSceneLoads(_instance->gameObject());
-  }
-  return _instance ? *_instance : placeholder;
+  iw::Handle<OrbelLogsManager> found = iw::findKeptInstance(_instance);
+  return found ? *found : placeholder;
 }
 
 void OrbelLogsManager::DebugLog(const iw::Object& thisClass, std::string_view logstring) const {

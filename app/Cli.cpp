@@ -41,6 +41,9 @@ int runCli(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
   play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
+  play->add_option("--trace", playOptions.trace,
+                   "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
+      ->allow_extra_args(false);
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fnmatch.h>
+
 #include <charconv>
 #include <ostream>
 
@@ -32,17 +34,33 @@ std::string stamp(const Engine& engine) { return "[" + text::fixed(engine.time()
 
 }  // namespace
 
-void printTranscript(Engine& engine, std::ostream& out, bool withAudio) {
-  if (withAudio) {
-    engine.audio().addListener([&engine, &out](const AudioEvent& event) {
-      out << fmt::format("{} audio {} \"{}\" {}\n", stamp(engine), audioEventName(event.kind), event.clip, event.source);
+void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options) {
+  auto line = [&engine, &out](const std::string& text) { out << stamp(engine) << ' ' << text << '\n'; };
+  if (options.withAudio) {
+    engine.audio().addListener([line](const AudioEvent& event) {
+      line(fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source));
     });
   }
-  engine.addSceneLoadedListener([&engine, &out](const SceneInfo& scene) {
-    out << fmt::format("{} scene {} ({})\n", stamp(engine), scene.name, scene.buildIndex);
+  engine.addSceneLoadedListener(
+      [line](const SceneInfo& scene) { line(fmt::format("scene {} ({})", scene.name, scene.buildIndex)); });
+  engine.application().addLinkListener([line](const std::string& link) { line("link " + link); });
+  engine.addTimeScaleListener([line](float scale) { line("time scale " + text::shortFloat(scale)); });
+  engine.addNoteListener([line](std::string_view kind, std::string_view note) {
+    std::string oneLine;
+    for (char c : note) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
+    line(fmt::format("{} {}", kind, oneLine));
   });
-  engine.application().addLinkListener(
-      [&engine, &out](const std::string& link) { out << fmt::format("{} link {}\n", stamp(engine), link); });
+  if (!options.trace.empty()) {
+    engine.addActiveListener([line, patterns = options.trace](GameObject& object, bool active) {
+      std::string path = object.path();
+      for (const std::string& pattern : patterns) {
+        if (fnmatch(pattern.c_str(), path.c_str(), 0) == 0) {
+          line(fmt::format("{} {}", active ? "shown" : "hidden", path));
+          return;
+        }
+      }
+    });
+  }
 }
 
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
@@ -62,7 +80,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
       err << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
-  printTranscript(engine, out, options.showLog);
+  printTranscript(engine, out, {options.showLog, options.trace});
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
@@ -84,6 +102,9 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
                                                    : std::make_unique<SimulatedClock>();
   while (!engine.quitRequested() && (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
+    // On the simulated clock the network takes no game time: a frame waits for a request in flight
+    // (at most its timeout), so a session replays the same way however fast the machine is.
+    if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -24,11 +25,17 @@ struct PlayOptions {
   bool showLog = false;
   bool realTime = false;              // pace frames to the wall clock at 60 frames a second
   bool openLinks = false;             // hand opened links to the system's opener as well
+  std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
 };
 
-// From now on, writes a transcript line to `out` for each scene load and each opened link, and with
-// `withAudio` for each start and stop of a sound.
-void printTranscript(Engine& engine, std::ostream& out, bool withAudio = false);
+struct TranscriptOptions {
+  bool withAudio = false;          // each start and stop of a sound
+  std::vector<std::string> trace;  // globs over object paths whose showing and hiding is printed
+};
+
+// From now on, writes a transcript line to `out` for each scene load, opened link, time-scale change
+// and game note (popup messages), and what the options add.
+void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded.
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,

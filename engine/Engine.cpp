@@ -275,7 +275,17 @@ void Engine::updateLive(Behaviour& behaviour) { behaviour.live_ = behaviour.star
 void Engine::setActive(GameObject& object, bool active) {
   if (object.activeSelf_ == active) return;
   object.activeSelf_ = active;
+  if (object.residence_ == GameObject::Residence::Scene) {
+    for (auto& listener : activeListeners_) listener(object, active);
+  }
   hierarchyChanged(object);
+}
+
+void Engine::setTimeScale(float scale) {
+  scale = scale < 0.0f ? 0.0f : scale;
+  if (scale == time_.timeScale) return;
+  time_.timeScale = scale;
+  for (auto& listener : timeScaleListeners_) listener(scale);
 }
 
 void Engine::setEnabled(Behaviour& behaviour, bool enabled) {

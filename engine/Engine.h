@@ -95,7 +95,8 @@ class Engine {
   // --- Frame and time ------------------------------------------------------------------------
   void tick(double realDelta);
   const FrameTime& time() const { return time_; }
-  void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+  // Negative scales count as 0; listeners hear each change.
+  void setTimeScale(float scale);
   void setFixedDeltaTime(float step) { time_.fixedDeltaTime = step; }
   RoutineScheduler& routines() { return routines_; }
   Random& random() { return random_; }
@@ -111,6 +112,19 @@ class Engine {
   WebRequests& webRequests() { return webRequests_; }
   // Where analytics events go, chosen by the settings (analytics.collector, then analytics.file).
   AnalyticsBackend& analytics() { return *analytics_; }
+
+  // What a transcript shows: time-scale changes, objects shown or hidden (their own active flag, in
+  // the running scene), and notes the game writes for it (a popup message, say).
+  void addTimeScaleListener(std::function<void(float)> listener) { timeScaleListeners_.push_back(std::move(listener)); }
+  void addActiveListener(std::function<void(GameObject&, bool)> listener) {
+    activeListeners_.push_back(std::move(listener));
+  }
+  void addNoteListener(std::function<void(std::string_view kind, std::string_view text)> listener) {
+    noteListeners_.push_back(std::move(listener));
+  }
+  void note(std::string_view kind, std::string_view text) {
+    for (auto& listener : noteListeners_) listener(kind, text);
+  }
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -227,6 +241,9 @@ class Engine {
   std::vector<std::function<void(const SceneInfo&)>> sceneLoaded_;
 
   std::vector<std::function<void()>> inputSamplers_, renderHooks_;
+  std::vector<std::function<void(float)>> timeScaleListeners_;
+  std::vector<std::function<void(GameObject&, bool)>> activeListeners_;
+  std::vector<std::function<void(std::string_view, std::string_view)>> noteListeners_;
   std::vector<std::function<void(float)>> physicsSteps_;
   Housekeeping housekeeping_;
   bool quitRequested_ = false;

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Animator.h"
 #include "engine/Light.h"
-#include "engine/SceneTimer.h"
+#include "engine/QuitAfter.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +24,6 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<AudioPlayer>("AudioPlayer");
   registry.add<Animator>("Animator");
   registry.add<Light>("Light");
-  registry.add<LoadSceneAfter>("LoadSceneAfter");
   registry.add<QuitAfter>("QuitAfter");
 }
 

@@ -17,3 +17,19 @@ bool claimSingleInstance(Handle<T>& slot, T& self) {
 }
 
 }  // namespace iw
+
+namespace iw {
+
+// The class-wide handle `slot`, filled first from the loaded scenes when it tests absent; an object
+// found that way is marked to survive scene loads.
+template <class T>
+Handle<T> findKeptInstance(Handle<T>& slot) {
+  if (!slot && Engine::hasCurrent()) {
+    Engine& engine = Engine::current();
+    slot = Handle<T>(engine.findFirstObjectOfType<T>());
+    if (slot && slot->attached() && engine.isPlaying()) engine.markSurviveSceneLoads(slot->gameObject());
+  }
+  return slot;
+}
+
+}  // namespace iw

@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "analytics/OrbelAllPluginsDemo.h"
+#include "analytics/OrbelAnalyticsDemo.h"
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ComponentRegistry.h"
@@ -19,8 +21,11 @@
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
+#include "startup/Internet_Check_Script.h"
 #include "startup/Loading.h"
+#include "startup/OrbelAllPluginsDonotDestroy.h"
 #include "startup/OrbelSoundManager.h"
+#include "startup/SplashScreen.h"
 
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
@@ -28,9 +33,14 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
+  registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");
+  registry.add<OrbelAllPluginsDemo>("OrbelAllPluginsDemo");
   registry.add<OrbelSoundManager>("OrbelSoundManager");
   registry.add<GenericPopup>("GenericPopup");
   registry.add<Loading>("Loading");
+  registry.add<SplashScreen>("SplashScreen");
+  registry.add<Internet_Check_Script>("Internet_Check_Script");
+  registry.add<OrbelAllPluginsDonotDestroy>("OrbelAllPluginsDonotDestroy");
   registry.add<ScriptToClose>("ScriptToClose");
   registry.add<scriptToClose>("scriptToClose");
   registry.add<DestroyAfterSomeTime>("DestroyAfterSomeTime");

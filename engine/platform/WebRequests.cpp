@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -90,8 +92,17 @@ class WebRequests::Worker {
 
   // A result that needs no transfer, handed back like any other.
   void finish(std::uint64_t id, WebResponse response) {
-    std::lock_guard lock(mutex_);
-    finished_.push_back({id, std::move(response)});
+    {
+      std::lock_guard lock(mutex_);
+      finished_.push_back({id, std::move(response)});
+    }
+    finishedChanged_.notify_all();
+  }
+
+  // Waits until some request has finished (and is not yet taken), at most `seconds`.
+  void waitForFinished(double seconds) {
+    std::unique_lock lock(mutex_);
+    finishedChanged_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !finished_.empty(); });
   }
 
   std::vector<Finished> takeFinished() {
@@ -180,6 +191,7 @@ class WebRequests::Worker {
   std::mutex mutex_;
   std::deque<Job> queued_;
   std::vector<Finished> finished_;
+  std::condition_variable finishedChanged_;
   bool stopping_ = false;
   std::thread thread_;  // last: starts once everything above is set up
 };
@@ -199,6 +211,10 @@ void WebRequests::get(std::string url, Callback callback, std::optional<WebTimeo
     return;
   }
   worker_->submit({id, std::move(url), timeouts.value_or(defaults_)});
+}
+
+void WebRequests::waitForFinished(double seconds) {
+  if (worker_ && !callbacks_.empty()) worker_->waitForFinished(seconds);
 }
 
 void WebRequests::poll() {

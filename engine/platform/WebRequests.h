@@ -47,6 +47,9 @@ class WebRequests {
   void get(std::string url, Callback callback, std::optional<WebTimeouts> timeouts = std::nullopt);
   // Runs the callbacks of the requests that finished since the last call, in the order they finished.
   void poll();
+  // Blocks until a request has finished or `seconds` have passed. Only for clocks that do not follow
+  // real time: a simulated session waits for the network instead of running ahead of it.
+  void waitForFinished(double seconds);
   // Requests whose callback has not run yet.
   std::size_t pending() const { return callbacks_.size(); }
   const WebTimeouts& defaultTimeouts() const { return defaults_; }

@@ -23,6 +23,7 @@ TEST(PlayTranscriptTest, OpenedLinksArePrintedWithTheScaledTime) {
   }
   EXPECT_EQ(out.str(),
             "[0.000] link https://example.invalid/store/?id=com.ironwake.game\n"
+            "[0.000] time scale 0.5\n"
             "[0.150] link mailto:a@example.invalid?subject=Hi%20there\n");
 }
 

@@ -3,7 +3,7 @@
 
 #include <typeindex>
 
-#include "TestCollector.h"
+#include "support/TestCollector.h"
 #include "engine/analytics/AnalyticsConfig.h"
 #include "engine/analytics/FileAnalyticsBackend.h"
 #include "engine/analytics/NullAnalyticsBackend.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "TestCollector.h"
+#include "support/TestCollector.h"
 #include "engine/Log.h"
 #include "engine/analytics/HttpAnalyticsBackend.h"
 

@@ -1,4 +1,4 @@
-#include "TestCollector.h"
+#include "support/TestCollector.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

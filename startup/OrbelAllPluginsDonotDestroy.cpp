@@ -1,0 +1,21 @@
+#include "startup/OrbelAllPluginsDonotDestroy.h"
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/SingleInstance.h"
+#include "engine/platform/Application.h"
+
+iw::Handle<OrbelAllPluginsDonotDestroy> OrbelAllPluginsDonotDestroy::_instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { OrbelAllPluginsDonotDestroy::_instance = {}; });
+}
+
+iw::Handle<OrbelAllPluginsDonotDestroy> OrbelAllPluginsDonotDestroy::instance() {
+  return iw::findKeptInstance(_instance);
+}
+
+void OrbelAllPluginsDonotDestroy::start() {
+  engine().markSurviveSceneLoads(gameObject());
+  engine().application().setScreenSleepTimeout(iw::Application::kNeverSleep);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The holder object of the plug-in services: survives scene loads and keeps the screen awake.
+#include "engine/Behaviour.h"
+
+class OrbelAllPluginsDonotDestroy : public iw::Behaviour {
+ public:
+  static iw::Handle<OrbelAllPluginsDonotDestroy> _instance;
+  // The holder found in the loaded scenes, searched for while none is stored.
+  static iw::Handle<OrbelAllPluginsDonotDestroy> instance();
+
+  void start() override;
+};

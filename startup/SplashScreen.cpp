@@ -1,0 +1,42 @@
+#include "startup/SplashScreen.h"
+
+#include "engine/Engine.h"
+#include "profile/GameConfiguration.h"
+#include "startup/ConnectivityProbe.h"
+
+void SplashScreen::start() {
+  engine().application().setTargetFrameRate(60);
+  if (tutorialTest) GameConfiguration::SetTutorialStatus(1);
+  GameConfiguration::isFromSplash = true;
+  GameConfiguration::SetFirstTimePlay();
+  schedule(2.0, [this] { ShowLoadingScreen(); });
+}
+
+void SplashScreen::ShowLoadingScreen() {
+  _SplashImg->gameObject().setActive(false);
+  _LoadingScreen->setActive(true);
+  startRoutine(LoadMainMenu());
+}
+
+iw::Routine SplashScreen::LoadMainMenu() {
+  engine().unloadUnusedAssets();
+  engine().collectGarbage();
+  engine().clearDownloadCache();
+  co_await iw::seconds(8.0);
+  engine().loadScene(1);
+}
+
+void SplashScreen::Retry_Btn_Clicked() {
+  retryPanel->setActive(false);
+  startRoutine(Retry());
+}
+
+iw::Routine SplashScreen::Retry() {
+  ConnectivityProbe probe(*this);
+  co_await probe.finished();
+  if (probe.connected()) {
+    schedule(2.0, [this] { ShowLoadingScreen(); });
+  } else {
+    retryPanel->setActive(true);
+  }
+}

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "support/Command.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestCollector.h"
+
+namespace iw::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A whole launch on a fresh profile: splash, loading screen, main menu, with the connectivity probe
+// answered by a local server (or by nothing, on a closed port).
+class StartupSessionTest : public ::testing::Test {
+ protected:
+  CommandResult play(const std::string& probeUrl, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--profile", ":memory:", "--set", "probe.url=" + probeUrl};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), {"play", "--seconds", "12", "--trace", "*/retryPanel"});
+    return runIronwake(args);
+  }
+  LocalHttpServer probe{{{"/generate_204", [] { return LocalHttpServer::Reply{204, "", {}}; }}}};
+};
+
+TEST_F(StartupSessionTest, TheMainMenuOpensTenSecondsAfterLaunch) {
+  CommandResult result = play(probe.url("/generate_204"));
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "[0.000] scene Splash (0)\n"
+            "[10.017] scene MainMenu (1)\n");
+}
+
+TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
+  for (const std::string& url : {"http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/",
+                                 probe.url("/missing")}) {
+    CommandResult result = play(url);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "[0.000] scene Splash (0)\n"
+              "[10.017] scene MainMenu (1)\n"
+              "[10.033] shown InternetCheck/retryPanel\n"
+              "[10.033] time scale 0\n")
+        << url;
+  }
+}
+
+TEST_F(StartupSessionTest, TheCollectorReceivesTheLaunchEvents) {
+  TestCollector collector;
+  CommandResult result = play(probe.url("/generate_204"), {"--set", "analytics.collector=" + collector.url()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  ASSERT_TRUE(collector.waitForAccepted(2));
+  std::vector<std::string> names = collector.acceptedNames();
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "GameLaunch_com.ironwake.game");
+  EXPECT_EQ(names[1], "VersionNo_1.0.0");
+}
+
+}  // namespace
+}  // namespace iw::test
