@@ -25,6 +25,7 @@
 #include "startup/Loading.h"
 #include "startup/OrbelAllPluginsDonotDestroy.h"
 #include "startup/OrbelSoundManager.h"
+#include "startup/QualitySettingsAdjusterScript.h"
 #include "startup/SplashScreen.h"
 
 void registerGameComponents(iw::ComponentRegistry& registry) {
@@ -41,6 +42,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<SplashScreen>("SplashScreen");
   registry.add<Internet_Check_Script>("Internet_Check_Script");
   registry.add<OrbelAllPluginsDonotDestroy>("OrbelAllPluginsDonotDestroy");
+  registry.add<QualitySettingsAdjusterScript>("QualitySettingsAdjusterScript");
   registry.add<ScriptToClose>("ScriptToClose");
   registry.add<scriptToClose>("scriptToClose");
   registry.add<DestroyAfterSomeTime>("DestroyAfterSomeTime");

@@ -41,7 +41,8 @@ const std::string& Application::version() const { return settings_.getString("ap
 int Application::deviceMemoryMb() const { return settings_.getInt("device.memory_mb"); }
 
 const std::vector<std::string>& Application::qualityNames() {
-  static const std::vector<std::string> names{"Low", "Medium", "High"};
+  // Level 0 is the fallback the frame-rate steps reach last; the memory tiers pick 1 to 3.
+  static const std::vector<std::string> names{"Very Low", "Low", "Medium", "High"};
   return names;
 }
 

@@ -61,7 +61,7 @@ class Application {
   const std::string& version() const;
   int deviceMemoryMb() const;
 
-  // Quality levels by index: 0 "Low", 1 "Medium", 2 "High" (the default). A level out of range is
+  // Quality levels by index: 0 "Very Low", 1 "Low", 2 "Medium", 3 "High" (the default). A level out of range is
   // clamped; the listeners hear of every change.
   static const std::vector<std::string>& qualityNames();
   int qualityLevel() const { return qualityLevel_; }
@@ -85,7 +85,7 @@ class Application {
   bool linkOpening_ = false;
   ProcessLauncher launcher_;
   Spawner spawner_;
-  int qualityLevel_ = 2;
+  int qualityLevel_ = 3;
   std::vector<std::function<void(int)>> qualityListeners_;
   int screenSleepTimeout_ = kNeverSleep;
   Resolution resolution_;

@@ -72,12 +72,12 @@ TEST_F(ApplicationTest, TheLauncherStartsProgramsWithoutAShellAndReportsOnesThat
 }
 
 TEST_F(ApplicationTest, QualityIsClampedAndListenersHearOnlyChanges) {
-  EXPECT_THAT(Application::qualityNames(), ElementsAre("Low", "Medium", "High"));
-  EXPECT_EQ(app.qualityLevel(), 2);
+  EXPECT_THAT(Application::qualityNames(), ElementsAre("Very Low", "Low", "Medium", "High"));
+  EXPECT_EQ(app.qualityLevel(), 3);
   std::vector<int> heard;
   app.addQualityListener([&](int level) { heard.push_back(level); });
   for (int level : {0, 0, 1, 7, 2, -3}) app.setQualityLevel(level);
-  EXPECT_THAT(heard, ElementsAre(0, 1, 2, 0));
+  EXPECT_THAT(heard, ElementsAre(0, 1, 3, 2, 0));
   EXPECT_EQ(app.qualityLevel(), 0);
 }
 
