@@ -117,6 +117,19 @@ void OrbelAnalyticsManager::ReadJsonAdsDataFromFile() {
 
 void OrbelAnalyticsManager::SaveAdsDataToFile(const std::string&) {}
 
+iw::Routine OrbelAnalyticsManager::GetAdsJson(std::shared_ptr<AdsRequest> request) {
+  request->timeoutSeconds = 10.0;
+  engine().webRequests().get(
+      request->url,
+      [request](const iw::WebResponse& response) {
+        request->response = response;
+        request->done = true;
+      },
+      iw::WebTimeouts{request->timeoutSeconds, request->timeoutSeconds});
+  const AdsRequest* waiting = request.get();  // kept alive by the parameter for the whole routine
+  co_await iw::until([waiting] { return waiting->done; });
+}
+
 void OrbelAnalyticsManager::IntializeNetworks() {
   if (ShouldProceedForAnalytics()) IntializeFlurry();
 }

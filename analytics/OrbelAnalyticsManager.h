@@ -2,11 +2,13 @@
 // The single entry point for usage events: named events, echoed to the debug log in debug mode and
 // handed to the analytics service while it is ready; the two launch events, the quit event and a
 // frame-rate report measured over 10 s of game time. A master switch blocks every report.
+#include <memory>
 #include <string>
 
 #include "analytics/OrbelAdAnalyticsIDS.h"
 #include "analytics/OrbelAnalyticsEvent.h"
 #include "engine/Behaviour.h"
+#include "engine/platform/WebRequests.h"
 
 class OrbelAnalyticsManager : public iw::Behaviour {
  public:
@@ -29,6 +31,15 @@ class OrbelAnalyticsManager : public iw::Behaviour {
   void LogFPSEvent();
   void ReadJsonAdsDataFromFile();
   void SaveAdsDataToFile(const std::string& jsonString);
+  // A web request prepared by the caller; GetAdsJson fills in the response.
+  struct AdsRequest {
+    std::string url;
+    double timeoutSeconds = 0.0;
+    bool done = false;
+    iw::WebResponse response;
+  };
+  // Sets the request's time-out to 10 s, sends it and finishes once it has completed.
+  iw::Routine GetAdsJson(std::shared_ptr<AdsRequest> request);
   void IntializeNetworks();
   void IntializeFlurry();
   void IntializeFirebase();

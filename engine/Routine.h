@@ -8,6 +8,10 @@
 //   co_await until(pred)     until pred() holds (tested once a frame; not at all if it holds already)
 //   co_await other()         until the routine `other` (started at once, same owner) finishes
 // Every wait says which clock it uses; the engine's scheduler (RoutineScheduler.h) resumes them.
+//
+// A g++ 12 fault to steer around: a lambda inside a co_await expression that captures one of the
+// routine's by-value parameters by copy releases that parameter once too often (a shared_ptr
+// parameter is freed while still in use). Capture a pointer or reference to the parameter instead.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -5,6 +5,7 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Engine.h"
+#include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -140,6 +141,29 @@ TEST_F(AnalyticsManagerTest, TwoReportsShareOneAverage) {
   engine->tick(1.0 / 30.0);  // and one at the end of the frame
   float once = atFirstReport + (1.0f / 30.0f - atFirstReport) * 0.1f;
   EXPECT_NEAR(manager->averageFrameTime(), once + (1.0f / 30.0f - once) * 0.1f, 1e-6f);
+}
+
+TEST_F(AnalyticsManagerTest, AdsJsonRequestsCompleteWithTheirResponse) {
+  iw::test::LocalHttpServer server{{{"/ads", [] { return iw::test::LocalHttpServer::Reply{200, "{\"ads\": []}", {}}; }}}};
+  start();
+  auto request = std::make_shared<OrbelAnalyticsManager::AdsRequest>();
+  request->url = server.url("/ads");
+  iw::RoutineHandle routine = manager->startRoutine(manager->GetAdsJson(request));
+  for (int i = 0; i < 100 && routine.running(); ++i) {
+    engine->webRequests().waitForFinished(5.0);
+    engine->tick(kFrame);
+  }
+  EXPECT_FALSE(routine.running());
+  EXPECT_EQ(request->timeoutSeconds, 10.0);
+  EXPECT_EQ(request->response.status, 200);
+  EXPECT_EQ(request->response.body, "{\"ads\": []}");
+}
+
+TEST_F(AnalyticsManagerTest, TheConfigurationResourceIsEchoedOrReportedMissing) {
+  start();
+  manager->ReadJsonAdsDataFromFile();
+  EXPECT_EQ(log.lines().back().second, "OrbelLogsManager: OrbelAnalyticsManager: jsonString: " +
+                                           *engine->textResources().get("AnalyticsData"));
 }
 
 }  // namespace
