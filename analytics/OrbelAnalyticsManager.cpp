@@ -21,13 +21,7 @@ constexpr const char* kNotRegistered = "LOAD SPLASH SCREEN ANALYTICS NOT WORKING
 iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::Instance() { return iw::findKeptInstance(_instance); }
 
 void OrbelAnalyticsManager::awake() {
-  if (isFromAwake) {
-    engine().destroy(gameObject());
-  } else {
-    _instance = iw::Handle<OrbelAnalyticsManager>(this);
-    engine().markSurviveSceneLoads(gameObject());
-  }
-  isFromAwake = true;
+  iw::registerSurvivingInstance(_instance, *this, isFromAwake);
   isFirebaseReady = false;
   // The application's settings can switch reporting off and the debug echo on, over the scene's values.
   const iw::Settings& settings = engine().settings();

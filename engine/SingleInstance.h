@@ -33,3 +33,21 @@ Handle<T> findKeptInstance(Handle<T>& slot) {
 }
 
 }  // namespace iw
+
+namespace iw {
+
+// The registration of a service object that survives scene loads, on its awake: the object takes
+// the class-wide handle (replacing one registered before) and survives; an object that was already
+// registered once destroys itself instead.
+template <class T>
+void registerSurvivingInstance(Handle<T>& slot, T& self, bool& registered) {
+  if (registered) {
+    self.engine().destroy(self.gameObject());
+  } else {
+    slot = Handle<T>(&self);
+    self.engine().markSurviveSceneLoads(self.gameObject());
+  }
+  registered = true;
+}
+
+}  // namespace iw

@@ -3,6 +3,7 @@
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/SingleInstance.h"
 #include "profile/GameConfiguration.h"
 
 iw::Handle<OrbelSoundManager> OrbelSoundManager::_instance;
@@ -14,13 +15,7 @@ constexpr const char* kMusicMissing = "Music File not found or name mismatch, Ad
 }  // namespace
 
 void OrbelSoundManager::awake() {
-  if (isFromAwake) {
-    engine().destroy(gameObject());
-  } else {
-    _instance = iw::Handle<OrbelSoundManager>(this);
-    engine().markSurviveSceneLoads(gameObject());
-  }
-  isFromAwake = true;
+  iw::registerSurvivingInstance(_instance, *this, isFromAwake);
 }
 
 void OrbelSoundManager::start() {
