@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace iw {
@@ -48,6 +50,32 @@ class FieldList {
     };
     info.copy = [member](const void* from, void* to, CopyContext& context) {
       FieldCodec<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
+    };
+    fields_.push_back(std::move(info));
+    return *this;
+  }
+  // A value read and written through accessors instead of a member, for state a base class keeps
+  // behind a setter (a behaviour's enabled flag): f.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled).
+  template <class Get, class Set>
+  FieldList& property(const char* name, Get get, Set set, unsigned flags = kFieldOptional) {
+    using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+    FieldInfo info;
+    info.name = name;
+    info.flags = flags;
+    info.load = [get, set](void* owner, const nlohmann::json& value, LoadContext& context) {
+      T& target = *static_cast<T*>(owner);
+      V v = std::invoke(get, std::as_const(target));
+      FieldCodec<V>::load(value, v, context);
+      std::invoke(set, target, std::move(v));
+    };
+    info.dump = [get](const void* owner, DumpContext& context) {
+      return FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), context);
+    };
+    info.copy = [get, set](const void* from, void* to, CopyContext& context) {
+      T& target = *static_cast<T*>(to);
+      V v = std::invoke(get, std::as_const(target));
+      FieldCodec<V>::copy(std::invoke(get, *static_cast<const T*>(from)), v, context);
+      std::invoke(set, target, std::move(v));
     };
     fields_.push_back(std::move(info));
     return *this;
