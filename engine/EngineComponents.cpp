@@ -10,6 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"
 
 namespace iw {
@@ -25,6 +29,10 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<Animator>("Animator");
   registry.add<Light>("Light");
   registry.add<QuitAfter>("QuitAfter");
+  registry.add<BoxCollider>("BoxCollider");
+  registry.add<SphereCollider>("SphereCollider");
+  registry.add<CapsuleCollider>("CapsuleCollider");
+  registry.add<Rigidbody>("Rigidbody");
 }
 
 }  // namespace iw

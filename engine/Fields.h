@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Handle.h"
 
 namespace iw {
@@ -89,6 +92,32 @@ class FieldList {
                      [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<Handle<GameObject>>(a).get()); });
   }
 
+  // A value read and written through accessors instead of a member, for state a base class keeps
+  // behind a setter (a behaviour's enabled flag): f.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled).
+  template <class Get, class Set>
+  FieldList& property(const char* name, Get get, Set set, unsigned flags = kFieldOptional) {
+    using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+    FieldInfo info;
+    info.name = name;
+    info.flags = flags;
+    info.load = [get, set](void* owner, const nlohmann::json& value, LoadContext& context) {
+      T& target = *static_cast<T*>(owner);
+      V v = std::invoke(get, std::as_const(target));
+      FieldCodec<V>::load(value, v, context);
+      std::invoke(set, target, std::move(v));
+    };
+    info.dump = [get](const void* owner, DumpContext& context) {
+      return FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), context);
+    };
+    info.copy = [get, set](const void* from, void* to, CopyContext& context) {
+      T& target = *static_cast<T*>(to);
+      V v = std::invoke(get, std::as_const(target));
+      FieldCodec<V>::copy(std::invoke(get, *static_cast<const T*>(from)), v, context);
+      std::invoke(set, target, std::move(v));
+    };
+    fields_.push_back(std::move(info));
+    return *this;
+  }
   const std::vector<FieldInfo>& fields() const { return fields_; }
   const std::vector<MethodInfo>& methods() const { return methods_; }
 
@@ -106,11 +135,12 @@ class FieldList {
 template <class T>
 concept Reflected = requires(FieldList<T>& list) { T::reflect(list); };
 
-// The field and method lists of T, built once.
+// The field and method lists of T, built once. Every behaviour has its enabled flag as a field.
 template <class T>
 const FieldList<T>& reflectionOf() {
   static const FieldList<T> list = [] {
     FieldList<T> made;
+    if constexpr (std::is_base_of_v<Behaviour, T>) made.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled);
     if constexpr (Reflected<T>) T::reflect(made);
     return made;
   }();

@@ -133,6 +133,18 @@ TEST_F(SceneFileTest, AFileWithProblemsLeavesNothingBehind) {
   EXPECT_EQ(engine.findTemplate("T"), nullptr);
 }
 
+TEST_F(SceneFileTest, BehavioursCanStartDisabledAndCopiesKeepTheFlag) {
+  load(R"({"objects": [{"name": "Off", "components": [{"type": "Holder", "fields": {"enabled": false}}]}],
+           "templates": [{"name": "Quiet", "components": [{"type": "Holder", "fields": {"enabled": false}}]}]})");
+  Holder* off = engine.findFirstObjectOfType<Holder>();
+  ASSERT_NE(off, nullptr);
+  EXPECT_FALSE(off->enabled());
+  EXPECT_EQ(off->awakes, 1);  // awake runs whatever the flag
+  GameObject& copy = engine.instantiate(*engine.findTemplate("Quiet"));
+  EXPECT_FALSE(copy.getComponent<Holder>()->enabled());
+  EXPECT_EQ(dumpObject(copy, engine.registry())["components"][0]["fields"]["enabled"], false);
+}
+
 TEST_F(SceneFileTest, DumpWritesTheSameFieldsBack) {
   load(kScene);
   nlohmann::json dump = dumpObject(*engine.find("Canvas"), engine.registry());

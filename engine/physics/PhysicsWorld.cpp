@@ -1,0 +1,389 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace iw {
+namespace {
+
+// Engines and their worlds. Never freed, so a world that outlives static destruction (an engine
+// held in a static) can still take itself off the list.
+std::vector<std::pair<const Engine*, PhysicsWorld*>>& worlds() {
+  static auto* list = new std::vector<std::pair<const Engine*, PhysicsWorld*>>();
+  return *list;
+}
+
+std::uint64_t keyOf(ObjectId id) { return static_cast<std::uint64_t>(id.index) << 32 | id.generation; }
+
+std::pair<std::uint64_t, std::uint64_t> ignoreKey(const Collider& a, const Collider& b) {
+  std::uint64_t x = keyOf(a.objectId()), y = keyOf(b.objectId());
+  return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+
+std::uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+// A query's direction of unit length, or none for a zero direction or a distance that is not >= 0.
+std::optional<Vector3> rayDirection(Vector3 direction, float maxDistance) {
+  float length = glm::length(direction);
+  if (length == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
+  return direction / length;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+  for (const auto& [owner, world] : worlds()) {
+    if (owner == &engine) return *world;
+  }
+  std::shared_ptr<PhysicsWorld> world(new PhysicsWorld());
+  worlds().emplace_back(&engine, world.get());
+  engine.addPhysicsStep([world](float dt) { world->step(dt); });
+  return *world;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  auto& list = worlds();
+  list.erase(std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.second == this; }));
+}
+
+// --- Membership ----------------------------------------------------------------------------------
+
+void PhysicsWorld::add(Collider& collider) {
+  int index;
+  if (freeProxies_.empty()) {
+    index = static_cast<int>(proxies_.size());
+    proxies_.emplace_back();
+  } else {
+    index = freeProxies_.back();
+    freeProxies_.pop_back();
+  }
+  Proxy& proxy = proxies_[index];
+  proxy.collider = &collider;
+  proxy.serial = ++serials_;
+  proxy.objectKey = keyOf(collider.objectId());
+  collider.world_ = this;
+  collider.proxy_ = index;
+  rebind(index);
+  joined_.push_back(index);
+}
+
+void PhysicsWorld::admitJoined() {
+  for (int index : joined_) {
+    // A slot can appear twice when it was freed and taken again; reading twice does no harm.
+    if (proxies_[index].collider) read(index);
+  }
+  joined_.clear();
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+  int index = collider.proxy_;
+  Proxy& proxy = proxies_[index];
+  if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+  setBody(index, nullptr);
+
+  // Its trigger pairs end now; the exits go out once the world no longer holds the collider, so
+  // whatever the hooks do sees the world without it.
+  std::vector<Event> exits;
+  std::erase_if(pairs_, [&](const Pair& pair) {
+    if (pair.first != index && pair.second != index) return false;
+    if (pair.trigger && pair.announced) {
+      exits.push_back({EventKind::Exit, pair, proxies_[pair.first].collider, proxies_[pair.second].collider});
+    }
+    return true;
+  });
+  proxies_[index] = Proxy{};
+  freeProxies_.push_back(index);
+  collider.proxy_ = -1;
+  for (const Event& exit : exits) deliver(exit);
+}
+
+void PhysicsWorld::forget(const Collider& collider) {
+  std::uint64_t key = keyOf(collider.objectId());
+  std::erase_if(ignored_, [key](const auto& entry) { return entry.first == key || entry.second == key; });
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+  bodies_.push_back(&body);
+  body.inWorld_ = true;
+  for (Collider* collider : body.gameObject().getComponentsInChildren<Collider>(true)) {
+    if (collider->world_ == this && collider->proxy_ >= 0) rebind(collider->proxy_);
+  }
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+  bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+  body.inWorld_ = false;
+  // Backwards, because rebind may swap the last entry into this place.
+  for (std::size_t i = moving_.size(); i-- > 0;) {
+    if (proxies_[moving_[i]].body == &body) rebind(moving_[i]);
+  }
+}
+
+Rigidbody* PhysicsWorld::findBody(const Collider& collider) const {
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    auto* body = t->gameObject().getComponent<Rigidbody>();
+    if (body && body->inWorld_ && body->world_ == this) return body;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::rebind(int index) { setBody(index, findBody(*proxies_[index].collider)); }
+
+void PhysicsWorld::setBody(int index, Rigidbody* body) {
+  Proxy& proxy = proxies_[index];
+  proxy.body = body;
+  if (proxy.body && proxy.moving < 0) {
+    proxy.moving = static_cast<int>(moving_.size());
+    moving_.push_back(index);
+  } else if (!proxy.body && proxy.moving >= 0) {
+    int last = moving_.back();
+    moving_[proxy.moving] = last;
+    proxies_[last].moving = proxy.moving;
+    moving_.pop_back();
+    proxy.moving = -1;
+  }
+}
+
+void PhysicsWorld::read(int index) {
+  Proxy& proxy = proxies_[index];
+  const Collider& collider = *proxy.collider;
+  proxy.shape = collider.worldShape();
+  proxy.box = proxy.shape.bounds();
+  proxy.trigger = collider.isTrigger;
+  proxy.layerBit = layerBit(collider.gameObject().layer);
+  float margin = proxy.body ? kMovingMargin : 0.0f;
+  if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
+    if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+    proxy.flat = collider.is2D;
+    proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin);
+  } else {
+    treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
+  }
+}
+
+void PhysicsWorld::syncTransforms() {
+  joined_.clear();
+  for (std::size_t i = 0; i < proxies_.size(); ++i) {
+    if (!proxies_[i].collider) continue;
+    rebind(static_cast<int>(i));
+    read(static_cast<int>(i));
+  }
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+  a.world_ = b.world_ = this;
+  if (ignore) {
+    ignored_.insert(ignoreKey(a, b));
+  } else {
+    ignored_.erase(ignoreKey(a, b));
+  }
+}
+
+bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) const {
+  return ignored_.contains(ignoreKey(a, b));
+}
+
+bool PhysicsWorld::ignored(const Proxy& a, const Proxy& b) const {
+  if (ignored_.empty()) return false;
+  return ignored_.contains(a.objectKey < b.objectKey ? std::pair{a.objectKey, b.objectKey}
+                                                     : std::pair{b.objectKey, a.objectKey});
+}
+
+// --- Step ----------------------------------------------------------------------------------------
+
+void PhysicsWorld::step(float dt) {
+  admitJoined();
+  for (Rigidbody* body : bodies_) body->advance(dt);
+  for (int index : moving_) read(index);
+  findPairs();
+  compare();
+  pairs_.swap(found_);
+  // Deliver from a list of our own: hooks may add or remove colliders (which edits pairs_) but
+  // cannot start another step.
+  for (EventKind kind : {EventKind::Exit, EventKind::Enter, EventKind::Stay}) {
+    for (const Event& event : events_) {
+      if (event.kind == kind) deliver(event);
+    }
+  }
+}
+
+void PhysicsWorld::findPairs() {
+  // Every pair has a collider of a body, and those query the tree each step. A pair of two such
+  // colliders is taken from the one in the earlier slot only: each finds the other, since both tree
+  // leaves hold both shapes' bounds whenever those overlap.
+  found_.clear();
+  for (int index : moving_) {
+    const Proxy& self = proxies_[index];
+    treeOf(self.flat).query(self.box, [&](int other) {
+      const Proxy& partner = proxies_[other];
+      if (other == index || partner.body == self.body) return;
+      if (partner.moving >= 0 && other < index) return;
+      if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
+      bool selfFirst = self.serial < partner.serial;
+      Pair pair;
+      pair.first = selfFirst ? index : other;
+      pair.second = selfFirst ? other : index;
+      pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
+      pair.trigger = self.trigger || partner.trigger;
+      found_.push_back(pair);
+    });
+  }
+  std::erase_if(found_, [&](Pair& pair) {
+    std::optional<ShapeContact> contact = proxies_[pair.first].shape.contact(proxies_[pair.second].shape);
+    if (contact) pair.contact = *contact;
+    return !contact;
+  });
+  std::sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+}
+
+void PhysicsWorld::compare() {
+  events_.clear();
+  auto event = [&](EventKind kind, const Pair& pair) {
+    if (kind != EventKind::Enter && !pair.trigger) return;  // collisions only report their start
+    events_.push_back({kind, pair, proxies_[pair.first].collider, proxies_[pair.second].collider});
+  };
+  std::size_t before = 0, now = 0;
+  while (before < pairs_.size() || now < found_.size()) {
+    if (now == found_.size() || (before < pairs_.size() && pairs_[before].key < found_[now].key)) {
+      const Pair& ended = pairs_[before++];
+      if (ended.announced) event(EventKind::Exit, ended);
+      continue;
+    }
+    Pair& pair = found_[now++];
+    if (before < pairs_.size() && pairs_[before].key == pair.key) {
+      const Pair& last = pairs_[before++];
+      if (last.trigger == pair.trigger && last.announced) {
+        pair.announced = true;
+        event(EventKind::Stay, pair);
+        continue;
+      }
+      if (last.announced) event(EventKind::Exit, last);  // it turned from trigger to collision or back
+    }
+    event(EventKind::Enter, pair);
+  }
+}
+
+bool PhysicsWorld::valid(const Event& event) const {
+  Collider* first = event.first.get();
+  Collider* second = event.second.get();
+  if (!first || !second) return false;
+  if (event.kind == EventKind::Exit) return true;
+  // Enters and stays only while both colliders are still the ones that formed the pair.
+  return proxies_[event.pair.first].collider == first && proxies_[event.pair.second].collider == second &&
+         proxies_[event.pair.first].serial == event.pair.key >> 32 &&
+         proxies_[event.pair.second].serial == static_cast<std::uint32_t>(event.pair.key);
+}
+
+void PhysicsWorld::deliver(const Event& event) {
+  if (!valid(event)) return;
+  if (event.kind == EventKind::Enter) {
+    // Marked before the hooks run, so a collider leaving inside them reports the exit.
+    auto found = std::lower_bound(pairs_.begin(), pairs_.end(), event.pair.key,
+                                  [](const Pair& pair, std::uint64_t key) { return pair.key < key; });
+    if (found == pairs_.end() || found->key != event.pair.key) return;
+    found->announced = true;
+  }
+  Collider& first = *event.first;
+  Collider& second = *event.second;
+  const Pair& pair = event.pair;
+  for (int side = 0; side < 2; ++side) {
+    if (side == 1 && !valid(event)) return;  // the first side's hooks took a collider away
+    Collider& self = side == 0 ? first : second;
+    Collider& other = side == 0 ? second : first;
+    if (!pair.trigger) {
+      Collision collision{&other, pair.contact.point, side == 0 ? pair.contact.normal : -pair.contact.normal};
+      notify(self.gameObject(), [&](Behaviour& b) { b.onCollisionEnter(collision); });
+    } else if (event.kind == EventKind::Enter) {
+      notify(self.gameObject(), [&](Behaviour& b) { b.onTriggerEnter(other); });
+    } else if (event.kind == EventKind::Stay) {
+      notify(self.gameObject(), [&](Behaviour& b) { b.onTriggerStay(other); });
+    } else {
+      notify(self.gameObject(), [&](Behaviour& b) { b.onTriggerExit(other); });
+    }
+  }
+}
+
+template <class Call>
+void PhysicsWorld::notify(GameObject& object, Call&& call) {
+  // The behaviours present now, held by handle: a hook may add components or destroy objects.
+  if (depth_ == listeners_.size()) listeners_.emplace_back();
+  std::vector<Handle<Behaviour>>& listeners = listeners_[depth_];
+  listeners.clear();
+  for (const auto& component : object.components()) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) listeners.emplace_back(behaviour);
+  }
+  ++depth_;
+  for (const Handle<Behaviour>& handle : listeners) {
+    Behaviour* behaviour = handle.get();
+    if (behaviour && behaviour->isActiveAndEnabled()) call(*behaviour);
+  }
+  --depth_;
+}
+
+// --- Queries -------------------------------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+  admitJoined();
+  std::optional<Vector3> unit = rayDirection(direction, maxDistance);
+  if (!unit) return std::nullopt;
+  std::optional<RaycastHit> best;
+  std::uint32_t bestSerial = 0;
+  tree3D_.raycast(origin, *unit, maxDistance, [&](int index, float reach) {
+    const Proxy& proxy = proxies_[index];
+    if (!proxy.matches(layerMask, hitTriggers)) return reach;
+    std::optional<ShapeRayHit> hit = proxy.shape.raycast(origin, *unit, reach);
+    if (!hit || (best && hit->distance == best->distance && proxy.serial > bestSerial)) return reach;
+    best = RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance};
+    bestSerial = proxy.serial;
+    return hit->distance;
+  });
+  return best;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, bool hitTriggers) {
+  admitJoined();
+  std::optional<Vector3> unit = rayDirection(direction, maxDistance);
+  if (!unit) return {};
+  std::vector<std::pair<RaycastHit, std::uint32_t>> hits;
+  tree3D_.raycast(origin, *unit, maxDistance, [&](int index, float reach) {
+    const Proxy& proxy = proxies_[index];
+    if (!proxy.matches(layerMask, hitTriggers)) return reach;
+    if (std::optional<ShapeRayHit> hit = proxy.shape.raycast(origin, *unit, reach)) {
+      hits.emplace_back(RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance}, proxy.serial);
+    }
+    return reach;
+  });
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+    return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
+  });
+  std::vector<RaycastHit> sorted;
+  sorted.reserve(hits.size());
+  for (const auto& [hit, serial] : hits) sorted.push_back(hit);
+  return sorted;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
+                                                   bool hitTriggers) {
+  admitJoined();
+  Shape probe = Shape::sphere(center, radius);
+  std::vector<std::pair<std::uint32_t, Collider*>> found;
+  tree3D_.query(probe.bounds(), [&](int index) {
+    const Proxy& proxy = proxies_[index];
+    if (proxy.matches(layerMask, hitTriggers) && probe.contact(proxy.shape)) {
+      found.emplace_back(proxy.serial, proxy.collider);
+    }
+  });
+  std::sort(found.begin(), found.end());
+  std::vector<Collider*> colliders;
+  colliders.reserve(found.size());
+  for (const auto& [serial, collider] : found) colliders.push_back(collider);
+  return colliders;
+}
+
+}  // namespace iw

@@ -1,0 +1,159 @@
+#pragma once
+// The physics of one engine: the colliders and bodies taking part, a broadphase tree for 3D and one
+// for 2D colliders, the physics step and the queries. There is no solver; the step moves bodies and
+// reports what overlaps.
+//
+// Who meets whom. Two colliders form a pair when they overlap (touching counts), both are 3D or both
+// 2D, at least one of them belongs to a Rigidbody, they do not belong to the same Rigidbody, and the
+// pair is not ignored. A pair with a trigger on either side is a trigger pair, otherwise a collision
+// pair. So level geometry and zones placed in it never report each other: only what moves does, and
+// only colliders of bodies search the tree each step.
+//
+// The step (the engine calls it once per whole fixed step, so a time scale of 0 runs none):
+//   1. colliders that joined are read; 2. bodies move (Rigidbody.h); 3. colliders of bodies are
+//   re-read and their tree leaves follow; 4. pairs are found; 5. events are delivered: first every
+//   exit, then every enter, then every stay, each kind in pair order (by when the earlier-joined
+//   collider joined, then the later one; re-enabling counts as joining again).
+//   Trigger pairs: onTriggerEnter(other) in the step they start, onTriggerStay(other) in each later
+//   step while they last, onTriggerExit(other) in the step they end. Collision pairs: one
+//   onCollisionEnter in the step they start touching. Each call goes to every enabled behaviour of
+//   both objects, the earlier-joined collider's object first; each side is given the other's
+//   collider. A side whose collider a hook took away gets nothing more of that pair but its exit.
+// Leaving. When a collider leaves the world (disabled, its object deactivated, or destroyed) its
+//   trigger pairs end at once: onTriggerExit runs there and then, from the collider's onDisable, on
+//   both objects' enabled behaviours of active objects. On a deactivated object none are left, so
+//   only the partner hears it; an object being destroyed is still active, so its behaviours hear it
+//   too. Pairs that end otherwise (ignored, a body leaving, moving apart) end at the next step.
+// Queries (raycast, raycastAll, overlapSphere) see colliders as the world last read them (Collider.h
+//   says when). They skip 2D colliders, honour the layer mask (bit n is layer n; layers outside 0..31
+//   match no mask) and skip triggers unless asked. Ignored pairs do not affect them. A ray that starts
+//   inside a collider does not hit it.
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/physics/AabbTree.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace iw {
+
+class Engine;
+class Rigidbody;
+
+class PhysicsWorld {
+ public:
+  static constexpr std::uint32_t kAllLayers = 0xffffffffu;
+  static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+  // How far a body's tree leaf reaches beyond its shape, so small moves need no re-insertion.
+  static constexpr float kMovingMargin = 0.5f;
+
+  // The world of `engine`, made on first use. It adds its step to the engine's physics steps, and
+  // that step owns it, so it lives as long as the engine: the engine frees its objects (whose
+  // colliders leave the world) in its destructor, before its step list goes.
+  static PhysicsWorld& of(Engine& engine);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // One physics step of dt seconds (the engine calls it; benchmarks and tools may call it directly).
+  void step(float dt);
+
+  // The nearest collider the ray enters within maxDistance. `direction` need not be of unit length;
+  // a zero direction hits nothing. Equal distances go to the earlier-joined collider.
+  std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
+                                    std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // Every collider the ray enters within maxDistance, nearest first.
+  std::vector<RaycastHit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
+                                     std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // The colliders overlapping the sphere (touching counts), in the order they joined.
+  std::vector<Collider*> overlapSphere(Vector3 center, float radius, std::uint32_t layerMask = kAllLayers,
+                                       bool hitTriggers = false);
+
+  // Ignored pairs never meet. The choice belongs to the two colliders and lasts until either is destroyed.
+  void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+  bool isCollisionIgnored(const Collider& a, const Collider& b) const;
+
+  // Re-reads every collider (placement, fields, layer, body) and updates the tree: after moving
+  // colliders that have no body, reparenting colliders under or away from a body, or changing fields.
+  void syncTransforms();
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  struct Proxy {
+    Collider* collider = nullptr;  // null while the slot is free
+    Rigidbody* body = nullptr;
+    Shape shape = Shape::sphere(Vector3{0.0f}, 0.0f);
+    Aabb box;                     // the shape's bounds
+    std::uint64_t objectKey = 0;  // the collider's object id, for ignored pairs
+    std::uint32_t serial = 0;     // when it joined: 1, 2, ... (0 while free)
+    std::uint32_t layerBit = 0;
+    int leaf = AabbTree::kNone;
+    int moving = -1;  // its index in moving_ while it belongs to a body
+    bool trigger = false;
+    bool flat = false;  // 2D
+    bool matches(std::uint32_t layerMask, bool hitTriggers) const {
+      return (layerBit & layerMask) != 0 && (hitTriggers || !trigger);
+    }
+  };
+  struct Pair {
+    std::uint64_t key = 0;  // earlier serial << 32 | later serial: sorts pairs by join order
+    int first = 0, second = 0;
+    bool trigger = false;
+    bool announced = false;  // its enter was delivered
+    ShapeContact contact;    // filled in the step that finds it
+  };
+  enum class EventKind : std::uint8_t { Exit, Enter, Stay };
+  struct Event {
+    EventKind kind;
+    Pair pair;
+    Handle<Collider> first, second;
+  };
+
+  PhysicsWorld() = default;
+
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void forget(const Collider& collider);
+  void add(Rigidbody& body);
+  void remove(Rigidbody& body);
+  Rigidbody* bodyOf(int proxy) const { return proxies_[proxy].body; }
+
+  AabbTree& treeOf(bool flat) { return flat ? tree2D_ : tree3D_; }
+  void admitJoined();       // reads the colliders that joined since the last step or query
+  void read(int proxy);     // placement, fields and layer into the proxy, and its tree leaf
+  void rebind(int proxy);   // finds the proxy's body again
+  void setBody(int proxy, Rigidbody* body);  // and keeps moving_ to the proxies with one
+  Rigidbody* findBody(const Collider& collider) const;
+  bool ignored(const Proxy& a, const Proxy& b) const;
+  void findPairs();
+  void compare();  // last step's pairs against this step's: the events
+  void deliver(const Event& event);
+  bool valid(const Event& event) const;
+  template <class Call>
+  void notify(GameObject& object, Call&& call);
+
+  std::vector<Proxy> proxies_;
+  std::vector<int> freeProxies_;
+  std::vector<int> joined_;  // proxies not read yet
+  std::vector<int> moving_;  // proxies that belong to a body
+  std::vector<Rigidbody*> bodies_;
+  AabbTree tree3D_, tree2D_;
+  std::uint32_t serials_ = 0;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
+
+  std::vector<Pair> pairs_;  // the pairs as of the last step, by key
+  std::vector<Pair> found_;  // this step's pairs while the step runs
+  std::vector<Event> events_;
+  std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
+  std::size_t depth_ = 0;
+};
+
+}  // namespace iw
