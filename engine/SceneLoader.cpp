@@ -33,17 +33,17 @@ class FileLoad final : public ReferenceResolver {
       if (key != "objects" && key != "templates") context_.error(fmt::format("unknown key \"{}\"", key));
     }
     if (withTemplates && doc.contains("templates")) {
-      for (const json& spec : arrayAt(doc, "templates")) {
+      for (const json& entry : arrayAt(doc, "templates")) {
         scope_ = static_cast<int>(templates_.size()) + 1;
-        if (GameObject* root = build(spec, nullptr, GameObject::Residence::Template, "template ")) {
+        if (GameObject* root = build(entry, nullptr, GameObject::Residence::Template, "template ")) {
           templates_.push_back(root);
         }
       }
     }
     if (doc.contains("objects")) {
-      for (const json& spec : arrayAt(doc, "objects")) {
+      for (const json& entry : arrayAt(doc, "objects")) {
         scope_ = 0;
-        if (GameObject* root = build(spec, nullptr, GameObject::Residence::Staging, "")) roots_.push_back(root);
+        if (GameObject* root = build(entry, nullptr, GameObject::Residence::Staging, "")) roots_.push_back(root);
       }
     }
     for (const Pending& pending : pending_) {
@@ -114,22 +114,22 @@ class FileLoad final : public ReferenceResolver {
     return empty;
   }
 
-  GameObject* build(const json& spec, GameObject* parent, GameObject::Residence residence, const std::string& prefix) {
+  GameObject* build(const json& entry, GameObject* parent, GameObject::Residence residence, const std::string& prefix) {
     std::string parentPath = parent ? pathOf(*parent) : prefix;
-    if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string()) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
       context_.setObject(parentPath.empty() ? "objects" : parentPath);
       context_.setOwner({});
       context_.error("every object needs a \"name\" string");
       return nullptr;
     }
-    GameObject& object = engine_.makeObject(spec["name"].get<std::string>(), residence);
+    GameObject& object = engine_.makeObject(entry["name"].get<std::string>(), residence);
     if (parent) object.transform().setParent(&parent->transform(), false);
     std::string path = pathOf(object, prefix);
     paths_[&object] = path;
     context_.setObject(path);
     context_.setOwner({});
 
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : entry.items()) {
       LoadContext::FieldScope scope(context_, key);
       if (key == "name" || key == "components" || key == "children") continue;
       if (key == "id") {
@@ -161,13 +161,13 @@ class FileLoad final : public ReferenceResolver {
       }
     }
 
-    if (spec.contains("components")) buildComponents(spec["components"], object, path);
-    if (spec.contains("children")) {
-      if (!spec["children"].is_array()) {
+    if (entry.contains("components")) buildComponents(entry["components"], object, path);
+    if (entry.contains("children")) {
+      if (!entry["children"].is_array()) {
         LoadContext::FieldScope scope(context_, "children");
         context_.error("expected an array of objects");
       } else {
-        for (const json& child : spec["children"]) build(child, &object, residence, prefix);
+        for (const json& child : entry["children"]) build(child, &object, residence, prefix);
       }
     }
     return &object;
@@ -181,23 +181,23 @@ class FileLoad final : public ReferenceResolver {
       return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const json& spec = list[i];
+      const json& entry = list[i];
       LoadContext::FieldScope item(context_, fmt::format("[{}]", i));
-      if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
         context_.error("a component needs a \"type\" string");
         continue;
       }
-      for (const auto& [key, value] : spec.items()) {
+      for (const auto& [key, value] : entry.items()) {
         if (key != "type" && key != "fields") context_.error(fmt::format("unknown key \"{}\"", key));
       }
-      const std::string& typeName = spec["type"].get_ref<const std::string&>();
+      const std::string& typeName = entry["type"].get_ref<const std::string&>();
       const ComponentType* type = registry_.byName(typeName);
       if (!type) {
         context_.error(fmt::format("unknown component type \"{}\"", typeName));
         continue;
       }
       Component& component = object.addComponent(*type);
-      pending_.push_back({&component, type, spec.contains("fields") ? &spec["fields"] : &kNoFields, path, scope_});
+      pending_.push_back({&component, type, entry.contains("fields") ? &entry["fields"] : &kNoFields, path, scope_});
     }
   }
 
