@@ -6,6 +6,7 @@
 // wait simply stays in its slot for further turns.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace iw {
@@ -37,6 +38,18 @@ class TimerWheel {
     std::int64_t from = last - cursor_ >= static_cast<std::int64_t>(kSlotCount) ? last - kSlotCount + 1 : cursor_;
     for (std::int64_t slot = from; slot <= last && size_ > 0; ++slot) {
       auto& entries = slots_[index(slot)];
+      if (entries.empty()) continue;
+      // Mostly a visited slot is due as a whole: it is handed over in one piece.
+      if (std::all_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.wake <= now + kEpsilon; })) {
+        size_ -= entries.size();
+        if (due.empty()) {
+          due.swap(entries);
+        } else {
+          due.insert(due.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+        }
+        entries.clear();
+        continue;
+      }
       std::size_t kept = 0;
       for (Entry& e : entries) {
         if (e.wake > now + kEpsilon) {
