@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/BuildList.h"
@@ -125,6 +126,11 @@ class Engine {
   void note(std::string_view kind, std::string_view text) {
     for (auto& listener : noteListeners_) listener(kind, text);
   }
+
+  // A service of a later layer kept by this engine (the physics world, say): made on first use with
+  // T(Engine&), destroyed with the engine after every object is gone.
+  template <class T>
+  T& service();
 
   // Hooks for the platform services of later layers (input, physics, rendering).
   void addInputSampler(std::function<void()> sampler) { inputSamplers_.push_back(std::move(sampler)); }
@@ -245,9 +251,21 @@ class Engine {
   std::vector<std::function<void(GameObject&, bool)>> activeListeners_;
   std::vector<std::function<void(std::string_view, std::string_view)>> noteListeners_;
   std::vector<std::function<void(float)>> physicsSteps_;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   Housekeeping housekeeping_;
   bool quitRequested_ = false;
 };
+
+template <class T>
+T& Engine::service() {
+  for (const auto& [type, instance] : services_) {
+    if (type == std::type_index(typeid(T))) return *static_cast<T*>(instance.get());
+  }
+  auto made = std::make_shared<T>(*this);
+  T& ref = *made;
+  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  return ref;
+}
 
 template <class T>
 T* Engine::findFirstObjectOfType(bool includeInactive) const {

@@ -10,13 +10,6 @@
 namespace iw {
 namespace {
 
-// Engines and their worlds. Never freed, so a world that outlives static destruction (an engine
-// held in a static) can still take itself off the list.
-std::vector<std::pair<const Engine*, PhysicsWorld*>>& worlds() {
-  static auto* list = new std::vector<std::pair<const Engine*, PhysicsWorld*>>();
-  return *list;
-}
-
 std::uint64_t keyOf(ObjectId id) { return static_cast<std::uint64_t>(id.index) << 32 | id.generation; }
 
 std::pair<std::uint64_t, std::uint64_t> ignoreKey(const Collider& a, const Collider& b) {
@@ -35,19 +28,10 @@ std::optional<Vector3> rayDirection(Vector3 direction, float maxDistance) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::of(Engine& engine) {
-  for (const auto& [owner, world] : worlds()) {
-    if (owner == &engine) return *world;
-  }
-  std::shared_ptr<PhysicsWorld> world(new PhysicsWorld());
-  worlds().emplace_back(&engine, world.get());
-  engine.addPhysicsStep([world](float dt) { world->step(dt); });
-  return *world;
-}
+PhysicsWorld& PhysicsWorld::of(Engine& engine) { return engine.service<PhysicsWorld>(); }
 
-PhysicsWorld::~PhysicsWorld() {
-  auto& list = worlds();
-  list.erase(std::find_if(list.begin(), list.end(), [this](const auto& entry) { return entry.second == this; }));
+PhysicsWorld::PhysicsWorld(Engine& engine) {
+  engine.addPhysicsStep([this](float dt) { step(dt); });
 }
 
 // --- Membership ----------------------------------------------------------------------------------

@@ -53,11 +53,12 @@ class PhysicsWorld {
   // How far a body's tree leaf reaches beyond its shape, so small moves need no re-insertion.
   static constexpr float kMovingMargin = 0.5f;
 
-  // The world of `engine`, made on first use. It adds its step to the engine's physics steps, and
-  // that step owns it, so it lives as long as the engine: the engine frees its objects (whose
-  // colliders leave the world) in its destructor, before its step list goes.
+  // The world of `engine`, made on first use and kept by the engine as one of its services, so it
+  // lives as long as the engine: the engine frees its objects (whose colliders leave the world)
+  // before its services go.
   static PhysicsWorld& of(Engine& engine);
-  ~PhysicsWorld();
+  // Adds its step to the engine's physics steps.
+  explicit PhysicsWorld(Engine& engine);
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -117,7 +118,6 @@ class PhysicsWorld {
     Handle<Collider> first, second;
   };
 
-  PhysicsWorld() = default;
 
   void add(Collider& collider);
   void remove(Collider& collider);
