@@ -6,7 +6,9 @@ namespace iw {
 
 void Behaviour::setEnabled(bool enabled) { engine().setEnabled(*this, enabled); }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && attached() && gameObject().activeInHierarchy(); }
+// Exactly while its enable has run and its disable has not: a behaviour being destroyed is no longer
+// active and enabled, although its object is still in the hierarchy until the end of the teardown.
+bool Behaviour::isActiveAndEnabled() const { return enableCalled_; }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) { return engine().routines().start(*this, std::move(routine)); }
 

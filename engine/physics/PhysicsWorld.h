@@ -21,9 +21,9 @@
 //   collider. A side whose collider a hook took away gets nothing more of that pair but its exit.
 // Leaving. When a collider leaves the world (disabled, its object deactivated, or destroyed) its
 //   trigger pairs end at once: onTriggerExit runs there and then, from the collider's onDisable, on
-//   both objects' enabled behaviours of active objects. On a deactivated object none are left, so
-//   only the partner hears it; an object being destroyed is still active, so its behaviours hear it
-//   too. Pairs that end otherwise (ignored, a body leaving, moving apart) end at the next step.
+//   both objects' active and enabled behaviours. On an object deactivated or being destroyed none
+//   are left, so only the partner hears it. Pairs that end otherwise (ignored, a body leaving,
+//   moving apart) end at the next step.
 // Queries (raycast, raycastAll, overlapSphere) see colliders as the world last read them (Collider.h
 //   says when). They skip 2D colliders, honour the layer mask (bit n is layer n; layers outside 0..31
 //   match no mask) and skip triggers unless asked. Ignored pairs do not affect them. A ray that starts

@@ -164,13 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"ParentDeactivated",
                   [](Engine&, Collider& c) { c.transform().parent()->gameObject().setActive(false); },
                   {"zone.exit:walker"}},
-        // Destruction waits for the end of the frame, whose step still sees the pair.
+        // Destruction waits for the end of the frame, whose step still sees the pair; as with
+        // deactivation, only the partner hears the exit, the departing object's behaviours are
+        // already disabled.
         LeaveCase{"ObjectDestroyed",
                   [](Engine& e, Collider& c) {
                     e.destroy(c.gameObject());
                     e.tick(e.time().fixedDeltaTime);
                   },
-                  {"zone.stay:walker", "walker.stay:zone", "zone.exit:walker", "walker.exit:zone"}},
+                  {"zone.stay:walker", "walker.stay:zone", "zone.exit:walker"}},
         LeaveCase{"BodyRemovedSoThePairIsStatic",
                   [](Engine& e, Collider& c) {
                     c.getComponent<Rigidbody>()->setEnabled(false);
