@@ -9,6 +9,8 @@
 
 namespace iw {
 
+enum class IKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+
 class Animator : public Behaviour {
  public:
   std::string controller;  // the controller asset's name, for transcripts
@@ -23,6 +25,19 @@ class Animator : public Behaviour {
   void setTrigger(const std::string& name) { bools_[name] = true; }
   void resetTrigger(const std::string& name) { bools_[name] = false; }
 
+  // Where a limb reaches during the IK pass, and how strongly (0 leaves the animation alone, 1 reaches fully).
+  struct IKTarget {
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float positionWeight = 0.0f;
+    float rotationWeight = 0.0f;
+  };
+  void setIKPosition(IKGoal goal, Vector3 position) { ik_[index(goal)].position = position; }
+  void setIKRotation(IKGoal goal, Quaternion rotation) { ik_[index(goal)].rotation = rotation; }
+  void setIKPositionWeight(IKGoal goal, float weight) { ik_[index(goal)].positionWeight = weight; }
+  void setIKRotationWeight(IKGoal goal, float weight) { ik_[index(goal)].rotationWeight = weight; }
+  const IKTarget& ikTarget(IKGoal goal) const { return ik_[index(goal)]; }
+
   static void reflect(FieldList<Animator>& f) {
     f.field("controller", &Animator::controller).field("speed", &Animator::speed);
   }
@@ -36,6 +51,8 @@ class Animator : public Behaviour {
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, int, std::less<>> ints_;
+  static std::size_t index(IKGoal goal) { return static_cast<std::size_t>(goal); }
+  IKTarget ik_[4];
 };
 
 }  // namespace iw

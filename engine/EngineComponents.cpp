@@ -2,7 +2,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Light.h"
+#include "engine/ParticleEffect.h"
 #include "engine/QuitAfter.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<AudioPlayer>("AudioPlayer");
   registry.add<Animator>("Animator");
   registry.add<Light>("Light");
+  registry.add<Camera>("Camera");
+  registry.add<ParticleEffect>("ParticleEffect");
   registry.add<QuitAfter>("QuitAfter");
   registry.add<BoxCollider>("BoxCollider");
   registry.add<SphereCollider>("SphereCollider");
