@@ -18,6 +18,7 @@
 #include "hud/scriptToClose.h"
 #include "hud/showFPS1.h"
 #include "hud/TutorialManager.h"
+#include "kit/KitComponents.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
@@ -30,6 +31,7 @@
 
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
+  iw::kit::registerKitComponents(registry);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<OrbelLogsManager>("OrbelLogsManager");

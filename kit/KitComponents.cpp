@@ -1,0 +1,17 @@
+#include "kit/KitComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "kit/DailyRewards.h"
+#include "kit/EntranceAnimation.h"
+#include "kit/SquadLeader.h"
+
+namespace iw::kit {
+
+void registerKitComponents(ComponentRegistry& registry) {
+  registry.add<EntranceAnimation>("EntranceAnimation");
+  registry.add<SquadLeader>("SquadLeader");
+  registry.add<SquadFollower>("SquadFollower");
+  registry.add<DailyRewards>("DailyRewards");
+}
+
+}  // namespace iw::kit
