@@ -4,6 +4,11 @@
 #include "analytics/OrbelAnalyticsDemo.h"
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
+#include "combat/Bullet.h"
+#include "combat/BulletCamController.h"
+#include "combat/CameraFollow.h"
+#include "combat/Player.h"
+#include "combat/TimeScaleController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "hud/ComponentEnable.h"
@@ -34,6 +39,11 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::kit::registerKitComponents(registry);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
+  registry.add<BulletActionCam::BulletCamController>("BulletActionCam.BulletCamController");
+  registry.add<BulletActionCam::Bullet>("BulletActionCam.Bullet");
+  registry.add<BulletActionCam::CameraFollow>("BulletActionCam.CameraFollow");
+  registry.add<BulletActionCam::TimeScaleController>("BulletActionCam.TimeScaleController");
+  registry.add<BulletActionCam::Player>("BulletActionCam.Player");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");

@@ -1,6 +1,8 @@
 #include "kit/KitComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "kit/BodyPart.h"
+#include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/SquadLeader.h"
@@ -12,6 +14,8 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<SquadLeader>("SquadLeader");
   registry.add<SquadFollower>("SquadFollower");
   registry.add<DailyRewards>("DailyRewards");
+  registry.add<CharacterDamage>("CharacterDamage");
+  registry.add<BodyPart>("BodyPart");
 }
 
 }  // namespace iw::kit

@@ -1,0 +1,15 @@
+#include "kit/CharacterDamage.h"
+
+namespace iw::kit {
+
+void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
+  if (dead_) return;
+  hits_.push_back({info, headPart});
+  hitPoints -= info.amount;
+  if (hitPoints > 0.0f) return;
+  dead_ = true;
+  std::vector<DeathHook> hooks = deathHooks_;
+  for (const DeathHook& hook : hooks) hook(*this, hits_.back());
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,45 @@
+#pragma once
+// A fighter's hit points and death. Hits arrive through its body parts (BodyPart.h) or directly;
+// the first hit that takes the hit points to 0 or below kills it once, and the death hooks hear the
+// fighter's side number (1 is the player's side).
+#include <functional>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "kit/DamageInfo.h"
+
+namespace iw::kit {
+
+class CharacterDamage : public Behaviour {
+ public:
+  float hitPoints = 100.0f;
+  float maxHitPoints = 100.0f;
+  int side = 2;
+  bool friendly = false;  // on the player's side: the player's own shots and assists leave it alone
+
+  struct Hit {
+    DamageInfo info;
+    bool headPart;
+  };
+  using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
+
+  void takeDamage(const DamageInfo& info, bool headPart = false);
+  bool dead() const { return dead_; }
+  const std::vector<Hit>& hits() const { return hits_; }
+  void addDeathHook(DeathHook hook) { deathHooks_.push_back(std::move(hook)); }
+
+  static void reflect(FieldList<CharacterDamage>& f) {
+    f.field("hitPoints", &CharacterDamage::hitPoints)
+        .field("maxHitPoints", &CharacterDamage::maxHitPoints)
+        .field("side", &CharacterDamage::side)
+        .field("friendly", &CharacterDamage::friendly);
+  }
+
+ private:
+  bool dead_ = false;
+  std::vector<Hit> hits_;
+  std::vector<DeathHook> deathHooks_;
+};
+
+}  // namespace iw::kit
