@@ -8,6 +8,7 @@
 #include "combat/BulletCamController.h"
 #include "combat/CameraFollow.h"
 #include "combat/Player.h"
+#include "combat/SmoothMouseLook.h"
 #include "combat/TimeScaleController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
@@ -44,6 +45,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<BulletActionCam::CameraFollow>("BulletActionCam.CameraFollow");
   registry.add<BulletActionCam::TimeScaleController>("BulletActionCam.TimeScaleController");
   registry.add<BulletActionCam::Player>("BulletActionCam.Player");
+  registry.add<SmoothMouseLook>("SmoothMouseLook");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");

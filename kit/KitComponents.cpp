@@ -5,6 +5,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
+#include "kit/FighterRegistry.h"
 #include "kit/SquadLeader.h"
 
 namespace iw::kit {
@@ -16,6 +17,7 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<DailyRewards>("DailyRewards");
   registry.add<CharacterDamage>("CharacterDamage");
   registry.add<BodyPart>("BodyPart");
+  registry.add<FighterRegistry>("FighterRegistry");
 }
 
 }  // namespace iw::kit
