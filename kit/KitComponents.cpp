@@ -7,6 +7,8 @@
 #include "kit/EntranceAnimation.h"
 #include "kit/FighterRegistry.h"
 #include "kit/SquadLeader.h"
+#include "kit/Weapon.h"
+#include "kit/WeaponInventory.h"
 
 namespace iw::kit {
 
@@ -18,6 +20,8 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<CharacterDamage>("CharacterDamage");
   registry.add<BodyPart>("BodyPart");
   registry.add<FighterRegistry>("FighterRegistry");
+  registry.add<Weapon>("Weapon");
+  registry.add<WeaponInventory>("WeaponInventory");
 }
 
 }  // namespace iw::kit

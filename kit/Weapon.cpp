@@ -1,0 +1,102 @@
+#include "kit/Weapon.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/BodyPart.h"
+#include "kit/Talents.h"
+
+namespace iw::kit {
+
+void Weapon::reflect(FieldList<Weapon>& f) {
+  f.field("weaponNumber", &Weapon::weaponNumber)
+      .field("ammo", &Weapon::ammo)
+      .field("maxAmmo", &Weapon::maxAmmo)
+      .field("bulletsPerClip", &Weapon::bulletsPerClip)
+      .field("bulletsLeft", &Weapon::bulletsLeft)
+      .field("fireRate", &Weapon::fireRate)
+      .field("reloadTime", &Weapon::reloadTime)
+      .field("haveWeapon", &Weapon::haveWeapon)
+      .field("cycleSelect", &Weapon::cycleSelect)
+      .field("nonReloadable", &Weapon::nonReloadable)
+      .field("zoomFOV", &Weapon::zoomFOV)
+      .field("damage", &Weapon::damage)
+      .field("range", &Weapon::range)
+      .field("hitMask", &Weapon::hitMask)
+      .field("aimPoint", &Weapon::aimPoint)
+      .field("fireSound", &Weapon::fireSound)
+      .field("reloadSound", &Weapon::reloadSound);
+}
+
+void Weapon::start() {
+  TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
+  ammo += talents.extraAmmo;
+  maxAmmo += talents.extraAmmo;
+  fireRate = std::max(0.0f, fireRate - talents.fireIntervalCut);
+  reloadTime = std::max(0.0f, reloadTime - talents.reloadTimeCut);
+}
+
+void Weapon::playSound(ClipRef clip) {
+  // The kit's own sounds play only while the player has sound switched on.
+  if (!clip || engine().prefs().getInt("SoundKey", 0) != 1) return;
+  if (auto* player = getComponent<AudioPlayer>()) {
+    player->playOneShot(*clip);
+  } else {
+    AudioPlayer::playClipAtPoint(engine(), *clip, transform().position());
+  }
+}
+
+bool Weapon::canFire() const {
+  if (reloading_ || engine().time().time - lastShot_ + 1e-9 < fireRate) return false;
+  return nonReloadable ? ammo > 0 : bulletsLeft > 0;
+}
+
+std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
+  if (!canFire()) return std::nullopt;
+  if (nonReloadable) {
+    --ammo;
+  } else {
+    --bulletsLeft;
+  }
+  lastShot_ = engine().time().time;
+  playSound(fireSound);
+
+  const Transform& aim = aimPoint ? aimPoint->transform() : transform();
+  Vector3 origin = aim.position();
+  Vector3 direction = aim.forward();
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(origin, direction, range, hitMask);
+  if (hit) {
+    if (auto* part = hit->gameObject().getComponent<BodyPart>()) {
+      DamageInfo info;
+      info.amount = damage;
+      info.direction = direction;
+      info.attackerPosition = origin;
+      info.attacker = Handle<GameObject>(&transform().root().gameObject());
+      info.fromPlayer = fromPlayer;
+      part->applyDamage(info);
+    }
+    if (onHit) onHit(*hit);
+  }
+  if (!nonReloadable && bulletsLeft == 0) reload();
+  return hit;
+}
+
+void Weapon::reload() {
+  if (reloading_ || nonReloadable || bulletsLeft >= bulletsPerClip || ammo <= 0) return;
+  startRoutine(Reload());
+}
+
+Routine Weapon::Reload() {
+  reloading_ = true;
+  playSound(reloadSound);
+  co_await seconds(reloadTime);
+  int moved = std::min(bulletsPerClip - bulletsLeft, ammo);
+  bulletsLeft += moved;
+  ammo -= moved;
+  reloading_ = false;
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,47 @@
+#include "kit/WeaponInventory.h"
+
+#include "engine/Engine.h"
+
+namespace iw::kit {
+
+std::vector<Weapon*> WeaponInventory::weapons() const { return gameObject().getComponentsInChildren<Weapon>(true); }
+
+Weapon* WeaponInventory::weapon(int weaponNumber) const {
+  for (Weapon* w : weapons()) {
+    if (w->weaponNumber == weaponNumber) return w;
+  }
+  return nullptr;
+}
+
+void WeaponInventory::start() {
+  int stored = engine().prefs().getInt("Selected_Gun", 0);
+  if (!selectWeapon(stored)) {
+    std::vector<Weapon*> all = weapons();
+    if (!all.empty()) selectWeapon(all.front()->weaponNumber);
+  }
+}
+
+bool WeaponInventory::selectWeapon(int weaponNumber) {
+  Weapon* chosen = weapon(weaponNumber);
+  if (!chosen) return false;
+  chosen->haveWeapon = true;
+  for (Weapon* w : weapons()) w->gameObject().setActive(w == chosen);
+  current_ = Handle<Weapon>(chosen);
+  return true;
+}
+
+void WeaponInventory::cycleWeapon() {
+  std::vector<Weapon*> all = weapons();
+  if (all.empty()) return;
+  std::size_t at = 0;
+  while (at < all.size() && all[at] != current_.get()) ++at;
+  for (std::size_t step = 1; step <= all.size(); ++step) {
+    Weapon* next = all[(at + step) % all.size()];
+    if (next->haveWeapon && next->cycleSelect) {
+      selectWeapon(next->weaponNumber);
+      return;
+    }
+  }
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "kit/BodyPart.h"
+#include "kit/Talents.h"
+#include "kit/WeaponInventory.h"
+
+namespace iw::kit {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class WeaponTest : public ::testing::Test {
+ protected:
+  Weapon& makeWeapon(int number, GameObject* parent = nullptr, const std::function<void(Weapon&)>& set = {}) {
+    GameObject& object = engine.createObject("Weapon" + std::to_string(number), parent ? &parent->transform() : nullptr);
+    object.setActive(false);
+    Weapon& weapon = object.addComponent<Weapon>();
+    weapon.weaponNumber = number;
+    if (set) set(weapon);
+    object.setActive(true);
+    return weapon;
+  }
+  void run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.tick(kFrame);
+  }
+  Engine engine;
+};
+
+TEST_F(WeaponTest, ShotsKeepTheirIntervalEmptyTheClipAndReloadFromTheCarriedRounds) {
+  Weapon& gun = makeWeapon(3, nullptr, [](Weapon& w) {
+    w.bulletsPerClip = 2;
+    w.bulletsLeft = 2;
+    w.ammo = 3;
+    w.fireRate = 0.5f;
+    w.reloadTime = 1.0f;
+  });
+  engine.tick(kFrame);
+  gun.fire();
+  EXPECT_FALSE(gun.canFire());  // within the interval
+  run(0.5);
+  gun.fire();
+  EXPECT_EQ(gun.bulletsLeft, 0);
+  EXPECT_TRUE(gun.reloading());  // an empty clip reloads by itself
+  run(0.9);
+  EXPECT_EQ(gun.bulletsLeft, 0);
+  run(0.2);
+  EXPECT_EQ(gun.bulletsLeft, 2);
+  EXPECT_EQ(gun.ammo, 1);
+}
+
+TEST_F(WeaponTest, BoughtTalentsChangeEveryWeaponWhenItStarts) {
+  engine.prefs().setInt("ItemUnlocked_2_LvlNumber_", 2);
+  engine.prefs().setInt("ItemUnlocked_3_LvlNumber_", 4);
+  engine.prefs().setInt("ItemUnlocked_4_LvlNumber_", 1);
+  Weapon& gun = makeWeapon(1, nullptr, [](Weapon& w) {
+    w.ammo = 90;
+    w.maxAmmo = 90;
+    w.fireRate = 0.1f;
+    w.reloadTime = 2.0f;
+  });
+  engine.tick(kFrame);
+  EXPECT_EQ(gun.ammo, 120);
+  EXPECT_EQ(gun.maxAmmo, 120);
+  EXPECT_NEAR(gun.fireRate, 0.01f, 1e-6f);
+  EXPECT_NEAR(gun.reloadTime, 1.5f, 1e-6f);
+  TalentEffects top = TalentEffects::forLevels(4, 4, 4, 4);
+  EXPECT_EQ(top.extraHitPoints, 60.0f);
+  EXPECT_EQ(top.extraAmmo, 60);
+}
+
+TEST_F(WeaponTest, AShotIsARayThatDamagesTheBodyPartItHitsAndSoundsOnlyWithSoundOn) {
+  GameObject& enemy = engine.createObject("Enemy");
+  auto& damage = enemy.addComponent<CharacterDamage>();
+  GameObject& head = engine.createObject("Head", &enemy.transform());
+  head.transform().localPosition = {0, 0, 10};
+  head.addComponent<BoxCollider>();
+  auto& part = head.addComponent<BodyPart>();
+  part.character = Handle<CharacterDamage>(&damage);
+  part.isHead = true;
+  part.damageFactor = 2.0f;
+  Weapon& gun = makeWeapon(1, nullptr, [&](Weapon& w) {
+    w.damage = 30.0f;
+    w.fireSound = engine.audio().clip("gun_shot");
+  });
+  engine.tick(kFrame);
+  ASSERT_TRUE(gun.fire().has_value());
+  ASSERT_EQ(damage.hits().size(), 1u);
+  EXPECT_FLOAT_EQ(damage.hits()[0].info.amount, 60.0f);
+  EXPECT_TRUE(damage.hits()[0].headPart);
+  EXPECT_TRUE(engine.audio().journal().empty());  // sound is off in a fresh profile
+  engine.prefs().setInt("SoundKey", 1);
+  run(0.2);
+  gun.fire();
+  EXPECT_EQ(engine.audio().journal().size(), 1u);
+}
+
+TEST_F(WeaponTest, TheInventoryTakesTheStoredWeaponAndCyclesOverOwnedOnes) {
+  engine.prefs().setInt("Selected_Gun", 7);
+  GameObject& player = engine.createObject("Player");
+  player.setActive(false);
+  auto& inventory = player.addComponent<WeaponInventory>();
+  Weapon& pistol = makeWeapon(2, &player, [](Weapon& w) { w.haveWeapon = true; });
+  Weapon& rifle = makeWeapon(7, &player);
+  Weapon& grenade = makeWeapon(9, &player, [](Weapon& w) {
+    w.haveWeapon = true;
+    w.cycleSelect = false;
+  });
+  Weapon& sniper = makeWeapon(11, &player);  // not owned
+  player.setActive(true);
+  engine.tick(kFrame);
+  EXPECT_EQ(inventory.current(), &rifle);
+  EXPECT_TRUE(rifle.gameObject().activeSelf());
+  EXPECT_FALSE(pistol.gameObject().activeSelf());
+  inventory.cycleWeapon();
+  EXPECT_EQ(inventory.current(), &pistol);  // the grenade and the sniper rifle are skipped
+  inventory.cycleWeapon();
+  EXPECT_EQ(inventory.current(), &rifle);
+  EXPECT_FALSE(grenade.gameObject().activeSelf());
+  EXPECT_FALSE(sniper.gameObject().activeSelf());
+  EXPECT_FALSE(inventory.selectWeapon(42));
+}
+
+}  // namespace
+}  // namespace iw::kit
