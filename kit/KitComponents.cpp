@@ -6,6 +6,7 @@
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/FighterRegistry.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/SquadLeader.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
@@ -22,6 +23,7 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<FighterRegistry>("FighterRegistry");
   registry.add<Weapon>("Weapon");
   registry.add<WeaponInventory>("WeaponInventory");
+  registry.add<PlayerCharacter>("PlayerCharacter");
 }
 
 }  // namespace iw::kit

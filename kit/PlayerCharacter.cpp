@@ -1,0 +1,69 @@
+#include "kit/PlayerCharacter.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "kit/Talents.h"
+#include "kit/TouchControls.h"
+
+namespace iw::kit {
+
+void PlayerCharacter::start() {
+  TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
+  hitPoints += talents.extraHitPoints;
+  maximumHitpoints += talents.extraHitPoints;
+  if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) {
+    grenades->ammo = engine().prefs().getInt("TotalGernades", 0);
+  }
+  showHealth();
+}
+
+void PlayerCharacter::update() {
+  Vector2 stick = TouchControls::of(engine()).move();
+  if (stick == Vector2{0.0f}) return;
+  // The stick walks along the ground: forward and right of the body, flattened.
+  Vector3 forward = transform().forward(), right = transform().right();
+  forward.y = right.y = 0.0f;
+  if (glm::length(forward) > 0.0f) forward = glm::normalize(forward);
+  if (glm::length(right) > 0.0f) right = glm::normalize(right);
+  transform().translate((forward * stick.y + right * stick.x) * walkSpeed * engine().time().deltaTime);
+}
+
+void PlayerCharacter::showHealth() {
+  if (healthBar) healthBar->fillAmount = maximumHitpoints > 0.0f ? std::clamp(hitPoints / maximumHitpoints, 0.0f, 1.0f) : 0.0f;
+}
+
+void PlayerCharacter::applyDamage(float amount) {
+  hitPoints -= amount;
+  showHealth();
+}
+
+void PlayerCharacter::takeGrenade() {
+  int stock = engine().prefs().getInt("TotalGernades", 0) + 1;
+  engine().prefs().setInt("TotalGernades", stock);
+  if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) grenades->ammo = stock;
+}
+
+void PlayerCharacter::setZoom(bool zoom) {
+  Weapon* inHand = inventory ? inventory->current() : nullptr;
+  zoomed = zoom && inHand && inHand->zoomFOV > 0.0f;
+  if (crosshair) crosshair->setActive(!zoomed);
+}
+
+float PlayerCharacter::sightFactor(float normalFieldOfView) const {
+  Weapon* inHand = inventory ? inventory->current() : nullptr;
+  if (!zoomed || !inHand || normalFieldOfView <= 0.0f) return 1.0f;
+  return inHand->zoomFOV / normalFieldOfView;
+}
+
+void PlayerCharacter::toggleAutoFire() {
+  PreferenceStore& prefs = engine().prefs();
+  prefs.setInt("Autoshoot", prefs.getInt("Autoshoot", 1) == 1 ? 0 : 1);
+}
+
+void PlayerCharacter::toggleTargetAssist() {
+  PreferenceStore& prefs = engine().prefs();
+  prefs.setInt("TargetAssist", prefs.getInt("TargetAssist", 0) == 1 ? 0 : 1);
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,54 @@
+#pragma once
+// The kit's player character: hit points (the health talent adds to them at match start), the health
+// bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
+// the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
+// ground plane from the touch controls' move stick.
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "engine/ui/Image.h"
+#include "kit/WeaponInventory.h"
+
+namespace iw::kit {
+
+class PlayerCharacter : public Behaviour {
+ public:
+  float hitPoints = 100.0f;
+  float maximumHitpoints = 100.0f;
+  float walkSpeed = 4.0f;       // metres a second of game time
+  Handle<Image> healthBar;      // fill = hit points / maximum
+  Handle<GameObject> crosshair;
+  Handle<GameObject> onScreenElement;
+  Handle<WeaponInventory> inventory;
+  int grenadeWeaponNumber = -1;  // the inventory's grenade weapon, whose ammunition is the grenade count
+  bool zoomed = false;
+
+  void start() override;
+  void update() override;
+
+  // A grenade picked up: one more in stock ("TotalGernades") and on the grenade weapon.
+  void takeGrenade();
+  void setZoom(bool zoom);
+  // The look sensitivity factor of the sight: the zoomed field of view over the normal one, 1 unzoomed.
+  float sightFactor(float normalFieldOfView) const;
+  void toggleAutoFire();
+  void toggleTargetAssist();
+  void applyDamage(float amount);
+
+  static void reflect(FieldList<PlayerCharacter>& f) {
+    f.field("hitPoints", &PlayerCharacter::hitPoints)
+        .field("maximumHitpoints", &PlayerCharacter::maximumHitpoints)
+        .field("walkSpeed", &PlayerCharacter::walkSpeed)
+        .field("healthBar", &PlayerCharacter::healthBar)
+        .field("crosshair", &PlayerCharacter::crosshair)
+        .field("onScreenElement", &PlayerCharacter::onScreenElement)
+        .field("inventory", &PlayerCharacter::inventory)
+        .field("grenadeWeaponNumber", &PlayerCharacter::grenadeWeaponNumber)
+        .method("toggleAutoFire", &PlayerCharacter::toggleAutoFire)
+        .method("toggleTargetAssist", &PlayerCharacter::toggleTargetAssist);
+  }
+
+ private:
+  void showHealth();
+};
+
+}  // namespace iw::kit

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "kit/PlayerCharacter.h"
+#include "kit/TouchControls.h"
+
+namespace iw::kit {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class PlayerCharacterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.prefs().setInt("ItemUnlocked_0_LvlNumber_", 2);
+    engine.prefs().setInt("TotalGernades", 3);
+    engine.prefs().setInt("Selected_Gun", 1);
+    GameObject& object = engine.createObject("Player");
+    object.setActive(false);
+    inventory = &object.addComponent<WeaponInventory>();
+    GameObject& rifleObject = engine.createObject("Rifle", &object.transform());
+    rifle = &rifleObject.addComponent<Weapon>();
+    rifle->weaponNumber = 1;
+    rifle->zoomFOV = 30.0f;
+    GameObject& grenadeObject = engine.createObject("Grenades", &object.transform());
+    grenades = &grenadeObject.addComponent<Weapon>();
+    grenades->weaponNumber = 9;
+    grenades->nonReloadable = true;
+    bar = &engine.createObject("HealthBar").addComponent<Image>();
+    crosshair = &engine.createObject("Crosshair");
+    player = &object.addComponent<PlayerCharacter>();
+    player->inventory = Handle<WeaponInventory>(inventory);
+    player->grenadeWeaponNumber = 9;
+    player->healthBar = Handle<Image>(bar);
+    player->crosshair = Handle<GameObject>(crosshair);
+    object.setActive(true);
+    engine.tick(kFrame);
+  }
+  Engine engine;
+  WeaponInventory* inventory = nullptr;
+  Weapon* rifle = nullptr;
+  Weapon* grenades = nullptr;
+  Image* bar = nullptr;
+  GameObject* crosshair = nullptr;
+  PlayerCharacter* player = nullptr;
+};
+
+TEST_F(PlayerCharacterTest, TheHealthTalentAndTheGrenadeStockApplyAtMatchStart) {
+  EXPECT_FLOAT_EQ(player->hitPoints, 130.0f);
+  EXPECT_FLOAT_EQ(player->maximumHitpoints, 130.0f);
+  EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+  EXPECT_EQ(grenades->ammo, 3);
+  player->applyDamage(65.0f);
+  EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
+  player->takeGrenade();
+  EXPECT_EQ(engine.prefs().getInt("TotalGernades", 0), 4);
+  EXPECT_EQ(grenades->ammo, 4);
+}
+
+TEST_F(PlayerCharacterTest, ZoomNeedsAWeaponWithOneAndSetsTheSightFactor) {
+  EXPECT_EQ(inventory->current(), rifle);
+  player->setZoom(true);
+  EXPECT_TRUE(player->zoomed);
+  EXPECT_FALSE(crosshair->activeSelf());
+  EXPECT_FLOAT_EQ(player->sightFactor(60.0f), 0.5f);
+  inventory->selectWeapon(9);
+  player->setZoom(true);  // grenades have no zoom
+  EXPECT_FALSE(player->zoomed);
+  EXPECT_FLOAT_EQ(player->sightFactor(60.0f), 1.0f);
+}
+
+TEST_F(PlayerCharacterTest, TogglesAreKeptInTheProfileAndTheStickWalks) {
+  player->toggleAutoFire();
+  player->toggleTargetAssist();
+  EXPECT_EQ(engine.prefs().getInt("Autoshoot", -1), 0);
+  EXPECT_EQ(engine.prefs().getInt("TargetAssist", -1), 1);
+  TouchControls::of(engine).setMove({0, 1});
+  for (int i = 0; i < 60; ++i) engine.tick(kFrame);
+  EXPECT_NEAR(player->transform().position().z, 4.0f, 1e-3f);
+  EXPECT_NEAR(player->transform().position().y, 0.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace iw::kit
