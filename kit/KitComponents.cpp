@@ -5,10 +5,12 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
+#include "kit/FighterBrain.h"
 #include "kit/FighterRegistry.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/SquadLeader.h"
 #include "kit/Weapon.h"
+#include "kit/WaypointGroup.h"
 #include "kit/WeaponInventory.h"
 
 namespace iw::kit {
@@ -24,6 +26,8 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<Weapon>("Weapon");
   registry.add<WeaponInventory>("WeaponInventory");
   registry.add<PlayerCharacter>("PlayerCharacter");
+  registry.add<FighterBrain>("FighterBrain");
+  registry.add<WaypointGroup>("WaypointGroup");
 }
 
 }  // namespace iw::kit

@@ -1,0 +1,144 @@
+#include "kit/FighterBrain.h"
+
+#include <limits>
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/PlayerCharacter.h"
+
+namespace iw::kit {
+
+std::function<bool()> FighterBrain::mayShoot = [] { return true; };
+
+namespace {
+const bool kReset = registerClassStateReset([] { FighterBrain::mayShoot = [] { return true; }; });
+}
+
+void FighterBrain::reflect(FieldList<FighterBrain>& f) {
+  f.field("order", &FighterBrain::order)
+      .field("huntTarget", &FighterBrain::huntTarget)
+      .field("route", &FighterBrain::route)
+      .field("registry", &FighterBrain::registry)
+      .field("player", &FighterBrain::player)
+      .field("displayName", &FighterBrain::displayName)
+      .field("walkSpeed", &FighterBrain::walkSpeed)
+      .field("sightRange", &FighterBrain::sightRange)
+      .field("attackRange", &FighterBrain::attackRange)
+      .field("attackDamage", &FighterBrain::attackDamage)
+      .field("fireInterval", &FighterBrain::fireInterval)
+      .field("hitChanceNear", &FighterBrain::hitChanceNear)
+      .field("hitChanceFar", &FighterBrain::hitChanceFar)
+      .field("eyeHeight", &FighterBrain::eyeHeight);
+}
+
+void FighterBrain::start() {
+  if (auto* self = getComponent<CharacterDamage>(); self && registry) registry->join(*self);
+}
+
+float FighterBrain::hitChance(float distance) const {
+  float t = attackRange > 0.0f ? std::clamp(distance / attackRange, 0.0f, 1.0f) : 1.0f;
+  return hitChanceNear + (hitChanceFar - hitChanceNear) * t;
+}
+
+bool FighterBrain::canSee(const GameObject& other) const {
+  Vector3 eye = transform().position() + Vector3{0.0f, eyeHeight, 0.0f};
+  Vector3 aim = other.transform().position() + Vector3{0.0f, eyeHeight * 0.75f, 0.0f};
+  Vector3 toward = aim - eye;
+  float distance = glm::length(toward);
+  if (distance <= 0.0f) return true;
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(eye, toward, distance + 0.5f);
+  return hit && hit->gameObject().transform().isChildOf(other.transform());
+}
+
+GameObject* FighterBrain::findTarget() const {
+  const CharacterDamage* self = getComponent<CharacterDamage>();
+  int side = self ? self->side : 2;
+  Vector3 here = transform().position();
+  GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  auto consider = [&](GameObject& candidate) {
+    float distance = glm::length(candidate.transform().position() - here);
+    if (distance <= sightRange && distance < bestDistance && canSee(candidate)) {
+      best = &candidate;
+      bestDistance = distance;
+    }
+  };
+  if (registry) {
+    for (const Handle<CharacterDamage>& other : registry->fighters()) {
+      if (other.get() != self && !other->dead() && other->side != side) consider(other->gameObject());
+    }
+  }
+  if (player && side != 1 && player->hitPoints > 0.0f) consider(player->gameObject());
+  return best;
+}
+
+void FighterBrain::face(Vector3 point) {
+  Vector3 toward = point - transform().position();
+  toward.y = 0.0f;
+  if (glm::length(toward) > 0.0f) transform().setRotation(math::lookRotation(toward));
+}
+
+void FighterBrain::walkTowards(Vector3 point, float stopAt) {
+  Vector3 here = transform().position();
+  Vector3 flat{point.x, here.y, point.z};
+  if (glm::length(flat - here) <= stopAt) return;
+  face(flat);
+  transform().setPosition(math::moveTowards(here, flat, walkSpeed * engine().time().deltaTime));
+}
+
+void FighterBrain::shootAt(GameObject& enemy, float distance) {
+  if (!mayShoot()) return;
+  double now = engine().time().time;
+  if (now + 1e-9 < nextShot_) return;
+  nextShot_ = now + fireInterval;
+  if (engine().random().value() >= hitChance(distance)) return;  // a miss
+  if (auto* damage = enemy.getComponent<CharacterDamage>()) {
+    DamageInfo info;
+    info.amount = attackDamage;
+    info.direction = glm::normalize(enemy.transform().position() - transform().position());
+    info.attackerPosition = transform().position();
+    info.attacker = Handle<GameObject>(&gameObject());
+    damage->takeDamage(info);
+  } else if (auto* hitPlayer = enemy.getComponent<PlayerCharacter>()) {
+    hitPlayer->applyDamage(attackDamage);
+  }
+}
+
+void FighterBrain::update() {
+  if (const CharacterDamage* self = getComponent<CharacterDamage>(); self && self->dead()) return;
+  target_ = Handle<GameObject>(findTarget());
+  if (GameObject* enemy = target_.get()) {
+    Vector3 there = enemy->transform().position();
+    float distance = glm::length(there - transform().position());
+    face(there);
+    if (distance <= attackRange) {
+      shootAt(*enemy, distance);
+    } else if (order != FighterOrder::StandWatch) {
+      walkTowards(there, attackRange * 0.8f);
+    }
+    return;
+  }
+  switch (order) {
+    case FighterOrder::Hunt:
+      if (huntTarget) walkTowards(huntTarget->transform().position(), attackRange * 0.8f);
+      break;
+    case FighterOrder::StandWatch: break;
+    case FighterOrder::Patrol: {
+      if (!route) break;
+      std::vector<Vector3> points = route->waypoints();
+      if (points.empty()) break;
+      nextWaypoint_ %= points.size();
+      Vector3 here = transform().position();
+      Vector3 goal{points[nextWaypoint_].x, here.y, points[nextWaypoint_].z};
+      if (glm::length(goal - here) < 0.2f) {
+        nextWaypoint_ = (nextWaypoint_ + 1) % points.size();
+      } else {
+        walkTowards(goal, 0.0f);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,65 @@
+#pragma once
+// A computer-controlled fighter's brain, on the fighter's root next to its CharacterDamage. Its
+// order says what it does without an enemy in sight: hunt (walk at the hunted object), stand watch
+// (stay) or patrol (walk its route in a loop). An enemy in sight within range (a live fighter of
+// another side from the registry, or the player when the fighter is not on side 1) is faced and shot
+// at every `fireInterval` seconds of game time, with a hit chance that falls with distance. Movement
+// is on the ground plane in straight lines.
+#include <functional>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "kit/CharacterDamage.h"
+#include "kit/FighterRegistry.h"
+#include "kit/WaypointGroup.h"
+
+namespace iw::kit {
+
+class PlayerCharacter;
+
+enum class FighterOrder { Hunt = 0, StandWatch = 1, Patrol = 2 };
+
+class FighterBrain : public Behaviour {
+ public:
+  FighterOrder order = FighterOrder::Hunt;
+  Handle<GameObject> huntTarget;
+  Handle<WaypointGroup> route;
+  Handle<FighterRegistry> registry;
+  Handle<PlayerCharacter> player;
+  std::string displayName;  // what the kill feed and name plates show
+  float walkSpeed = 3.0f;
+  float sightRange = 40.0f;
+  float attackRange = 25.0f;
+  float attackDamage = 8.0f;
+  float fireInterval = 0.8f;
+  float hitChanceNear = 0.9f;  // at point blank
+  float hitChanceFar = 0.2f;   // at the edge of the attack range
+  float eyeHeight = 1.6f;
+
+  // Whether fighters may shoot at all (the game says no once a match has ended).
+  static std::function<bool()> mayShoot;
+
+  void start() override;
+  void update() override;
+
+  // The chance that a shot from `distance` away hits.
+  float hitChance(float distance) const;
+  // The enemy this fighter is engaging, if any.
+  GameObject* currentTarget() const { return target_.get(); }
+
+  static void reflect(FieldList<FighterBrain>& f);
+
+ private:
+  GameObject* findTarget() const;
+  bool canSee(const GameObject& other) const;
+  void walkTowards(Vector3 point, float stopAt);
+  void face(Vector3 point);
+  void shootAt(GameObject& enemy, float distance);
+
+  Handle<GameObject> target_;
+  double nextShot_ = 0.0;
+  std::size_t nextWaypoint_ = 0;
+};
+
+}  // namespace iw::kit

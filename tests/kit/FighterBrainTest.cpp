@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "kit/FighterBrain.h"
+#include "kit/PlayerCharacter.h"
+
+namespace iw::kit {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class FighterBrainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry = &engine.createObject("Registry").addComponent<FighterRegistry>();
+    GameObject& p = engine.createObject("Player");
+    p.transform().localPosition = {0, 0, 0};
+    auto& body = p.addComponent<CapsuleCollider>();
+    body.height = 2.0f;
+    body.center = {0, 1, 0};
+    player = &p.addComponent<PlayerCharacter>();
+  }
+  FighterBrain& fighter(const std::string& name, Vector3 at, int side, FighterOrder order) {
+    GameObject& object = engine.createObject(name);
+    object.setActive(false);
+    object.transform().localPosition = at;
+    auto& body = object.addComponent<CapsuleCollider>();
+    body.height = 2.0f;
+    body.center = {0, 1, 0};
+    object.addComponent<CharacterDamage>().side = side;
+    auto& brain = object.addComponent<FighterBrain>();
+    brain.order = order;
+    brain.registry = Handle<FighterRegistry>(registry);
+    brain.player = Handle<PlayerCharacter>(player);
+    brain.huntTarget = Handle<GameObject>(&player->gameObject());
+    object.setActive(true);
+    return brain;
+  }
+  void run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.tick(kFrame);
+  }
+  float distanceToPlayer(const FighterBrain& brain) const {
+    return glm::length(brain.transform().position() - player->transform().position());
+  }
+
+  Engine engine{[] {
+    EngineConfig config;
+    config.seed = 11;
+    return config;
+  }()};
+  FighterRegistry* registry = nullptr;
+  PlayerCharacter* player = nullptr;
+};
+
+TEST_F(FighterBrainTest, AHunterClosesInAndWoundsThePlayer) {
+  FighterBrain& hunter = fighter("hunter", {0, 0, 60}, 2, FighterOrder::Hunt);
+  run(14.0);  // 40 m at 3 m/s brings it into range
+  EXPECT_LE(distanceToPlayer(hunter), hunter.attackRange + 0.1f);
+  run(10.0);
+  EXPECT_LT(player->hitPoints, 100.0f);
+  EXPECT_EQ(hunter.currentTarget(), &player->gameObject());
+}
+
+TEST_F(FighterBrainTest, AGuardStaysAndAPatrollerWalksItsRoute) {
+  FighterBrain& guard = fighter("guard", {0, 0, 80}, 2, FighterOrder::StandWatch);
+  GameObject& route = engine.createObject("Route");
+  auto& group = route.addComponent<WaypointGroup>();
+  engine.createObject("A", &route.transform()).transform().localPosition = {50, 0, 50};
+  engine.createObject("B", &route.transform()).transform().localPosition = {60, 0, 50};
+  FighterBrain& patroller = fighter("patroller", {50, 0, 50}, 2, FighterOrder::Patrol);
+  patroller.route = Handle<WaypointGroup>(&group);
+  patroller.sightRange = 5.0f;  // the player stays out of sight
+  float farthest = 0.0f;
+  for (int i = 0; i < 600; ++i) {
+    engine.tick(kFrame);
+    farthest = std::max(farthest, patroller.transform().position().x);
+  }
+  EXPECT_EQ(guard.transform().position(), Vector3(0, 0, 80));
+  EXPECT_NEAR(farthest, 60.0f, 0.2f);
+  EXPECT_LT(patroller.transform().position().x, 60.0f);  // and on back towards the first point
+}
+
+TEST_F(FighterBrainTest, SidesFightEachOtherAndNobodyShootsOnceTheMatchIsOver) {
+  FighterBrain& mate = fighter("mate", {-10, 0, 20}, 1, FighterOrder::StandWatch);
+  FighterBrain& enemy = fighter("enemy", {10, 0, 20}, 2, FighterOrder::StandWatch);
+  enemy.player.reset();  // only the two fighters
+  run(0.1);
+  EXPECT_EQ(mate.currentTarget(), &enemy.gameObject());
+  EXPECT_EQ(enemy.currentTarget(), &mate.gameObject());
+  run(60.0);
+  auto* mateDamage = mate.getComponent<CharacterDamage>();
+  auto* enemyDamage = enemy.getComponent<CharacterDamage>();
+  EXPECT_TRUE(mateDamage->dead() || enemyDamage->dead());
+
+  FighterBrain::mayShoot = [] { return false; };
+  FighterBrain& late = fighter("late", {0, 0, 5}, 2, FighterOrder::StandWatch);
+  float before = player->hitPoints;
+  run(5.0);
+  EXPECT_EQ(player->hitPoints, before);
+  EXPECT_EQ(late.currentTarget(), &player->gameObject());
+}
+
+TEST(FighterBrainChance, FallsWithDistance) {
+  Engine engine;
+  auto& brain = engine.createObject("f").addComponent<FighterBrain>();
+  EXPECT_FLOAT_EQ(brain.hitChance(0.0f), 0.9f);
+  EXPECT_FLOAT_EQ(brain.hitChance(brain.attackRange), 0.2f);
+  EXPECT_GT(brain.hitChance(5.0f), brain.hitChance(20.0f));
+  EXPECT_FLOAT_EQ(brain.hitChance(1000.0f), 0.2f);
+}
+
+}  // namespace
+}  // namespace iw::kit
