@@ -1,5 +1,7 @@
 #include "kit/CharacterDamage.h"
 
+#include "engine/Engine.h"
+
 namespace iw::kit {
 
 void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
@@ -8,6 +10,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   hitPoints -= info.amount;
   if (hitPoints > 0.0f) return;
   dead_ = true;
+  engine().note("death", shownName() + " side=" + std::to_string(side));
   std::vector<DeathHook> hooks = deathHooks_;
   for (const DeathHook& hook : hooks) hook(*this, hits_.back());
 }

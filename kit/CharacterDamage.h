@@ -3,6 +3,7 @@
 // the first hit that takes the hit points to 0 or below kills it once, and the death hooks hear the
 // fighter's side number (1 is the player's side).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -17,6 +18,7 @@ class CharacterDamage : public Behaviour {
   float maxHitPoints = 100.0f;
   int side = 2;
   bool friendly = false;  // on the player's side: the player's own shots and assists leave it alone
+  std::string displayName;  // what the kill feed and name plates show; the object's name when empty
 
   struct Hit {
     DamageInfo info;
@@ -24,7 +26,9 @@ class CharacterDamage : public Behaviour {
   };
   using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
 
+  // Each death is also written as a game note: "death", "<display name> side=<n>".
   void takeDamage(const DamageInfo& info, bool headPart = false);
+  const std::string& shownName() const { return displayName.empty() ? gameObject().name() : displayName; }
   bool dead() const { return dead_; }
   const std::vector<Hit>& hits() const { return hits_; }
   void addDeathHook(DeathHook hook) { deathHooks_.push_back(std::move(hook)); }
@@ -33,7 +37,8 @@ class CharacterDamage : public Behaviour {
     f.field("hitPoints", &CharacterDamage::hitPoints)
         .field("maxHitPoints", &CharacterDamage::maxHitPoints)
         .field("side", &CharacterDamage::side)
-        .field("friendly", &CharacterDamage::friendly);
+        .field("friendly", &CharacterDamage::friendly)
+        .field("displayName", &CharacterDamage::displayName);
   }
 
  private:

@@ -21,7 +21,6 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
       .field("route", &FighterBrain::route)
       .field("registry", &FighterBrain::registry)
       .field("player", &FighterBrain::player)
-      .field("displayName", &FighterBrain::displayName)
       .field("walkSpeed", &FighterBrain::walkSpeed)
       .field("sightRange", &FighterBrain::sightRange)
       .field("attackRange", &FighterBrain::attackRange)
@@ -29,7 +28,8 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
       .field("fireInterval", &FighterBrain::fireInterval)
       .field("hitChanceNear", &FighterBrain::hitChanceNear)
       .field("hitChanceFar", &FighterBrain::hitChanceFar)
-      .field("eyeHeight", &FighterBrain::eyeHeight);
+      .field("eyeHeight", &FighterBrain::eyeHeight)
+      .field("lookAroundInterval", &FighterBrain::lookAroundInterval);
 }
 
 void FighterBrain::start() {
@@ -73,6 +73,12 @@ GameObject* FighterBrain::findTarget() const {
   return best;
 }
 
+bool FighterBrain::stillEngaged(const GameObject& enemy) const {
+  if (const auto* damage = enemy.getComponent<CharacterDamage>()) return !damage->dead();
+  if (const auto* engagedPlayer = enemy.getComponent<PlayerCharacter>()) return engagedPlayer->hitPoints > 0.0f;
+  return false;
+}
+
 void FighterBrain::face(Vector3 point) {
   Vector3 toward = point - transform().position();
   toward.y = 0.0f;
@@ -107,7 +113,11 @@ void FighterBrain::shootAt(GameObject& enemy, float distance) {
 
 void FighterBrain::update() {
   if (const CharacterDamage* self = getComponent<CharacterDamage>(); self && self->dead()) return;
-  target_ = Handle<GameObject>(findTarget());
+  double now = engine().time().time;
+  if (now + 1e-9 >= nextLook_ || !target_ || !stillEngaged(*target_)) {
+    target_ = Handle<GameObject>(findTarget());
+    nextLook_ = now + lookAroundInterval;
+  }
   if (GameObject* enemy = target_.get()) {
     Vector3 there = enemy->transform().position();
     float distance = glm::length(there - transform().position());

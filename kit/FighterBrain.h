@@ -3,10 +3,10 @@
 // order says what it does without an enemy in sight: hunt (walk at the hunted object), stand watch
 // (stay) or patrol (walk its route in a loop). An enemy in sight within range (a live fighter of
 // another side from the registry, or the player when the fighter is not on side 1) is faced and shot
-// at every `fireInterval` seconds of game time, with a hit chance that falls with distance. Movement
-// is on the ground plane in straight lines.
+// at every `fireInterval` seconds of game time, with a hit chance that falls with distance. Looking
+// around (one sight ray per candidate) happens every `lookAroundInterval`, and at once when the enemy
+// engaged dies, so a crowd's frames stay cheap. Movement is on the ground plane in straight lines.
 #include <functional>
-#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
@@ -27,7 +27,6 @@ class FighterBrain : public Behaviour {
   Handle<WaypointGroup> route;
   Handle<FighterRegistry> registry;
   Handle<PlayerCharacter> player;
-  std::string displayName;  // what the kill feed and name plates show
   float walkSpeed = 3.0f;
   float sightRange = 40.0f;
   float attackRange = 25.0f;
@@ -36,6 +35,7 @@ class FighterBrain : public Behaviour {
   float hitChanceNear = 0.9f;  // at point blank
   float hitChanceFar = 0.2f;   // at the edge of the attack range
   float eyeHeight = 1.6f;
+  float lookAroundInterval = 0.25f;  // seconds of game time between looks for the nearest enemy in sight
 
   // Whether fighters may shoot at all (the game says no once a match has ended).
   static std::function<bool()> mayShoot;
@@ -57,7 +57,10 @@ class FighterBrain : public Behaviour {
   void face(Vector3 point);
   void shootAt(GameObject& enemy, float distance);
 
+  bool stillEngaged(const GameObject& enemy) const;
+
   Handle<GameObject> target_;
+  double nextLook_ = 0.0;
   double nextShot_ = 0.0;
   std::size_t nextWaypoint_ = 0;
 };

@@ -34,8 +34,10 @@ void PlayerCharacter::showHealth() {
 }
 
 void PlayerCharacter::applyDamage(float amount) {
+  bool wasAlive = hitPoints > 0.0f;
   hitPoints -= amount;
   showHealth();
+  if (wasAlive && hitPoints <= 0.0f) engine().note("death", "Player side=1");
 }
 
 void PlayerCharacter::takeGrenade() {

@@ -1,0 +1,71 @@
+// One frame of a fight: 40 fighters, 20 a side, facing each other across a field, each looking for
+// the nearest enemy in sight (one ray per candidate) and shooting at it.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/FighterBrain.h"
+
+namespace {
+
+void buildFight(iw::Engine& engine, int perSide) {
+  auto& registry = engine.createObject("Registry").addComponent<iw::kit::FighterRegistry>();
+  for (int side = 1; side <= 2; ++side) {
+    for (int i = 0; i < perSide; ++i) {
+      iw::GameObject& object = engine.createObject("fighter");
+      object.setActive(false);
+      object.transform().localPosition = {static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
+                                          (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f};
+      auto& body = object.addComponent<iw::CapsuleCollider>();
+      body.height = 2.0f;
+      body.center = {0, 1, 0};
+      auto& damage = object.addComponent<iw::kit::CharacterDamage>();
+      damage.side = side;
+      damage.hitPoints = 1e9f;  // nobody dies: every frame is a full fight
+      auto& brain = object.addComponent<iw::kit::FighterBrain>();
+      brain.order = iw::kit::FighterOrder::StandWatch;
+      brain.registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
+      object.setActive(true);
+    }
+  }
+}
+
+void BM_FightFrame(benchmark::State& state) {
+  iw::Engine engine;
+  buildFight(engine, static_cast<int>(state.range(0)) / 2);
+  for (int i = 0; i < 10; ++i) engine.tick(1.0 / 60.0);
+  for (auto _ : state) engine.tick(1.0 / 60.0);
+  state.counters["fighters"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FightFrame)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// The sight rays of one such frame alone: every fighter to every enemy (the brains' worst case).
+void BM_FightSightRays(benchmark::State& state) {
+  iw::Engine engine;
+  int perSide = static_cast<int>(state.range(0)) / 2;
+  buildFight(engine, perSide);
+  engine.tick(1.0 / 60.0);
+  iw::PhysicsWorld& physics = iw::PhysicsWorld::of(engine);
+  std::vector<iw::Vector3> a, b;
+  for (const iw::Transform* root : engine.rootTransforms()) {
+    if (auto* damage = root->gameObject().getComponent<iw::kit::CharacterDamage>()) {
+      iw::Vector3 eye = root->position() + iw::Vector3{0, 1.6f, 0};
+      (damage->side == 1 ? a : b).push_back(eye);
+    }
+  }
+  for (auto _ : state) {
+    for (const iw::Vector3& from : a) {
+      for (const iw::Vector3& to : b) benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+    }
+    for (const iw::Vector3& from : b) {
+      for (const iw::Vector3& to : a) benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+    }
+  }
+  state.counters["rays"] = static_cast<double>(2 * a.size() * b.size());
+}
+BENCHMARK(BM_FightSightRays)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
