@@ -1,7 +1,8 @@
 #pragma once
 // A fighter's hit points and death. Hits arrive through its body parts (BodyPart.h) or directly;
 // the first hit that takes the hit points to 0 or below kills it once, and the death hooks hear the
-// fighter's side number (1 is the player's side).
+// fighter's side number (1 is the player's side). A fighter with a dead-body template is replaced by
+// a copy of it; one without falls as a ragdoll: it stays, its colliders off so it blocks nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class CharacterDamage : public Behaviour {
   int side = 2;
   bool friendly = false;  // on the player's side: the player's own shots and assists leave it alone
   std::string displayName;  // what the kill feed and name plates show; the object's name when empty
+  Handle<GameObject> deadBody;  // template put in the fighter's place when it dies
 
   struct Hit {
     DamageInfo info;
@@ -30,6 +32,7 @@ class CharacterDamage : public Behaviour {
   void takeDamage(const DamageInfo& info, bool headPart = false);
   const std::string& shownName() const { return displayName.empty() ? gameObject().name() : displayName; }
   bool dead() const { return dead_; }
+  bool ragdoll() const { return dead_ && !deadBody; }
   const std::vector<Hit>& hits() const { return hits_; }
   void addDeathHook(DeathHook hook) { deathHooks_.push_back(std::move(hook)); }
 
@@ -38,10 +41,12 @@ class CharacterDamage : public Behaviour {
         .field("maxHitPoints", &CharacterDamage::maxHitPoints)
         .field("side", &CharacterDamage::side)
         .field("friendly", &CharacterDamage::friendly)
-        .field("displayName", &CharacterDamage::displayName);
+        .field("displayName", &CharacterDamage::displayName)
+        .field("deadBody", &CharacterDamage::deadBody);
   }
 
  private:
+  void fall();
   bool dead_ = false;
   std::vector<Hit> hits_;
   std::vector<DeathHook> deathHooks_;

@@ -5,6 +5,7 @@
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {
@@ -34,6 +35,8 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
 
 void FighterBrain::start() {
   if (auto* self = getComponent<CharacterDamage>(); self && registry) registry->join(*self);
+  // A fighter moves, and the physics follows only colliders that carry a body.
+  if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
 }
 
 float FighterBrain::hitChance(float distance) const {
@@ -70,6 +73,23 @@ GameObject* FighterBrain::findTarget() const {
     }
   }
   if (player && side != 1 && player->hitPoints > 0.0f) consider(player->gameObject());
+  return best;
+}
+
+GameObject* FighterBrain::nearestEnemy() const {
+  const CharacterDamage* self = getComponent<CharacterDamage>();
+  int side = self ? self->side : 2;
+  GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  if (!registry) return nullptr;
+  for (const Handle<CharacterDamage>& other : registry->fighters()) {
+    if (other.get() == self || other->dead() || other->side == side) continue;
+    float distance = glm::length(other->transform().position() - transform().position());
+    if (distance < bestDistance) {
+      best = &other->gameObject();
+      bestDistance = distance;
+    }
+  }
   return best;
 }
 
@@ -131,7 +151,12 @@ void FighterBrain::update() {
   }
   switch (order) {
     case FighterOrder::Hunt:
-      if (huntTarget) walkTowards(huntTarget->transform().position(), attackRange * 0.8f);
+      // The hunted object while it lives, else the nearest live enemy anywhere on the map.
+      if (huntTarget && stillEngaged(*huntTarget)) {
+        walkTowards(huntTarget->transform().position(), attackRange * 0.8f);
+      } else if (GameObject* prey = nearestEnemy()) {
+        walkTowards(prey->transform().position(), 2.0f);  // out of sight: close in until it is seen
+      }
       break;
     case FighterOrder::StandWatch: break;
     case FighterOrder::Patrol: {

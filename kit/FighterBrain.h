@@ -1,6 +1,7 @@
 #pragma once
 // A computer-controlled fighter's brain, on the fighter's root next to its CharacterDamage. Its
-// order says what it does without an enemy in sight: hunt (walk at the hunted object), stand watch
+// order says what it does without an enemy in sight: hunt (walk at the hunted object while it
+// lives, else at the nearest live enemy fighter), stand watch
 // (stay) or patrol (walk its route in a loop). An enemy in sight within range (a live fighter of
 // another side from the registry, or the player when the fighter is not on side 1) is faced and shot
 // at every `fireInterval` seconds of game time, with a hit chance that falls with distance. Looking
@@ -58,6 +59,7 @@ class FighterBrain : public Behaviour {
   void shootAt(GameObject& enemy, float distance);
 
   bool stillEngaged(const GameObject& enemy) const;
+  GameObject* nearestEnemy() const;
 
   Handle<GameObject> target_;
   double nextLook_ = 0.0;

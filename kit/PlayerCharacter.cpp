@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/physics/Rigidbody.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
 
 namespace iw::kit {
 
 void PlayerCharacter::start() {
+  // The player walks, and the physics follows only colliders that carry a body.
+  if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
   TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
   hitPoints += talents.extraHitPoints;
   maximumHitpoints += talents.extraHitPoints;

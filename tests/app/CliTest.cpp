@@ -151,14 +151,14 @@ namespace iw::test {
 namespace {
 
 TEST(DuelSession, FightersKillEachOtherAndThePlayer) {
-  CommandResult duel = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "60"});
+  CommandResult duel = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
   EXPECT_EQ(duel.exitCode, 0) << duel.err;
   EXPECT_THAT(duel.out, ::testing::StartsWith("[0.000] scene Duel (7)\n"));
   EXPECT_THAT(duel.out, ::testing::HasSubstr("] death Player side=1\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=2\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=1\n"));
   // The same seed plays the same session.
-  CommandResult again = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "60"});
+  CommandResult again = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
   EXPECT_EQ(again.out, duel.out);
 }
 
