@@ -28,8 +28,12 @@ class CharacterDamage : public Behaviour {
   };
   using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
 
-  // Each death is also written as a game note: "death", "<display name> side=<n>".
+  // Each death is also written as a game note: "death", "<display name> side=<n>". A death by the
+  // player's shot on the head from less than 15 units (not an explosion) is a head shot: noted as
+  // "headshot", "<display name>", and told to the head-shot hooks.
   void takeDamage(const DamageInfo& info, bool headPart = false);
+  static bool isHeadShot(const Hit& hit, Vector3 victimPosition);
+  void addHeadShotHook(DeathHook hook) { headShotHooks_.push_back(std::move(hook)); }
   const std::string& shownName() const { return displayName.empty() ? gameObject().name() : displayName; }
   bool dead() const { return dead_; }
   bool ragdoll() const { return dead_ && !deadBody; }
@@ -50,6 +54,7 @@ class CharacterDamage : public Behaviour {
   bool dead_ = false;
   std::vector<Hit> hits_;
   std::vector<DeathHook> deathHooks_;
+  std::vector<DeathHook> headShotHooks_;
 };
 
 }  // namespace iw::kit

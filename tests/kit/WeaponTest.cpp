@@ -124,3 +124,39 @@ TEST_F(WeaponTest, TheInventoryTakesTheStoredWeaponAndCyclesOverOwnedOnes) {
 
 }  // namespace
 }  // namespace iw::kit
+
+namespace iw::kit {
+namespace {
+
+TEST(HeadShot, ThePlayersKillingHitOnTheHeadFromUnderFifteenUnits) {
+  struct Case {
+    float distance;
+    bool head, fromPlayer, explosion, counts;
+  };
+  const Case cases[] = {
+      {14.9f, true, true, false, true},   {15.0f, true, true, false, false}, {5.0f, true, true, true, false},
+      {5.0f, false, true, false, false},  {5.0f, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    CharacterDamage::Hit hit{DamageInfo{}, c.head};
+    hit.info.attackerPosition = {0, 0, 0};
+    hit.info.fromPlayer = c.fromPlayer;
+    hit.info.explosion = c.explosion;
+    EXPECT_EQ(CharacterDamage::isHeadShot(hit, {0, 0, c.distance}), c.counts) << c.distance;
+  }
+  Engine engine;
+  auto& victim = engine.createObject("Victim").addComponent<CharacterDamage>();
+  victim.displayName = "Raider";
+  int heard = 0;
+  victim.addHeadShotHook([&](CharacterDamage&, const CharacterDamage::Hit&) { ++heard; });
+  DamageInfo shot;
+  shot.amount = 60.0f;
+  shot.fromPlayer = true;
+  shot.attackerPosition = {0, 0, -10};
+  victim.takeDamage(shot, true);
+  victim.takeDamage(shot, true);
+  EXPECT_EQ(heard, 1);  // only the killing hit counts
+}
+
+}  // namespace
+}  // namespace iw::kit
