@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "profile/GameConfiguration.h"
 
@@ -17,6 +18,12 @@ void SmoothMouseLook::start() {
   if (auto* body = getComponent<iw::Rigidbody>()) body->freezeRotation = true;
   sensitivityAmt = sensitivity;
   iw::kit::TouchControls::of(engine()).cursorVisible = false;
+  // The kit's sight logic sets the effective sensitivity when the player zooms in or out.
+  if (auto* player = engine().findFirstObjectOfType<iw::kit::PlayerCharacter>()) {
+    player->addSightListener([self = iw::Handle<SmoothMouseLook>(this)](float factor) {
+      if (self) self->sensitivityAmt = self->sensitivity * factor;
+    });
+  }
 }
 
 void SmoothMouseLook::update() {

@@ -5,6 +5,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
+#include "kit/Explosive.h"
 #include "kit/FighterBrain.h"
 #include "kit/FighterRegistry.h"
 #include "kit/PlayerCharacter.h"
@@ -28,6 +29,7 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<PlayerCharacter>("PlayerCharacter");
   registry.add<FighterBrain>("FighterBrain");
   registry.add<WaypointGroup>("WaypointGroup");
+  registry.add<Explosive>("Explosive");
 }
 
 }  // namespace iw::kit

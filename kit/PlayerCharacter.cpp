@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/Talents.h"
@@ -53,6 +54,10 @@ void PlayerCharacter::setZoom(bool zoom) {
   Weapon* inHand = inventory ? inventory->current() : nullptr;
   zoomed = zoom && inHand && inHand->zoomFOV > 0.0f;
   if (crosshair) crosshair->setActive(!zoomed);
+  const Camera* camera = Camera::main(engine());
+  float factor = sightFactor(camera ? camera->fieldOfView : 60.0f);
+  std::vector<std::function<void(float)>> listeners = sightListeners_;
+  for (const auto& listener : listeners) listener(factor);
 }
 
 float PlayerCharacter::sightFactor(float normalFieldOfView) const {

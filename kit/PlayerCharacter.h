@@ -3,6 +3,9 @@
 // bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
 // the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
 // ground plane from the touch controls' move stick.
+#include <functional>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 #include "engine/ui/Image.h"
@@ -27,9 +30,12 @@ class PlayerCharacter : public Behaviour {
 
   // A grenade picked up: one more in stock ("TotalGernades") and on the grenade weapon.
   void takeGrenade();
+  // Zooms the weapon in hand (when it has a zoom) and tells the sight listeners the new factor.
   void setZoom(bool zoom);
   // The look sensitivity factor of the sight: the zoomed field of view over the normal one, 1 unzoomed.
   float sightFactor(float normalFieldOfView) const;
+  // The look (a game component) hears each sight change: its sensitivity becomes base x factor.
+  void addSightListener(std::function<void(float factor)> listener) { sightListeners_.push_back(std::move(listener)); }
   void toggleAutoFire();
   void toggleTargetAssist();
   void applyDamage(float amount);
@@ -49,6 +55,7 @@ class PlayerCharacter : public Behaviour {
 
  private:
   void showHealth();
+  std::vector<std::function<void(float)>> sightListeners_;
 };
 
 }  // namespace iw::kit

@@ -3,6 +3,7 @@
 #include "combat/SmoothMouseLook.h"
 #include "engine/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "profile/GameConfiguration.h"
 
@@ -113,6 +114,24 @@ TEST_F(SmoothMouseLookTest, TheAssistLocksWithinTwentyDegreesAndAFastDragRelease
   frame({1, 0});  // 1 x sensitivity 4 is at least 2: too fast for the assist
   EXPECT_FALSE(look->closestEnemy);
   EXPECT_FALSE(look->isAutoAiming);
+}
+
+TEST(SmoothMouseLookSight, ZoomingScalesTheEffectiveSensitivity) {
+  iw::Engine engine;
+  iw::GameObject& player = engine.createObject("Player");
+  player.setActive(false);
+  auto& inventory = player.addComponent<iw::kit::WeaponInventory>();
+  auto& rifle = engine.createObject("Rifle", &player.transform()).addComponent<iw::kit::Weapon>();
+  rifle.zoomFOV = 30.0f;
+  auto& character = player.addComponent<iw::kit::PlayerCharacter>();
+  character.inventory = iw::Handle<iw::kit::WeaponInventory>(&inventory);
+  player.setActive(true);
+  auto& look = engine.createObject("Camera").addComponent<SmoothMouseLook>();
+  engine.tick(kFrame);
+  character.setZoom(true);  // 30 of the default 60 degrees: half the sensitivity
+  EXPECT_FLOAT_EQ(look.sensitivityAmt, 2.0f);
+  character.setZoom(false);
+  EXPECT_FLOAT_EQ(look.sensitivityAmt, 4.0f);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "kit/Explosive.h"
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/CharacterDamage.h"
+#include "kit/PlayerCharacter.h"
+
+namespace iw::kit {
+
+int Explosive::explode() {
+  if (exploded_) return 0;
+  exploded_ = true;
+  Vector3 centre = transform().position();
+  // Each receiver is hurt once, however many of its colliders the blast reaches.
+  std::set<const Object*> hurt;
+  int hits = 0;
+  for (Collider* collider : PhysicsWorld::of(engine()).overlapSphere(centre, radius)) {
+    GameObject& root = collider->transform().root().gameObject();
+    float distance = glm::length(root.transform().position() - centre);
+    float amount = damage * std::max(0.0f, 1.0f - distance / radius);
+    if (auto* fighter = root.getComponent<CharacterDamage>(); fighter && hurt.insert(fighter).second) {
+      DamageInfo info;
+      info.amount = amount;
+      info.direction = distance > 0.0f ? (root.transform().position() - centre) / distance : math::kForward;
+      info.attackerPosition = centre;
+      info.attacker = Handle<GameObject>(&gameObject());
+      info.fromPlayer = fromPlayer;
+      info.explosion = true;
+      fighter->takeDamage(info);
+      ++hits;
+    } else if (auto* player = root.getComponent<PlayerCharacter>(); player && hurt.insert(player).second) {
+      player->applyDamage(amount);
+      ++hits;
+    }
+  }
+  if (engine().prefs().getInt("SoundKey", 0) == 1) {
+    if (const AudioClip* hurtClip = engine().audio().clip("hurt")) AudioPlayer::playClipAtPoint(engine(), *hurtClip, centre);
+  }
+  if (effect) engine().instantiate(*effect, centre, transform().rotation());
+  engine().destroy(gameObject());
+  return hits;
+}
+
+}  // namespace iw::kit
