@@ -2,10 +2,32 @@
 // the nearest enemy in sight (one ray per candidate) and shooting at it.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+// g++ cannot see that every allocation here comes from the counted operator new below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include <cstdlib>
+#include <new>
+
 #include "engine/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/FighterBrain.h"
+
+namespace {
+// Heap allocations made while a benchmark asks for them to be counted.
+std::atomic<long> g_allocations{0};
+bool g_counting = false;
+}  // namespace
+
+// Counted replacements of the global allocation functions; they keep the library's own pairing.
+void* operator new(std::size_t size) {
+  if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void* p = std::malloc(size ? size : 1);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -35,8 +57,13 @@ void BM_FightFrame(benchmark::State& state) {
   iw::Engine engine;
   buildFight(engine, static_cast<int>(state.range(0)) / 2);
   for (int i = 0; i < 10; ++i) engine.tick(1.0 / 60.0);
+  long before = g_allocations.load();
+  g_counting = true;
   for (auto _ : state) engine.tick(1.0 / 60.0);
+  g_counting = false;
   state.counters["fighters"] = static_cast<double>(state.range(0));
+  state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                               benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FightFrame)->Arg(40)->Unit(benchmark::kMicrosecond);
 
