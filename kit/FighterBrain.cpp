@@ -160,14 +160,13 @@ void FighterBrain::update() {
       break;
     case FighterOrder::StandWatch: break;
     case FighterOrder::Patrol: {
-      if (!route) break;
-      std::vector<Vector3> points = route->waypoints();
-      if (points.empty()) break;
-      nextWaypoint_ %= points.size();
+      if (!route || route->count() == 0) break;
+      nextWaypoint_ %= route->count();
       Vector3 here = transform().position();
-      Vector3 goal{points[nextWaypoint_].x, here.y, points[nextWaypoint_].z};
+      Vector3 point = route->waypoint(nextWaypoint_);
+      Vector3 goal{point.x, here.y, point.z};
       if (glm::length(goal - here) < 0.2f) {
-        nextWaypoint_ = (nextWaypoint_ + 1) % points.size();
+        nextWaypoint_ = (nextWaypoint_ + 1) % route->count();
       } else {
         walkTowards(goal, 0.0f);
       }

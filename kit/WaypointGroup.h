@@ -1,15 +1,15 @@
 #pragma once
 // A patrol route: the positions of the group's children, in sibling order, walked in a loop.
-#include <vector>
-
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace iw::kit {
 
 class WaypointGroup : public Behaviour {
  public:
-  std::vector<Vector3> waypoints() const;
+  std::size_t count() const { return transform().childCount(); }
+  Vector3 waypoint(std::size_t index) const { return transform().child(index).position(); }
 };
 
 }  // namespace iw::kit
