@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/Engine.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
+#include "kit/KitSound.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {
@@ -36,9 +36,7 @@ int Explosive::explode() {
       ++hits;
     }
   }
-  if (engine().prefs().getInt("SoundKey", 0) == 1) {
-    if (const AudioClip* hurtClip = engine().audio().clip("hurt")) AudioPlayer::playClipAtPoint(engine(), *hurtClip, centre);
-  }
+  playKitSound(engine(), engine().audio().clip("hurt"), centre);
   if (effect) engine().instantiate(*effect, centre, transform().rotation());
   engine().destroy(gameObject());
   return hits;

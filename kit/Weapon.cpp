@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/BodyPart.h"
+#include "kit/KitSound.h"
 #include "kit/Talents.h"
 
 namespace iw::kit {
@@ -39,16 +40,6 @@ void Weapon::start() {
   reloadTime = std::max(0.0f, reloadTime - talents.reloadTimeCut);
 }
 
-void Weapon::playSound(ClipRef clip) {
-  // The kit's own sounds play only while the player has sound switched on.
-  if (!clip || engine().prefs().getInt("SoundKey", 0) != 1) return;
-  if (auto* player = getComponent<AudioPlayer>()) {
-    player->playOneShot(*clip);
-  } else {
-    AudioPlayer::playClipAtPoint(engine(), *clip, transform().position());
-  }
-}
-
 bool Weapon::canFire() const {
   if (reloading_ || engine().time().time - lastShot_ + 1e-9 < fireRate) return false;
   return nonReloadable ? ammo > 0 : bulletsLeft > 0;
@@ -62,7 +53,7 @@ std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
     --bulletsLeft;
   }
   lastShot_ = engine().time().time;
-  playSound(fireSound);
+  playKitSound(engine(), fireSound, transform().position(), getComponent<AudioPlayer>());
 
   const Transform& aim = aimPoint ? aimPoint->transform() : transform();
   Vector3 origin = aim.position();
@@ -91,7 +82,7 @@ void Weapon::reload() {
 
 Routine Weapon::Reload() {
   reloading_ = true;
-  playSound(reloadSound);
+  playKitSound(engine(), reloadSound, transform().position(), getComponent<AudioPlayer>());
   co_await seconds(reloadTime);
   int moved = std::min(bulletsPerClip - bulletsLeft, ammo);
   bulletsLeft += moved;

@@ -52,7 +52,6 @@ class Weapon : public Behaviour {
 
  private:
   Routine Reload();
-  void playSound(ClipRef clip);
   double lastShot_ = -1e9;
   bool reloading_ = false;
 };

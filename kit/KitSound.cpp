@@ -1,0 +1,19 @@
+#include "kit/KitSound.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioPlayer.h"
+
+namespace iw::kit {
+
+bool kitSoundOn(Engine& engine) { return engine.prefs().getInt("SoundKey", 0) == 1; }
+
+void playKitSound(Engine& engine, ClipRef clip, Vector3 position, AudioPlayer* player) {
+  if (!clip || !kitSoundOn(engine)) return;
+  if (player) {
+    player->playOneShot(*clip);
+  } else {
+    AudioPlayer::playClipAtPoint(engine, *clip, position);
+  }
+}
+
+}  // namespace iw::kit
