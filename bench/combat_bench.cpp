@@ -58,9 +58,12 @@ void BM_FightFrame(benchmark::State& state) {
   buildFight(engine, static_cast<int>(state.range(0)) / 2);
   for (int i = 0; i < 10; ++i) engine.tick(1.0 / 60.0);
   long before = g_allocations.load();
+  std::uint64_t raysBefore = iw::PhysicsWorld::of(engine).raycastsMade();
   g_counting = true;
   for (auto _ : state) engine.tick(1.0 / 60.0);
   g_counting = false;
+  state.counters["rays_per_frame"] = benchmark::Counter(
+      static_cast<double>(iw::PhysicsWorld::of(engine).raycastsMade() - raysBefore), benchmark::Counter::kAvgIterations);
   state.counters["fighters"] = static_cast<double>(state.range(0));
   state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
                                                                benchmark::Counter::kAvgIterations);

@@ -312,6 +312,7 @@ void PhysicsWorld::notify(GameObject& object, Call&& call) {
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                 std::uint32_t layerMask, bool hitTriggers) {
+  ++raycasts_;
   admitJoined();
   std::optional<Vector3> unit = rayDirection(direction, maxDistance);
   if (!unit) return std::nullopt;

@@ -67,6 +67,8 @@ class PhysicsWorld {
 
   // The nearest collider the ray enters within maxDistance. `direction` need not be of unit length;
   // a zero direction hits nothing. Equal distances go to the earlier-joined collider.
+  // Closest-hit rays cast so far (for measurements).
+  std::uint64_t raycastsMade() const { return raycasts_; }
   std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
                                     std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
   // Every collider the ray enters within maxDistance, nearest first.
@@ -154,6 +156,7 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
   std::size_t depth_ = 0;
+  std::uint64_t raycasts_ = 0;
 };
 
 }  // namespace iw
