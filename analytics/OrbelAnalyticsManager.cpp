@@ -49,15 +49,13 @@ void OrbelAnalyticsManager::sendToService(const std::string& name) {
   engine().analytics().send({name, engine().time().time, {}});
 }
 
+bool OrbelAnalyticsManager::registered() {
+  if (!isFromAwake) OrbelLogsManager::instance().DebugLogError(*this, kNotRegistered);
+  return isFromAwake;
+}
+
 void OrbelAnalyticsManager::LogEvent(const std::string& EventName) {
-  if (!isFromAwake) {
-    OrbelLogsManager::instance().DebugLogError(*this, kNotRegistered);
-    return;
-  }
-  if (!_AnalyticsEnabled) {
-    OrbelLogsManager::instance().DebugLog(*this, "Analytics are disabled From Server");
-    return;
-  }
+  if (!registered() || !ShouldProceedForAnalytics()) return;
   echo(EventName);
   if (isFirebaseReady) sendToService(EventName);
 }
@@ -74,11 +72,7 @@ bool OrbelAnalyticsManager::ShouldProceedForAnalytics() {
 }
 
 void OrbelAnalyticsManager::LogFPSEvent() {
-  if (!isFromAwake) {
-    OrbelLogsManager::instance().DebugLogError(*this, kNotRegistered);
-    return;
-  }
-  if (!ShouldProceedForAnalytics()) return;
+  if (!registered() || !ShouldProceedForAnalytics()) return;
   startRoutine(FPSReport());
 }
 

@@ -57,6 +57,8 @@ class OrbelAnalyticsManager : public iw::Behaviour {
   iw::Routine FPSReport();
   iw::Routine AverageFrameTime();
   void sendToService(const std::string& name);
+  // Whether the manager registered itself; writes the error line when it did not.
+  bool registered();
   void echo(const std::string& name);
 
   bool isFromAwake = false;

@@ -150,10 +150,7 @@ void Engine::adopt(const std::vector<GameObject*>& roots) {
     }
     if (!root->transform_.parent_) roots_.push_back(&root->transform_);
   }
-  for (GameObject* root : roots) {
-    Transform* parent = root->transform_.parent_;
-    if (root->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_)) activateTree(*root);
-  }
+  for (GameObject* root : roots) hierarchyChanged(*root);
 }
 
 void Engine::discard(GameObject& root) {

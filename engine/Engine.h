@@ -159,6 +159,12 @@ class Engine {
   void unloadUnusedAssets() { ++housekeeping_.unloadUnusedAssets; }
   void collectGarbage() { ++housekeeping_.garbageCollections; }
   void clearDownloadCache() { ++housekeeping_.cacheClears; }
+  // The three together, as callers do before a scene change.
+  void releaseMemory() {
+    unloadUnusedAssets();
+    collectGarbage();
+    clearDownloadCache();
+  }
   struct Housekeeping {
     int unloadUnusedAssets = 0, garbageCollections = 0, cacheClears = 0;
   };

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <typeindex>
-#include <utility>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -13,7 +12,12 @@ namespace iw {
 
 GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence residence) {
   CopyContext context;
-  std::vector<std::pair<const Component*, Component*>> components;
+  struct Copied {
+    const Component* from;
+    Component* to;
+    const ComponentType* type;
+  };
+  std::vector<Copied> components;
 
   auto copyTree = [&](auto& self, const GameObject& from, Transform* parent) -> GameObject& {
     GameObject& to = engine_.makeObject(from.name(), residence);
@@ -31,16 +35,15 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
       if (!type) throw std::logic_error("cannot copy a component of unregistered type " + component->className());
       Component& made = to.addComponent(*type);
       context.add(component.get(), &made);
-      components.emplace_back(component.get(), &made);
+      components.push_back({component.get(), &made, type});
     }
     for (Transform* child : from.transform().children()) self(self, child->gameObject(), &t);
     return to;
   };
   GameObject& root = copyTree(copyTree, original, nullptr);
 
-  for (auto [from, to] : components) {
-    const ComponentType* type = registry_.byType(std::type_index(typeid(*from)));
-    copyFields(*type->fields, type->fieldOwner(const_cast<Component*>(from)), type->fieldOwner(to), context);
+  for (const Copied& c : components) {
+    copyFields(*c.type->fields, c.type->fieldOwner(const_cast<Component*>(c.from)), c.type->fieldOwner(c.to), context);
   }
   return root;
 }

@@ -36,7 +36,6 @@ class SceneEvent {
   void addListener(std::function<void(Arg...)> listener) { listeners_.push_back(std::move(listener)); }
   // Removes the listeners added by code; the scene's calls stay, as they are part of the scene.
   void removeAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
 
   // The scene's calls first, in order, then the code listeners in the order they were added.
   void invoke(Arg... value) const {

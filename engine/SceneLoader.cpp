@@ -235,10 +235,11 @@ std::vector<GameObject*> SceneLoader::load(const std::filesystem::path& file) {
     throw SceneError(fmt::format("{}: not valid JSON: {}", name, error.what()));
   }
   FileLoad load(engine_, registry_, name);
-  bool withTemplates = !templateFiles_.contains(std::filesystem::weakly_canonical(file).string());
+  std::string canonical = std::filesystem::weakly_canonical(file).string();
+  bool withTemplates = !templateFiles_.contains(canonical);
   load.run(doc, withTemplates);
   std::vector<GameObject*> roots = load.finish();
-  if (withTemplates) templateFiles_.insert(std::filesystem::weakly_canonical(file).string());
+  if (withTemplates) templateFiles_.insert(std::move(canonical));
   return roots;
 }
 

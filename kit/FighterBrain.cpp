@@ -34,7 +34,8 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
 }
 
 void FighterBrain::start() {
-  if (auto* self = getComponent<CharacterDamage>(); self && registry) registry->join(*self);
+  self_ = Handle<CharacterDamage>(getComponent<CharacterDamage>());
+  if (self_ && registry) registry->join(*self_);
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
 }
@@ -55,8 +56,8 @@ bool FighterBrain::canSee(const GameObject& other) const {
 }
 
 GameObject* FighterBrain::findTarget() const {
-  const CharacterDamage* self = getComponent<CharacterDamage>();
-  int side = self ? self->side : 2;
+  const CharacterDamage* self = self_.get();
+  int side = this->side();
   Vector3 here = transform().position();
   GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
@@ -76,9 +77,11 @@ GameObject* FighterBrain::findTarget() const {
   return best;
 }
 
+int FighterBrain::side() const { return self_ ? self_->side : 2; }
+
 GameObject* FighterBrain::nearestEnemy() const {
-  const CharacterDamage* self = getComponent<CharacterDamage>();
-  int side = self ? self->side : 2;
+  const CharacterDamage* self = self_.get();
+  int side = this->side();
   GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   if (!registry) return nullptr;
@@ -132,7 +135,7 @@ void FighterBrain::shootAt(GameObject& enemy, float distance) {
 }
 
 void FighterBrain::update() {
-  if (const CharacterDamage* self = getComponent<CharacterDamage>(); self && self->dead()) return;
+  if (self_ && self_->dead()) return;
   double now = engine().time().time;
   if (now + 1e-9 >= nextLook_ || !target_ || !stillEngaged(*target_)) {
     target_ = Handle<GameObject>(findTarget());

@@ -60,7 +60,9 @@ class FighterBrain : public Behaviour {
 
   bool stillEngaged(const GameObject& enemy) const;
   GameObject* nearestEnemy() const;
+  int side() const;  // this fighter's side (2 without a damage component)
 
+  Handle<CharacterDamage> self_;  // this fighter's damage component, found at start
   Handle<GameObject> target_;
   double nextLook_ = 0.0;
   double nextShot_ = 0.0;

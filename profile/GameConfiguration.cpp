@@ -92,7 +92,7 @@ std::string GameConfiguration::ItemUnlockedKey(int talent) { return keyWithMap(K
 std::string GameConfiguration::ItemLevelKey(int talent) { return ItemUnlockedKey(talent) + KEY_ITEM_LVL_NUMBER; }
 
 void GameConfiguration::SetFirstTimePlay() {
-  if (GetIntegerKeyValue(isPlayedFirstTimeKey, 0) != 0) return;
+  if (GetFirstTimePlay() != 0) return;
   SetIntegerKeyValue(isPlayedFirstTimeKey, 1);
   SetCompleteLevel(0, 1);
   SetUnlockedEnvironment(0, 1);

@@ -75,14 +75,8 @@ void QualitySettingsAdjusterScript::update() {
   }
 }
 
-void QualitySettingsAdjusterScript::freeAssets() {
-  engine().unloadUnusedAssets();
-  engine().collectGarbage();
-  engine().clearDownloadCache();
-}
-
 void QualitySettingsAdjusterScript::AdjustResolution() {
-  freeAssets();
+  engine().releaseMemory();
   if (counter < 0 || counter > 3) return;
   const Step& step = kSteps[counter];
   GameConfiguration::SetIntegerKeyValue("ScreenResolutionWidth", static_cast<int>(std::floor(screenWidth * step.factor)));
@@ -107,7 +101,7 @@ void QualitySettingsAdjusterScript::QualityChange() {
 }
 
 void QualitySettingsAdjusterScript::SetLowTextureQuality() {
-  if (thisSceneType == SceneType::Gameplay) freeAssets();
+  if (thisSceneType == SceneType::Gameplay) engine().releaseMemory();
 }
 
 void QualitySettingsAdjusterScript::ResetTimeLeft() { timeleft = 1.0f / updateRate; }

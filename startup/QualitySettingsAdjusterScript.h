@@ -54,7 +54,6 @@ class QualitySettingsAdjusterScript : public iw::Behaviour {
   }
 
  private:
-  void freeAssets();
   float updateRate = 1.0f;
   float accum = 0.0f;
   int frames = 0;

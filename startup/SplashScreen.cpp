@@ -19,9 +19,7 @@ void SplashScreen::ShowLoadingScreen() {
 }
 
 iw::Routine SplashScreen::LoadMainMenu() {
-  engine().unloadUnusedAssets();
-  engine().collectGarbage();
-  engine().clearDownloadCache();
+  engine().releaseMemory();
   co_await iw::seconds(8.0);
   engine().loadScene(1);
 }

@@ -8,6 +8,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -149,10 +150,7 @@ TEST_F(AnalyticsManagerTest, AdsJsonRequestsCompleteWithTheirResponse) {
   auto request = std::make_shared<OrbelAnalyticsManager::AdsRequest>();
   request->url = server.url("/ads");
   iw::RoutineHandle routine = manager->startRoutine(manager->GetAdsJson(request));
-  for (int i = 0; i < 100 && routine.running(); ++i) {
-    engine->webRequests().waitForFinished(5.0);
-    engine->tick(kFrame);
-  }
+  iw::test::settleWebRequests(*engine);
   EXPECT_FALSE(routine.running());
   EXPECT_EQ(request->timeoutSeconds, 10.0);
   EXPECT_EQ(request->response.status, 200);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/GameComponents.h"
 #include "engine/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -18,12 +19,9 @@ class OrbelLogsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameComponents(iw::ComponentRegistry::global());
-    previous = iw::setLogSink([this](iw::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
   }
-  void TearDown() override { iw::setLogSink(previous); }
   iw::Engine engine;
-  iw::LogSink previous;
-  std::vector<std::pair<iw::LogLevel, std::string>> lines;
+  iw::test::LogCapture log;
 };
 
 TEST_F(OrbelLogsManagerTest, WritesPrefixSenderClassAndMessageAtBothLevels) {
@@ -33,7 +31,7 @@ TEST_F(OrbelLogsManagerTest, WritesPrefixSenderClassAndMessageAtBothLevels) {
   OrbelLogsManager::instance().DebugLog(sender, "SFX not found or name mismatch, Add in Array of SoundManager");
   OrbelLogsManager::instance().DebugLogError(loud, "broken");
   OrbelLogsManager::instance().DebugLog(sender, "");
-  EXPECT_THAT(lines,
+  EXPECT_THAT(log.lines(),
               ElementsAre(Pair(iw::LogLevel::Info,
                                "OrbelLogsManager: SoundThing: SFX not found or name mismatch, Add in Array of SoundManager"),
                           Pair(iw::LogLevel::Error, "OrbelLogsManager: LoudSoundThing: broken"),
@@ -45,7 +43,7 @@ TEST_F(OrbelLogsManagerTest, TheAccessorFindsTheSceneObjectAndKeepsItAcrossLoads
   OrbelLogsManager& placeholder = OrbelLogsManager::instance();
   EXPECT_FALSE(placeholder.attached());
   placeholder.DebugLog(placeholder, "still written");  // no log manager in the scene: the line is not lost
-  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
 
   iw::GameObject& object = engine.createObject("logs");
   OrbelLogsManager& manager = object.addComponent<OrbelLogsManager>();

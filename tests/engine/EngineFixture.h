@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldCodecs.h"
 #include "engine/GameObject.h"
+#include "support/Frames.h"
 
 namespace iw::test {
 
@@ -40,10 +41,7 @@ class EngineTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.tick(delta);
   }
   // Runs frames of `delta` until `seconds` of real time have passed.
-  void runFor(double seconds, double delta = kFrame) {
-    double target = engine.time().unscaledTime + seconds - 1e-9;
-    while (engine.time().unscaledTime < target) engine.tick(delta);
-  }
+  void runFor(double seconds, double delta = kFrame) { test::runFor(engine, seconds, delta); }
   Recorder& recorder(const std::string& label, GameObject* on = nullptr) {
     GameObject& object = on ? *on : engine.createObject(label);
     Recorder& r = object.addComponent<Recorder>();

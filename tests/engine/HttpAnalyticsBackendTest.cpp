@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/TestCollector.h"
 #include "engine/Log.h"
 #include "engine/analytics/HttpAnalyticsBackend.h"
+#include "support/LogCapture.h"
+#include "support/TestCollector.h"
 
 namespace iw {
 namespace {
@@ -65,22 +66,17 @@ std::chrono::steady_clock::duration timeDestruction(std::unique_ptr<HttpAnalytic
 
 class HttpAnalyticsBackendTest : public ::testing::Test {
  protected:
-  HttpAnalyticsBackendTest()
-      : previousSink_(setLogSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); })) {}
-  ~HttpAnalyticsBackendTest() override { setLogSink(std::move(previousSink_)); }
+  std::vector<std::string> log() const { return capture_.texts(); }
 
   void expectNoSecretLogged() const {
-    for (const std::string& line : log_) {
+    for (const std::string& line : log()) {
       for (const char* secret : {"hunter2", "player", "s3cret", "/events"}) {
         EXPECT_EQ(line.find(secret), std::string::npos) << line;
       }
     }
   }
 
-  std::vector<std::string> log_;
-
- private:
-  LogSink previousSink_;
+  test::LogCapture capture_;
 };
 
 TEST_F(HttpAnalyticsBackendTest, PostsTheClientAndTheEventsInOrderAsJson) {
@@ -198,7 +194,7 @@ TEST_F(HttpAnalyticsBackendTest, KeepsEventsWhileTheCollectorIsDownAndDeliversTh
   ASSERT_TRUE(eventually([&] { return backend->stats().pending == 0; }));
   backend->send({"after", 0.0, {}});  // publishes what the worker noted
   backend.reset();
-  EXPECT_FALSE(log_.empty()) << "the outage was not reported";
+  EXPECT_FALSE(log().empty()) << "the outage was not reported";
   expectNoSecretLogged();
 }
 
@@ -220,7 +216,7 @@ TEST_F(HttpAnalyticsBackendTest, FullQueueDropsNewEventsAndCountsThem) {
   backend.flush();
   ASSERT_TRUE(collector.waitForAccepted(5));
   EXPECT_EQ(collector.acceptedNames(), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-  EXPECT_EQ(log_.size(), 1u) << "one warning when dropping starts";
+  EXPECT_EQ(log().size(), 1u) << "one warning when dropping starts";
 }
 
 // The collector takes the connection and never answers; the request timeout is far away.
@@ -239,8 +235,8 @@ TEST_F(HttpAnalyticsBackendTest, HangingCollectorNeitherBlocksSendNorHoldsUpDest
   EXPECT_EQ(backend->stats().pending, 201u);
 
   EXPECT_LT(timeDestruction(backend), kHangGuard);
-  ASSERT_EQ(log_.size(), 1u);
-  EXPECT_NE(log_[0].find("201 events were not delivered"), std::string::npos) << log_[0];
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_NE(log()[0].find("201 events were not delivered"), std::string::npos) << log()[0];
   expectNoSecretLogged();
 }
 
@@ -260,7 +256,7 @@ TEST_F(HttpAnalyticsBackendTest, DestructionDeliversWhatIsStillQueued) {
   sendAll(*backend, names(3));
   backend.reset();
   EXPECT_EQ(collector.acceptedNames(), names(3));
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(log().empty());
 }
 
 TEST_F(HttpAnalyticsBackendTest, RejectsUnusableUrlsAndSettings) {

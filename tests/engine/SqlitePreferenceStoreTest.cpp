@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ChildProcess.h"
+#include "support/LogCapture.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -58,18 +59,11 @@ void runSql(sqlite3* db, const char* sql) {
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
-  SqlitePreferenceStoreTest()
-      : previousSink_(setLogSink([this](LogLevel level, std::string_view line) {
-          if (level == LogLevel::Warning) warnings_.emplace_back(line);
-        })) {}
-  ~SqlitePreferenceStoreTest() override { setLogSink(std::move(previousSink_)); }
+  std::vector<std::string> warnings() const { return log_.at(LogLevel::Warning); }
 
+  test::LogCapture log_;
   test::TempDir dir_;
   fs::path file_ = dir_ / "profile.db";
-  std::vector<std::string> warnings_;
-
- private:
-  LogSink previousSink_;
 };
 
 TEST_F(SqlitePreferenceStoreTest, ChildProcessWritesAreReadByParent) {
@@ -167,7 +161,7 @@ TEST_F(SqlitePreferenceStoreTest, KilledWriterLeavesLastCompletedSet) {
     EXPECT_TRUE(stored == reported || stored == reported + 1) << "stored " << stored << ", reported " << reported;
     reported = stored;
   }
-  EXPECT_TRUE(warnings_.empty());
+  EXPECT_TRUE(warnings().empty());
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
@@ -203,7 +197,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     SCOPED_TRACE(c.what);
     const test::TempDir dir;
     const fs::path file = dir / "profile.db";
-    warnings_.clear();
+    log_.clear();
     c.make(file);
     const std::string original = readFile(file);
     const std::string originalWal = readFile(withSuffix(file, "-wal"));
@@ -220,9 +214,9 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     // Compared as booleans: a database's bytes make an unreadable failure message.
     EXPECT_TRUE(readFile(moved[0]) == original);
     EXPECT_TRUE(readFile(withSuffix(moved[0], "-wal")) == originalWal);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find(file.string() + " "), std::string::npos) << warnings_[0];
-    EXPECT_NE(warnings_[0].find(moved[0].string()), std::string::npos) << warnings_[0];
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].find(file.string() + " "), std::string::npos) << warnings()[0];
+    EXPECT_NE(warnings()[0].find(moved[0].string()), std::string::npos) << warnings()[0];
   }
 }
 
@@ -236,7 +230,7 @@ TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {
   for (const fs::path& moved : movedAside(dir_.path())) kept.push_back(readFile(moved));
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, garbage);
-  EXPECT_EQ(warnings_.size(), garbage.size());
+  EXPECT_EQ(warnings().size(), garbage.size());
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnusableLocationThrowsNamingThePath) {
@@ -258,7 +252,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableLocationThrowsNamingThePath) {
   }
   EXPECT_EQ(readFile(dir_ / "blocker"), "a regular file");
   EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
-  EXPECT_TRUE(warnings_.empty());
+  EXPECT_TRUE(warnings().empty());
   EXPECT_THROW(SqlitePreferenceStore::open(""), PreferenceStoreError);
 }
 

@@ -11,6 +11,7 @@
 #include "hud/fps3.h"
 #include "hud/scriptToClose.h"
 #include "hud/showFPS1.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class SmallBehavioursTest : public ::testing::Test {
  protected:
-  void runFor(double seconds) {
-    double end = engine.time().unscaledTime + seconds - 1e-9;
-    while (engine.time().unscaledTime < end) engine.tick(kFrame);
-  }
+  void runFor(double seconds) { iw::test::runFor(engine, seconds); }
   // Adds T to a new object, setting fields first as a scene file would (before awake and enable).
   template <class T>
   T& make(const std::string& name, const std::function<void(T&)>& configure = {}) {

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
+#include "support/Frames.h"
 
 namespace iw::kit {
 namespace {
@@ -37,9 +38,7 @@ class FighterBrainTest : public ::testing::Test {
     object.setActive(true);
     return brain;
   }
-  void run(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.tick(kFrame);
-  }
+  void run(double seconds) { test::runFor(engine, seconds); }
   float distanceToPlayer(const FighterBrain& brain) const {
     return glm::length(brain.transform().position() - player->transform().position());
   }

@@ -5,6 +5,7 @@
 #include "kit/BodyPart.h"
 #include "kit/Talents.h"
 #include "kit/WeaponInventory.h"
+#include "support/Frames.h"
 
 namespace iw::kit {
 namespace {
@@ -22,9 +23,7 @@ class WeaponTest : public ::testing::Test {
     object.setActive(true);
     return weapon;
   }
-  void run(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.tick(kFrame);
-  }
+  void run(double seconds) { test::runFor(engine, seconds); }
   Engine engine;
 };
 

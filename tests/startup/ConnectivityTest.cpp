@@ -9,6 +9,7 @@
 #include "profile/GameConfiguration.h"
 #include "startup/SplashScreen.h"
 #include "support/LocalHttpServer.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -27,16 +28,8 @@ class ConnectivityTest : public ::testing::Test {
     panel = &engine->createObject("retryPanel");
     panel->setActive(false);
   }
-  // Ticks until every request has been answered, waiting for the network between frames.
-  void settle() {
-    for (int i = 0; i < 100 && engine->webRequests().pending() > 0; ++i) {
-      engine->webRequests().waitForFinished(5.0);
-      engine->tick(kFrame);
-    }
-  }
-  void runFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine->tick(kFrame);
-  }
+  void settle() { iw::test::settleWebRequests(*engine); }
+  void runFor(double seconds) { iw::test::runFor(*engine, seconds); }
   Internet_Check_Script& checker() {
     iw::GameObject& object = engine->createObject("InternetCheck");
     object.setActive(false);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "startup/QualitySettingsAdjusterScript.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ class QualityTest : public ::testing::Test {
     object.setActive(true);
     return adjuster;
   }
-  void run(double seconds, double delta) {
-    for (double t = 0; t < seconds - 1e-9; t += delta) engine.tick(delta);
-  }
+  void run(double seconds, double delta) { iw::test::runFor(engine, seconds, delta); }
   int stored(const char* key) { return engine.prefs().getInt(key, -1); }
 
   iw::Engine engine;

@@ -8,6 +8,8 @@
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 #include "startup/OrbelSoundManager.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ constexpr double kFrame = 1.0 / 60.0;
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = iw::setLogSink([this](iw::LogLevel, std::string_view line) { lines.emplace_back(line); });
     iw::GameObject& object = engine.createObject("Sound");
     sfx = &object.addComponent<iw::AudioPlayer>();
     music = &object.addComponent<iw::AudioPlayer>();
@@ -29,7 +30,6 @@ class SoundTest : public ::testing::Test {
                            engine.audio().clip("InappSuccess")};
     engine.tick(kFrame);  // start: first-launch switches, the two players
   }
-  void TearDown() override { iw::setLogSink(previous); }
   std::vector<std::string> played() {
     std::vector<std::string> names;
     for (const iw::AudioEvent& e : engine.audio().journal()) {
@@ -39,8 +39,8 @@ class SoundTest : public ::testing::Test {
   }
 
   iw::Engine engine;
-  iw::LogSink previous;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines() const { return log.texts(); }
+  iw::test::LogCapture log;
   iw::AudioPlayer* sfx = nullptr;
   iw::AudioPlayer* music = nullptr;
   OrbelSoundManager* manager = nullptr;
@@ -62,7 +62,7 @@ TEST_F(SoundTest, EffectsPlayByNameWithTheLowerIndexWinning) {
   EXPECT_EQ(sfx->clip, &first);
   manager->PlaySound("nothing like it");
   EXPECT_EQ(sfx->clip, nullptr);
-  EXPECT_THAT(lines, ElementsAre("OrbelLogsManager: OrbelSoundManager: SFX not found or name mismatch, Add in Array of SoundManager"));
+  EXPECT_THAT(lines(), ElementsAre("OrbelLogsManager: OrbelSoundManager: SFX not found or name mismatch, Add in Array of SoundManager"));
 }
 
 TEST_F(SoundTest, SwitchedOffMeansSilentAndUnloggedAndOnlyOneCounts) {
@@ -78,14 +78,14 @@ TEST_F(SoundTest, SwitchedOffMeansSilentAndUnloggedAndOnlyOneCounts) {
   manager->setMusicValue(2);
   manager->PlayBGMusic("Main Menu Music");
   EXPECT_THAT(played(), IsEmpty());
-  EXPECT_THAT(lines, IsEmpty());
+  EXPECT_THAT(lines(), IsEmpty());
 }
 
 TEST_F(SoundTest, AnUnknownTrackRestartsThePreviousOneWithoutALogLine) {
   manager->PlayBGMusic("Main Menu Music");
   manager->PlayBGMusic("Gameplay Musik");
   EXPECT_THAT(played(), ElementsAre("Main Menu Music", "Main Menu Music"));
-  EXPECT_THAT(lines, IsEmpty());
+  EXPECT_THAT(lines(), IsEmpty());
   manager->setMusicValue(0);  // storing the switch alone stops nothing
   EXPECT_TRUE(music->isPlaying());
   manager->StopBgMusic();
@@ -94,7 +94,7 @@ TEST_F(SoundTest, AnUnknownTrackRestartsThePreviousOneWithoutALogLine) {
   music->clip = nullptr;
   manager->setMusicValue(1);
   manager->PlayBGMusic("Gameplay Musik");
-  EXPECT_THAT(lines, ElementsAre("OrbelLogsManager: OrbelSoundManager: Music File not found or name mismatch, Add in Array of SoundManager"));
+  EXPECT_THAT(lines(), ElementsAre("OrbelLogsManager: OrbelSoundManager: Music File not found or name mismatch, Add in Array of SoundManager"));
 }
 
 class PopupTest : public SoundTest {
@@ -114,9 +114,7 @@ class PopupTest : public SoundTest {
     popup->genericPopup = iw::Handle<iw::GameObject>(panel);
     holder.setActive(true);
   }
-  void runFor(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine.tick(kFrame);
-  }
+  void runFor(double seconds) { iw::test::runFor(engine, seconds); }
   iw::Text* label = nullptr;
   iw::GameObject* panel = nullptr;
   GenericPopup* popup = nullptr;
@@ -136,7 +134,7 @@ TEST_F(PopupTest, ShowsSuccessAndFailureMessagesAndHidesThreeSecondsAfterTheFirs
   EXPECT_TRUE(panel->activeSelf());
   runFor(0.2);
   EXPECT_FALSE(panel->activeSelf());  // the first message's hide, 3 s after it
-  EXPECT_THAT(lines, ElementsAre("Pop up Disable"));
+  EXPECT_THAT(lines(), ElementsAre("Pop up Disable"));
 }
 
 TEST_F(PopupTest, InTheGameplaySceneAMessageRestartsAPausedMatch) {

@@ -16,6 +16,10 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<std::pair<LogLevel, std::string>>& lines() const { return lines_; }
+  // The lines' texts, of every level or of one.
+  std::vector<std::string> texts() const;
+  std::vector<std::string> at(LogLevel level) const;
+  void clear() { lines_.clear(); }
 
  private:
   std::vector<std::pair<LogLevel, std::string>> lines_;
