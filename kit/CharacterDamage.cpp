@@ -2,25 +2,41 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "kit/MatchReports.h"
 
 namespace iw::kit {
 
 void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   if (dead_) return;
+  MatchReports& reports = MatchReports::of(engine());
+  bool teamBattle = reports.kind() == MatchKind::TeamBattle;
+  if (info.fromPlayer && teamBattle) MatchReports::call(reports.killNames, "Player", shownName());
   hits_.push_back({info, headPart});
   hitPoints -= info.amount;
   if (hitPoints > 0.0f) return;
   dead_ = true;
   engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
+  // The match hears of the death in a fixed order: the side, the registry leave (a death hook), the
+  // kill feed, the end-of-match check (only for a death through the dead-body replacement), the
+  // head shot.
+  MatchReports::call(reports.fighterDied, side);
   std::vector<DeathHook> hooks = deathHooks_;
   for (const DeathHook& hook : hooks) hook(*this, killing);
-  if (isHeadShot(killing, transform().position())) {
-    engine().note("headshot", shownName());
-    std::vector<DeathHook> headShots = headShotHooks_;
-    for (const DeathHook& hook : headShots) hook(*this, killing);
-  }
-  fall();
+  if (teamBattle) MatchReports::call(reports.showKillBar);
+  bool replaced = fall();
+  if (replaced) MatchReports::call(reports.checkAllEnemiesDead);
+  if (isHeadShot(killing, transform().position())) payHeadShot(killing);
+}
+
+void CharacterDamage::payHeadShot(const Hit& killing) {
+  engine().note("headshot", shownName());
+  PreferenceStore& prefs = engine().prefs();
+  prefs.setInt("Cash", prefs.getInt("Cash", 0) + kHeadShotCash);
+  MatchReports::call(MatchReports::of(engine()).headShot);
+  std::vector<DeathHook> headShots = headShotHooks_;
+  for (const DeathHook& hook : headShots) hook(*this, killing);
 }
 
 bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {
@@ -28,13 +44,14 @@ bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {
          glm::length(victimPosition - hit.info.attackerPosition) < 15.0f;
 }
 
-void CharacterDamage::fall() {
+bool CharacterDamage::fall() {
   if (deadBody) {
     engine().instantiate(*deadBody, transform().position(), transform().rotation());
     engine().destroy(gameObject());
-    return;
+    return true;
   }
   for (Collider* collider : gameObject().getComponentsInChildren<Collider>(true)) collider->setEnabled(false);
+  return false;
 }
 
 }  // namespace iw::kit

@@ -28,9 +28,12 @@ class CharacterDamage : public Behaviour {
   };
   using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
 
-  // Each death is also written as a game note: "death", "<display name> side=<n>". A death by the
-  // player's shot on the head from less than 15 units (not an explosion) is a head shot: noted as
-  // "headshot", "<display name>", and told to the head-shot hooks.
+  static constexpr int kHeadShotCash = 50;
+
+  // Each death is also written as a game note: "death", "<display name> side=<n>", and reported to
+  // the match (MatchReports.h). A death by the player's shot on the head from less than 15 units
+  // (not an explosion) is a head shot: noted as "headshot", "<display name>", paid 50 cash at
+  // once, reported, and told to the head-shot hooks.
   void takeDamage(const DamageInfo& info, bool headPart = false);
   static bool isHeadShot(const Hit& hit, Vector3 victimPosition);
   void addHeadShotHook(DeathHook hook) { headShotHooks_.push_back(std::move(hook)); }
@@ -50,7 +53,9 @@ class CharacterDamage : public Behaviour {
   }
 
  private:
-  void fall();
+  // Replaces the fighter by its dead body (true) or lets it fall as a ragdoll (false).
+  bool fall();
+  void payHeadShot(const Hit& killing);
   bool dead_ = false;
   std::vector<Hit> hits_;
   std::vector<DeathHook> deathHooks_;

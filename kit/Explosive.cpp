@@ -32,7 +32,12 @@ int Explosive::explode() {
       fighter->takeDamage(info);
       ++hits;
     } else if (auto* player = root.getComponent<PlayerCharacter>(); player && hurt.insert(player).second) {
-      player->applyDamage(amount);
+      DamageInfo info;
+      info.amount = amount;
+      info.attackerPosition = centre;
+      info.attacker = Handle<GameObject>(&gameObject());
+      info.explosion = true;
+      player->applyDamage(info);
       ++hits;
     }
   }

@@ -2,19 +2,13 @@
 
 #include <limits>
 
-#include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {
-
-std::function<bool()> FighterBrain::mayShoot = [] { return true; };
-
-namespace {
-const bool kReset = registerClassStateReset([] { FighterBrain::mayShoot = [] { return true; }; });
-}
 
 void FighterBrain::reflect(FieldList<FighterBrain>& f) {
   f.field("order", &FighterBrain::order)
@@ -117,7 +111,7 @@ void FighterBrain::walkTowards(Vector3 point, float stopAt) {
 }
 
 void FighterBrain::shootAt(GameObject& enemy, float distance) {
-  if (!mayShoot()) return;
+  if (!MatchReports::of(engine()).mayShoot()) return;
   double now = engine().time().time;
   if (now + 1e-9 < nextShot_) return;
   nextShot_ = now + fireInterval;
@@ -130,7 +124,11 @@ void FighterBrain::shootAt(GameObject& enemy, float distance) {
     info.attacker = Handle<GameObject>(&gameObject());
     damage->takeDamage(info);
   } else if (auto* hitPlayer = enemy.getComponent<PlayerCharacter>()) {
-    hitPlayer->applyDamage(attackDamage);
+    DamageInfo info;
+    info.amount = attackDamage;
+    info.attackerPosition = transform().position();
+    info.attacker = Handle<GameObject>(&gameObject());
+    hitPlayer->applyDamage(info);
   }
 }
 

@@ -38,9 +38,6 @@ class FighterBrain : public Behaviour {
   float eyeHeight = 1.6f;
   float lookAroundInterval = 0.25f;  // seconds of game time between looks for the nearest enemy in sight
 
-  // Whether fighters may shoot at all (the game says no once a match has ended).
-  static std::function<bool()> mayShoot;
-
   void start() override;
   void update() override;
 

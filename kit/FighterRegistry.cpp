@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/MatchReports.h"
+
 namespace iw::kit {
 
 void FighterRegistry::join(CharacterDamage& fighter) {
@@ -13,6 +15,7 @@ void FighterRegistry::join(CharacterDamage& fighter) {
     if (!self) return;
     if (dead.side != 1) self->enemyDied = true;
     self->leave(dead);
+    MatchReports::call(MatchReports::of(self->engine()).fighterLeftRegistry);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/CharacterDamage.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
 
@@ -37,11 +38,59 @@ void PlayerCharacter::showHealth() {
   if (healthBar) healthBar->fillAmount = maximumHitpoints > 0.0f ? std::clamp(hitPoints / maximumHitpoints, 0.0f, 1.0f) : 0.0f;
 }
 
-void PlayerCharacter::applyDamage(float amount) {
-  bool wasAlive = hitPoints > 0.0f;
-  hitPoints -= amount;
+void PlayerCharacter::applyDamage(const DamageInfo& hit) {
+  if (dead_) return;
+  hitPoints -= hit.amount;
   showHealth();
-  if (wasAlive && hitPoints <= 0.0f) engine().note("death", "Player side=1");
+  MatchKind kind = MatchReports::of(engine()).kind();
+  // A waves match is lost at 1 hit point; elsewhere the player falls at 0.
+  if (hitPoints > (kind == MatchKind::Waves ? 1.0f : 0.0f)) return;
+  die(hit, kind);
+}
+
+void PlayerCharacter::die(const DamageInfo& hit, MatchKind kind) {
+  dead_ = true;
+  engine().note("death", "Player side=1");
+  if (lookControl) lookControl->setEnabled(false);
+  if (animator) animator->setBool("Dead", true);
+  MatchReports& reports = MatchReports::of(engine());
+  switch (kind) {
+    case MatchKind::Waves:
+      MatchReports::call(reports.playerDiedInWaves);
+      break;
+    case MatchKind::TeamBattle: {
+      const auto* killer = hit.attacker ? hit.attacker->getComponent<CharacterDamage>() : nullptr;
+      std::string killerName = killer ? killer->shownName() : hit.attacker ? hit.attacker->name() : std::string();
+      MatchReports::call(reports.killNames, killerName, gameObject().tag());
+      MatchReports::call(reports.showKillBar);
+      startRoutine(Revive(kind));
+      break;
+    }
+    case MatchKind::Story:
+      startRoutine(Revive(kind));
+      break;
+    case MatchKind::None:
+      break;
+  }
+}
+
+Routine PlayerCharacter::Revive(MatchKind kind) {
+  co_await seconds(kReviveDelay);
+  MatchReports& reports = MatchReports::of(engine());
+  MatchReports::call(reports.revivalScreen, true);
+  if (inventory) inventory->selectWeapon(engine().prefs().getInt("Selected_Gun", 0));
+  if (lookControl) lookControl->setEnabled(true);
+  if (animator) animator->setBool("Dead", false);
+  if (healthBar) healthBar->fillAmount = 1.0f;
+  dead_ = false;
+  // A team battle brings the player back weak and gives the other side the point; a story match
+  // brings the player back whole at the current checkpoint.
+  hitPoints = maximumHitpoints = kind == MatchKind::TeamBattle ? 30.0f : 200.0f;
+  MatchReports::call(reports.placePlayerAtSpawn);
+  if (kind == MatchKind::TeamBattle) MatchReports::call(reports.opponentScored);
+  engine().note("revived", "Player");
+  co_await seconds(kRevivalScreenTime);
+  MatchReports::call(MatchReports::of(engine()).revivalScreen, false);
 }
 
 void PlayerCharacter::takeGrenade() {

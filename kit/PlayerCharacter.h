@@ -2,13 +2,18 @@
 // The kit's player character: hit points (the health talent adds to them at match start), the health
 // bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
 // the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
-// ground plane from the touch controls' move stick.
+// ground plane from the touch controls' move stick. Its death is reported to the match
+// (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle or a
+// story match at 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
 #include <functional>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 #include "engine/ui/Image.h"
+#include "kit/DamageInfo.h"
+#include "kit/MatchReports.h"
 #include "kit/WeaponInventory.h"
 
 namespace iw::kit {
@@ -22,6 +27,8 @@ class PlayerCharacter : public Behaviour {
   Handle<GameObject> crosshair;
   Handle<GameObject> onScreenElement;
   Handle<WeaponInventory> inventory;
+  Handle<Behaviour> lookControl;  // off while dead
+  Handle<Animator> animator;      // its bool "Dead" is the death animation state
   int grenadeWeaponNumber = -1;  // the inventory's grenade weapon, whose ammunition is the grenade count
   bool zoomed = false;
 
@@ -38,7 +45,11 @@ class PlayerCharacter : public Behaviour {
   void addSightListener(std::function<void(float factor)> listener) { sightListeners_.push_back(std::move(listener)); }
   void toggleAutoFire();
   void toggleTargetAssist();
-  void applyDamage(float amount);
+  void applyDamage(const DamageInfo& hit);
+  bool dead() const { return dead_; }
+
+  static constexpr double kReviveDelay = 3.0;      // seconds of game time after the death
+  static constexpr double kRevivalScreenTime = 2.0;  // seconds of game time after the revival
 
   static void reflect(FieldList<PlayerCharacter>& f) {
     f.field("hitPoints", &PlayerCharacter::hitPoints)
@@ -48,6 +59,8 @@ class PlayerCharacter : public Behaviour {
         .field("crosshair", &PlayerCharacter::crosshair)
         .field("onScreenElement", &PlayerCharacter::onScreenElement)
         .field("inventory", &PlayerCharacter::inventory)
+        .field("lookControl", &PlayerCharacter::lookControl)
+        .field("animator", &PlayerCharacter::animator)
         .field("grenadeWeaponNumber", &PlayerCharacter::grenadeWeaponNumber)
         .method("toggleAutoFire", &PlayerCharacter::toggleAutoFire)
         .method("toggleTargetAssist", &PlayerCharacter::toggleTargetAssist);
@@ -55,6 +68,9 @@ class PlayerCharacter : public Behaviour {
 
  private:
   void showHealth();
+  void die(const DamageInfo& hit, MatchKind kind);
+  Routine Revive(MatchKind kind);
+  bool dead_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };
 

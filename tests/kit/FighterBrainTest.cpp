@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "kit/FighterBrain.h"
+#include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 #include "support/Frames.h"
 
@@ -92,7 +93,7 @@ TEST_F(FighterBrainTest, SidesFightEachOtherAndNobodyShootsOnceTheMatchIsOver) {
   auto* enemyDamage = enemy.getComponent<CharacterDamage>();
   EXPECT_TRUE(mateDamage->dead() || enemyDamage->dead());
 
-  FighterBrain::mayShoot = [] { return false; };
+  MatchReports::of(engine).fightersMayShoot = [] { return false; };
   FighterBrain& late = fighter("late", {0, 0, 5}, 2, FighterOrder::StandWatch);
   float before = player->hitPoints;
   run(5.0);

@@ -50,7 +50,9 @@ TEST_F(PlayerCharacterTest, TheHealthTalentAndTheGrenadeStockApplyAtMatchStart) 
   EXPECT_FLOAT_EQ(player->maximumHitpoints, 130.0f);
   EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
   EXPECT_EQ(grenades->ammo, 3);
-  player->applyDamage(65.0f);
+  DamageInfo hit;
+  hit.amount = 65.0f;
+  player->applyDamage(hit);
   EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
   player->takeGrenade();
   EXPECT_EQ(engine.prefs().getInt("TotalGernades", 0), 4);

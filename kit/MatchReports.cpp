@@ -1,0 +1,9 @@
+#include "kit/MatchReports.h"
+
+#include "engine/Engine.h"
+
+namespace iw::kit {
+
+MatchReports& MatchReports::of(Engine& engine) { return engine.service<MatchReports>(); }
+
+}  // namespace iw::kit
