@@ -1,0 +1,118 @@
+#pragma once
+// Runs the two non-story modes of a gameplay scene: the waves match (the player and one companion
+// against a fixed number of enemies arriving over time) and the team battle (the player and team
+// mates against an enemy side; first to 30 kills, or ahead when the timer runs out). It places the
+// player, spawns companions, team mates and enemies from the scene's templates, keeps the kill
+// counts and scores the kit reports, decides the match, runs its timer and computes its payout.
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class SmoothMouseLook;
+
+class MyNPCWaveManager : public iw::Behaviour {
+ public:
+  enum class Mode { SINGLE = 0, MULTIPLAYER = 1 };
+
+  // One map's data (only element 0 of the scene's list is used).
+  struct EnvironmentLogic {
+    std::string level_Name;
+    int total_Levels = 0;
+    int enemies_PerLevel_AtStart = 0;  // the first batch; in a team battle also the team mates
+    std::vector<int> enemies_ToBe_Killed_PerLevel;
+    iw::Handle<iw::GameObject> spawnPoints_Parent;
+    iw::Handle<iw::GameObject> enemyPatrolPointsParent;
+    std::vector<iw::Handle<iw::GameObject>> weaponGiftBox;
+    static void reflect(iw::FieldList<EnvironmentLogic>& f);
+  };
+
+  static iw::Handle<MyNPCWaveManager> instance;
+  static constexpr int kTeamBattleEnemies = 30;  // created per team battle, and the winning score
+  // A spawn-point draw gives up after this many points the player stands in.
+  static constexpr int kSpawnPointDraws = 64;
+
+  Mode gameMode = Mode::SINGLE;
+  iw::Handle<iw::GameObject> environment;
+  iw::Handle<iw::GameObject> fps_Player;
+  iw::Handle<SmoothMouseLook> playerCameraSmoothMouseLook;
+  std::vector<EnvironmentLogic> env_Enem_Player_SP_Array;
+  EnvironmentLogic* activeEnvironment_Logic = nullptr;
+  std::vector<iw::Handle<iw::GameObject>> typesOfNPC;
+  std::vector<iw::Handle<iw::GameObject>> monsterZombie;
+  float time_BTW_NPC_Spawn = 2.0f;
+  int totalEnemies_To_Be_Killed = 0;
+  int totalEnemies_Spawned = 0;
+  int player_SpawnPoint_Number = 0, randomPoint = 0;
+  iw::Handle<iw::GameObject> playerTransformDebug;
+  bool isFlagCaptured = false;
+  int totalEnemies = 0;
+  std::vector<iw::Handle<iw::GameObject>> teamMembers;
+  int currentTeamMemmber = 0;
+  std::vector<iw::Sprite> teamMemberSprites;
+  iw::Handle<iw::Image> companionImage;
+  iw::Handle<iw::GameObject> companionImageObject;
+  iw::Handle<iw::Image> companionHealthBar;
+  double wfs = 0.0;                      // seconds of scaled time between two spawns of a batch
+  double wfs_Enemies_Count_Check = 0.0;  // seconds of scaled time between two end checks
+  int current_Environment_Number = 0;
+  int current_Level_Number = 0;
+  int tempCounter = 0;
+  iw::Handle<iw::GameObject> playerSpwanTransform;
+  int randomCompanionPoint = 0, companionSpawnPointNumber = 0;
+  iw::Handle<iw::GameObject> companion_Transform;
+  iw::Handle<iw::Text> TotalCash, doubleRewardTxt, HeadShot, totalEnemykilled, Coinheadshot, Coinenemykilled;
+  int CoinsCollected = 0;
+  float min = 8.0f;
+  float sec = 40.0f;
+  int secd = 0;
+  int totalcash = 0, totalCashValue = 0, doubleRewardCash = 0, currentCash = 0;
+  bool useTime = false;
+  iw::Handle<iw::Text> gameplayTimeText;
+
+  void awake() override;  // Singleton, then the gameplay music
+  void start() override;
+  void update() override;  // the match timer
+  void onDestroy() override;
+
+  // Set-up.
+  void SetGameMode();
+  void Initialization();
+  void LevelInitialization();
+  void PlayerInitialization();
+  iw::Routine SpwanTeamMember(int factionNumber);
+  iw::Routine SpawnEnemies(int enemies_PerLevel_AtStart);
+  bool check_IF_SpawnPointHasPlayer(int pointIndx) const;
+  void GiftBoxesState(bool status);
+
+  // Outcome, timer and payout.
+  void OnAIDie(int factionNo);
+  void Check_If_Enemy_Killed();
+  void Check_If_All_Enemies_Dead();
+  iw::Routine EnemyDownSoundCR();
+  iw::Routine Check_Enemies_Count_After_Interval();
+  iw::Routine LevelComplete();
+  void TimeCounterStart() { useTime = true; }
+  int RemainingEnemies() const { return totalEnemies_To_Be_Killed; }
+  void GameFailrComplete();
+  int SetGameCompleteTexts();
+  void AddMoreCoins(int amount);
+
+  // The cash the last GameFailrComplete added (the match payout).
+  int lastPayout() const { return lastPayout_; }
+
+  static void reflect(iw::FieldList<MyNPCWaveManager>& f);
+
+ private:
+  iw::GameObject* spawnPoint(int index) const;
+  int spawnPointCount() const;
+  void choosePlayerSpawnPoint();
+  void showTimer();
+  iw::RoutineHandle firstBatch_;
+  int lastPayout_ = 0;
+  int shownMin_ = -1, shownSec_ = -1;  // what the timer text shows, so it is rebuilt only on change
+};
