@@ -25,6 +25,9 @@
 #include "hud/showFPS1.h"
 #include "hud/TutorialManager.h"
 #include "kit/KitComponents.h"
+#include "match/GameStat.h"
+#include "match/KillBarUI.h"
+#include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
@@ -69,4 +72,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<GameStat>("GameStat");
+  registry.add<MyNPCWaveManager>("MyNPCWaveManager");
+  registry.add<KillBarUI>("KillBarUI");
 }

@@ -1,0 +1,3 @@
+#include "match/EnemyCounter.h"
+
+iw::Handle<EnemyCounter> EnemyCounter::instance;

@@ -1,0 +1,3 @@
+#include "match/OnObjectives.h"
+
+iw::Handle<OnObjectives> OnObjectives::instance;
