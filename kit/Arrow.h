@@ -13,7 +13,7 @@ class Arrow : public Behaviour {
  public:
   bool kinematic = false;  // held by what it is stuck in
   bool falling = false;
-  float gravity = 9.81f;   // units per second squared, while falling
+  float gravity = 9.81f;  // units per second squared, while falling
 
   void stickInto(Transform& target);
   void release();

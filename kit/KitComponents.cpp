@@ -19,8 +19,8 @@
 #include "kit/SquadLeader.h"
 #include "kit/SurfaceMaterial.h"
 #include "kit/UseAction.h"
-#include "kit/Weapon.h"
 #include "kit/WaypointGroup.h"
+#include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
 #include "kit/WeaponPickup.h"
 

@@ -40,7 +40,9 @@ void KitPickup::removePickup() {
   }
 }
 
-void KitPickup::playSound(ClipRef clip) const { PositionalSound::pickup().play(engine(), clip, transform().position()); }
+void KitPickup::playSound(ClipRef clip) const {
+  PositionalSound::pickup().play(engine(), clip, transform().position());
+}
 
 bool KitPickup::isPlayer(const Collider& other) { return other.gameObject().compareTag("Player"); }
 

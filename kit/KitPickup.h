@@ -24,10 +24,10 @@ enum class DropKind { WeaponPickup = 0, HealthKitPickup = 1, AmmoPickup = 2, Coi
 
 class KitPickup : public Behaviour {
  public:
-  int objectPoolIndex = 0;     // the pool registration the pickup came from; 0: not pooled
+  int objectPoolIndex = 0;  // the pool registration the pickup came from; 0: not pooled
   ClipRef pickupSound = nullptr;
   Handle<GameObject> pickupButton;  // shown while the player stands inside a button-driven pickup
-  double startTime = 0.0;      // game time at which the timed removal began
+  double startTime = 0.0;           // game time at which the timed removal began
 
   // The game hears the player step into (true) and out of (false) a button-driven pickup; leaving
   // includes the pickup going away while the player stands in it.

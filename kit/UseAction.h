@@ -13,8 +13,8 @@ class UseAction : public Behaviour {
  public:
   static constexpr const char* kButton = "Use";
 
-  float reach = 2.5f;                       // units from the camera
-  std::uint32_t layerMask = 0xffffffffu;   // what the ray can hit
+  float reach = 2.5f;                     // units from the camera
+  std::uint32_t layerMask = 0xffffffffu;  // what the ray can hit
 
   void update() override;
   // Casts the use ray now; returns the object told to pick itself up, or null.
