@@ -22,11 +22,7 @@ void HealthKitPickup::onTriggerExit(Collider& other) {
 
 void HealthKitPickup::PickUpItem() {
   if (removed()) return;
-  if (PlayerCharacter* character = player()) {
-    float room = std::max(0.0f, character->maximumHitpoints - character->hitPoints);
-    // Healing is damage taken back: the character keeps its health bar in step.
-    character->applyDamage(-std::min(healthToAdd, room));
-  }
+  if (PlayerCharacter* character = player()) character->heal(healthToAdd);
   say("Health +" + text::shortFloat(healthToAdd));
   playSound(pickupSound);
   removePickup();

@@ -79,6 +79,12 @@ void PlayerCharacter::applyDamage(const DamageInfo& hit) {
   die(hit, kind);
 }
 
+void PlayerCharacter::heal(float amount) {
+  if (dead_) return;
+  hitPoints = std::min(maximumHitpoints, hitPoints + std::max(0.0f, amount));
+  showHealth();
+}
+
 void PlayerCharacter::die(const DamageInfo& hit, MatchKind kind) {
   dead_ = true;
   engine().note("death", "Player side=1");

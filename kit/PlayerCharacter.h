@@ -49,6 +49,13 @@ class PlayerCharacter : public Behaviour {
   void toggleAutoFire();
   void toggleTargetAssist();
   void applyDamage(const DamageInfo& hit);
+  void applyDamage(float amount) {  // a hit without an attacker
+    DamageInfo hit;
+    hit.amount = amount;
+    applyDamage(hit);
+  }
+  // Adds hit points up to the maximum (nothing while dead).
+  void heal(float amount);
   bool dead() const { return dead_; }
 
   static constexpr double kReviveDelay = 3.0;      // seconds of game time after the death
