@@ -44,6 +44,13 @@ int runCli(int argc, char** argv) {
   play->add_option("--trace", playOptions.trace,
                    "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
       ->allow_extra_args(false);
+  play->add_option("--mode", playOptions.bot.mode, "The bot plays waves matches or team battles (default: the profile's mode)")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"waves", 0}, {"team", 2}}));
+  play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")->check(CLI::Range(0, 3));
+  play->add_option("--level", playOptions.bot.level, "Level 0 to 19 on that map (default: the profile's level)")
+      ->check(CLI::Range(0, 19));
+  play->add_option("--matches", playOptions.bot.matches, "Results to play before the session ends (default 1)")
+      ->check(CLI::PositiveNumber);
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);

@@ -81,6 +81,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     }
   });
   printTranscript(engine, out, {options.showLog, options.trace});
+  PlayerBot bot(engine, options.bot, out);
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
@@ -105,6 +106,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.
     if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
+    bot.beforeFrame();
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();

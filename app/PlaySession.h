@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayerBot.h"
 #include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -26,6 +27,7 @@ struct PlayOptions {
   bool realTime = false;              // pace frames to the wall clock at 60 frames a second
   bool openLinks = false;             // hand opened links to the system's opener as well
   std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
+  BotOptions bot;                     // the matches the player bot plays from the main menu
 };
 
 struct TranscriptOptions {

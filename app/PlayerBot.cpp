@@ -1,0 +1,243 @@
+#include "app/PlayerBot.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "combat/SmoothMouseLook.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/TextFormat.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "kit/FighterRegistry.h"
+#include "kit/PlayerCharacter.h"
+#include "kit/TouchControls.h"
+#include "match/EnemyCounter.h"
+#include "match/GameStat.h"
+#include "match/MyNPCWaveManager.h"
+#include "match/OnObjectives.h"
+#include "match/versusScreenScript.h"
+#include "profile/GameConfiguration.h"
+
+namespace iw::app {
+namespace {
+
+constexpr double kMenuTime = 2.0;          // seconds of real time from the main menu to the match
+constexpr double kReadingTime = 1.0;       // seconds of real time the bot looks at a panel before pressing
+constexpr float kAimTolerance = 2.5f;      // degrees off the target at which the bot pulls the trigger
+constexpr float kCloseEnough = 12.0f;      // units: nearer than this the bot stands and shoots
+constexpr float kChestHeight = 1.2f;       // where on a fighter the bot aims
+constexpr double kRetargetInterval = 0.3;  // seconds of game time between target choices
+constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
+
+bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+float yawOf(Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
+float pitchOf(Vector3 v) { return glm::degrees(std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z))); }
+float wrapDegrees(float a) {
+  a = std::fmod(a + 180.0f, 360.0f);
+  return (a < 0.0f ? a + 360.0f : a) - 180.0f;
+}
+
+}  // namespace
+
+PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
+    : engine_(engine), options_(std::move(options)), out_(out) {
+  engine_.addSceneLoadedListener([this](const SceneInfo& scene) { sceneLoaded(scene); });
+}
+
+void PlayerBot::sceneLoaded(const SceneInfo& scene) {
+  screenSince_ = -1.0;
+  inMatch_ = false;
+  inMenu_ = scene.name == "MainMenu";
+  if (inMenu_) return;
+  if (!MyNPCWaveManager::instance) return;
+  inMatch_ = true;
+  matchStarted_ = paused_ = pausedOnce_ = false;
+  cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
+  startTime_ = engine_.time().time;
+  target_.reset();
+}
+
+void PlayerBot::startMatchFromMenu() {
+  // What the menu's match start stores, then its scene load: map index + 2.
+  int mode = options_.mode.value_or(GameConfiguration::GetSelectedMode());
+  if (mode != 2) mode = 0;
+  int map = options_.map.value_or(GameConfiguration::GetSelectedEnvironment());
+  GameConfiguration::SetSelectedMode(mode);
+  GameConfiguration::SetSelectedEnvironment(map);
+  if (options_.level) GameConfiguration::SetSelectedLevel(map, *options_.level);
+  engine_.releaseMemory();
+  engine_.loadScene(map + 2);
+}
+
+bool PlayerBot::waited(double realSeconds) {
+  if (screenSince_ < 0.0) screenSince_ = engine_.time().unscaledTime;
+  if (engine_.time().unscaledTime - screenSince_ + 1e-9 < realSeconds) return false;
+  screenSince_ = -1.0;
+  return true;
+}
+
+bool PlayerBot::pressIn(GameObject* panel, const std::string& buttonName) {
+  if (!panel) return false;
+  for (Button* button : panel->getComponentsInChildren<Button>()) {
+    if (button->gameObject().name() == buttonName && button->interactable) return button->press();
+  }
+  return false;
+}
+
+void PlayerBot::beforeFrame() {
+  kit::TouchControls& touch = kit::TouchControls::of(engine_);
+  touch.setMove({0.0f, 0.0f});
+  touch.releaseButton("Fire");
+  // The menu starts a match 2 s after the choice, behind its loading screen.
+  if (inMenu_ && played_ < options_.matches && waited(kMenuTime)) {
+    inMenu_ = false;
+    startMatchFromMenu();
+  }
+  if (!inMatch_ || !GameStat::instance) return;
+  if (workPanels()) return;
+  fight();
+}
+
+bool PlayerBot::workPanels() {
+  GameStat& stat = *GameStat::instance;
+  if (shown(stat.CompletePanel) || shown(stat.FailPanel)) {
+    if (waited(kReadingTime)) reportResult(shown(stat.CompletePanel));
+    return true;
+  }
+  if (shown(stat.RateUsPanel)) {
+    if (waited(kReadingTime)) pressIn(stat.RateUsPanel.get(), "Later");
+    return true;
+  }
+  if (shown(stat.victoryPanel)) {
+    if (waited(kReadingTime)) pressIn(stat.victoryPanel.get(), "Continue");
+    return true;
+  }
+  if (!matchStarted_) {
+    // The objective panel counts once the countdown and the versus screen have gone.
+    OnObjectives* objectives = OnObjectives::instance.get();
+    if (shown(stat.countDownScreen) || engine_.findFirstObjectOfType<versusScreenScript>()) return true;
+    if (objectives && shown(objectives->ObjectivePanel) && waited(kReadingTime)) {
+      matchStarted_ = pressIn(objectives->ObjectivePanel.get(), "OK");
+    }
+    return true;
+  }
+  if (paused_) {
+    if (waited(kReadingTime)) paused_ = !pressIn(stat.PausePanel.get(), "Resume");
+    return true;
+  }
+  if (!pausedOnce_ && engine_.time().time - startTime_ >= kPauseAt && engine_.time().timeScale > 0.0f) {
+    pausedOnce_ = true;
+    if (auto* pauseButton = engine_.find("PauseButton")) {
+      if (auto* button = pauseButton->getComponent<Button>()) paused_ = button->press();
+    }
+    return paused_;
+  }
+  return engine_.time().timeScale <= 0.0f;
+}
+
+void PlayerBot::reportResult(bool won) {
+  GameStat& stat = *GameStat::instance;
+  MyNPCWaveManager& manager = *MyNPCWaveManager::instance;
+  bool team = manager.gameMode == MyNPCWaveManager::Mode::MULTIPLAYER;
+  const EnemyCounter* counter = EnemyCounter::instance.get();
+  int headShots = counter ? counter->HeadSHotCOunter : 0;
+  int kills = team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
+  int myPoints = GameStat::myPoints, oponentsPoints = GameStat::oponentsPoints;
+  double seconds = engine_.time().time - startTime_;
+  const char* outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
+  std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
+  ++played_;
+  // The way on: the next level (or map) after a win, the same level again after a loss. Leaving
+  // pays what is still due, so the cash is read after the press.
+  pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), won ? "Next" : "Restart");
+  int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
+  out_ << fmt::format(
+      "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
+      "oponentsPoints={} payout={} cash={}->{} time={}\n",
+      text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
+      manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
+      cashBefore_, cashAfter, text::fixed(seconds, 1));
+  inMatch_ = false;
+  if (played_ >= options_.matches) engine_.quit();
+}
+
+GameObject* PlayerBot::chooseTarget(Vector3 eye) {
+  auto* registry = engine_.findFirstObjectOfType<kit::FighterRegistry>();
+  if (!registry) return nullptr;
+  GameObject* best = nullptr;
+  float bestScore = std::numeric_limits<float>::infinity();
+  for (const Handle<kit::CharacterDamage>& fighter : registry->fighters()) {
+    if (fighter->dead() || fighter->side == 1) continue;
+    Vector3 aim = fighter->transform().position() + Vector3{0.0f, kChestHeight, 0.0f};
+    float distance = glm::length(aim - eye);
+    // What is in plain view comes first, as it would for a person; then what is near.
+    std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, aim - eye, distance + 0.5f);
+    bool visible = hit && hit->gameObject().transform().isChildOf(fighter->transform());
+    float score = distance + (visible ? 0.0f : 1000.0f);
+    if (score < bestScore) {
+      bestScore = score;
+      best = &fighter->gameObject();
+    }
+  }
+  return best;
+}
+
+void PlayerBot::fight() {
+  auto* player = engine_.findFirstObjectOfType<kit::PlayerCharacter>();
+  const Camera* camera = Camera::main(engine_);
+  if (!player || !camera || player->dead()) return;
+  kit::TouchControls& touch = kit::TouchControls::of(engine_);
+  Vector3 eye = camera->transform().position();
+  double now = engine_.time().time;
+  if (!target_ || now >= nextTargetCheck_) {
+    target_ = Handle<GameObject>(chooseTarget(eye));
+    nextTargetCheck_ = now + kRetargetInterval;
+  }
+  const auto* damage = target_ ? target_->getComponent<kit::CharacterDamage>() : nullptr;
+  if (!damage || damage->dead()) {
+    target_.reset();
+    return;
+  }
+  Vector3 aim = target_->transform().position() + Vector3{0.0f, kChestHeight, 0.0f};
+  Vector3 toward = aim - eye;
+  Vector3 view = camera->transform().forward();
+  float yawError = wrapDegrees(yawOf(toward) - yawOf(view));
+  float pitchError = pitchOf(toward) - pitchOf(view);
+
+  // A drag moves the view by the drag times the look's sensitivity; the bot drags a share of the
+  // error each frame, as a thumb closing in on a target would.
+  float sensitivity = 4.0f;
+  if (auto* look = camera->getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
+  touch.addLook(Vector2{yawError, pitchError} * (0.3f / sensitivity));
+
+  float distance = glm::length(toward);
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, toward, distance + 0.5f);
+  bool visible = hit && hit->gameObject().transform().isChildOf(target_->transform());
+  if (visible && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance) touch.pressButton("Fire");
+
+  // Walk at the target until it is near and in view; sidestep when something blocks the way.
+  Vector2 stick{0.0f, 0.0f};
+  if (!visible || distance > kCloseEnough) stick.y = std::fabs(yawError) < 45.0f ? 1.0f : 0.0f;
+  Vector3 position = player->transform().position();
+  double real = engine_.time().unscaledTime;
+  if (stick.y > 0.0f && glm::length(position - lastPosition_) < 0.01f) {
+    if (stuckSince_ <= 0.0) stuckSince_ = real;
+    if (real - stuckSince_ > 0.5) {
+      strafeUntil_ = real + 1.0;
+      strafe_ = -strafe_;
+      stuckSince_ = 0.0;
+    }
+  } else {
+    stuckSince_ = 0.0;
+  }
+  if (real < strafeUntil_) stick.x = strafe_;
+  lastPosition_ = position;
+  touch.setMove(stick);
+}
+
+}  // namespace iw::app
