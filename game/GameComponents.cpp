@@ -25,6 +25,16 @@
 #include "hud/showFPS1.h"
 #include "hud/TutorialManager.h"
 #include "kit/KitComponents.h"
+#include "match/CheckEnemyType.h"
+#include "match/CountDownScript.h"
+#include "match/CutSceneScript.h"
+#include "match/DecreaseEnemyCounter.h"
+#include "match/EnemyCounter.h"
+#include "match/NPCSpawnPoint.h"
+#include "match/OnObjectives.h"
+#include "match/RebornCountdown.h"
+#include "match/SquadMemberSetter.h"
+#include "match/versusScreenScript.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
@@ -69,4 +79,14 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<OnObjectives>("OnObjectives");
+  registry.add<CountDownScript>("CountDownScript");
+  registry.add<versusScreenScript>("versusScreenScript");
+  registry.add<RebornCountdown>("RebornCountdown");
+  registry.add<CutSceneScript>("CutSceneScript");
+  registry.add<EnemyCounter>("EnemyCounter");
+  registry.add<DecreaseEnemyCounter>("DecreaseEnemyCounter");
+  registry.add<NPCSpawnPoint>("NPCSpawnPoint");
+  registry.add<SquadMemberSetter>("SquadMemberSetter");
+  registry.add<CheckEnemyType>("CheckEnemyType");
 }
