@@ -19,6 +19,7 @@
 #include "hud/fps3.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
+#include "hud/OnDisableEvent.h"
 #include "hud/RotateGlow.h"
 #include "hud/ScriptToClose.h"
 #include "hud/scriptToClose.h"
@@ -30,6 +31,9 @@
 #include "match/CutSceneScript.h"
 #include "match/DecreaseEnemyCounter.h"
 #include "match/EnemyCounter.h"
+#include "match/GameStat.h"
+#include "match/KillBarUI.h"
+#include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
 #include "match/OnObjectives.h"
 #include "match/RebornCountdown.h"
@@ -74,11 +78,15 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<DestryGameObject>("DestryGameObject");
   registry.add<ComponentEnable>("ComponentEnable");
   registry.add<OnAnimationOnStart>("OnAnimationOnStart");
+  registry.add<OnDisableEvent>("OnDisableEvent");
   registry.add<RotateGlow>("RotateGlow");
   registry.add<ItemRotationScript>("ItemRotationScript");
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<GameStat>("GameStat");
+  registry.add<MyNPCWaveManager>("MyNPCWaveManager");
+  registry.add<KillBarUI>("KillBarUI");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

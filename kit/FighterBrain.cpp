@@ -29,6 +29,9 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
 
 void FighterBrain::start() {
   self_ = Handle<CharacterDamage>(getComponent<CharacterDamage>());
+  // Fighters made from templates cannot name scene objects: they find the registry and the player.
+  if (!registry) registry = Handle<FighterRegistry>(engine().findFirstObjectOfType<FighterRegistry>());
+  if (!player) player = Handle<PlayerCharacter>(engine().findFirstObjectOfType<PlayerCharacter>());
   if (self_ && registry) registry->join(*self_);
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();

@@ -110,10 +110,13 @@ class GameStat : public iw::Behaviour {
   static void reflect(iw::FieldList<GameStat>& f);
 
  private:
+  static constexpr double kMoreCoinsDelay = 10.0;  // seconds of real time on the complete panel
   iw::Routine DisableHeadShot();
+  iw::Routine MoreCoinsAfter(double seconds);
   // Shows the loading screen, clears both scores and releases what nothing uses before a load.
   void leaveMatch();
   bool completed_ = false;  // the profile step and payout of a won match ran
   bool paid_ = false;       // the match payout ran
+  bool moreCoinsDue_ = false;  // the bonus is waiting to be shown and paid
   int moreCoinsPaid_ = 0;
 };

@@ -111,6 +111,8 @@ class MyNPCWaveManager : public iw::Behaviour {
   iw::GameObject* spawnPoint(int index) const;
   int spawnPointCount() const;
   void choosePlayerSpawnPoint();
+  // A spawn point the player does not stand in, or -1 when the player stands in all of them.
+  int freeSpawnPoint();
   void showTimer();
   iw::RoutineHandle firstBatch_;
   int lastPayout_ = 0;

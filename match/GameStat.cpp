@@ -1,0 +1,497 @@
+#include "match/GameStat.h"
+
+#include "analytics/OrbelAnalyticsManager.h"
+#include "analytics/OrbelLogsManager.h"
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/SingleInstance.h"
+#include "engine/platform/Application.h"
+#include "match/EnemyCounter.h"
+#include "match/KillBarUI.h"
+#include "match/MatchReportsBridge.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+#include "startup/OrbelSoundManager.h"
+
+iw::Handle<GameStat> GameStat::instance;
+int GameStat::myPoints = 0;
+int GameStat::oponentsPoints = 0;
+int GameStat::DummyVar = 0;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] {
+  GameStat::instance = {};
+  GameStat::myPoints = GameStat::oponentsPoints = GameStat::DummyVar = 0;
+});
+
+void playSound(const std::string& name) {
+  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound(name);
+}
+void playClick() {
+  if (auto sound = OrbelSoundManager::Instance()) sound->PlayBtnClickSound();
+}
+void logEvent(const std::string& name) {
+  if (auto analytics = OrbelAnalyticsManager::Instance()) analytics->LogEvent(name);
+}
+void show(const iw::Handle<iw::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+void write(const iw::Handle<iw::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+bool teamBattle() {
+  return MyNPCWaveManager::instance && MyNPCWaveManager::instance->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER;
+}
+
+// The shown percentage of a talent row, by talent level 1 to 4.
+struct TalentRow {
+  iw::Handle<iw::Text> GameStat::*text;
+  iw::Handle<iw::GameObject> GameStat::*row;
+  const char* byLevel[4];
+};
+constexpr TalentRow kHealthRow{&GameStat::health, &GameStat::healthObject, {"15%", "30%", "45%", "60%"}};
+constexpr TalentRow kBulletsRow{&GameStat::moreBullets, &GameStat::moreBulletsObject, {"15%", "30%", "45%", "60%"}};
+constexpr TalentRow kFireRow{&GameStat::rapidFire, &GameStat::rapidFireObject, {"15%", "35%", "50", "60"}};
+constexpr TalentRow kReloadRow{&GameStat::rapidReload, &GameStat::rapidReloadObject, {"10%", "20%", "30%", "40%"}};
+constexpr TalentRow kCoinsRow{&GameStat::moreCoins, &GameStat::moreCoinsObject, {"15%", "30%", "45%", "60%"}};
+}  // namespace
+
+void GameStat::reflect(iw::FieldList<GameStat>& f) {
+  f.field("PausePanel", &GameStat::PausePanel)
+      .field("FailPanel", &GameStat::FailPanel)
+      .field("CompletePanel", &GameStat::CompletePanel)
+      .field("StatsPanel", &GameStat::StatsPanel)
+      .field("weaponSelectionPanel", &GameStat::weaponSelectionPanel)
+      .field("gernadePanel", &GameStat::gernadePanel)
+      .field("weaponGiftPanel", &GameStat::weaponGiftPanel)
+      .field("rebornScreen", &GameStat::rebornScreen)
+      .field("loadingScreen", &GameStat::loadingScreen)
+      .field("countDownScreen", &GameStat::countDownScreen)
+      .field("missionCompleteStrip", &GameStat::missionCompleteStrip)
+      .field("missionCompleteVictory", &GameStat::missionCompleteVictory)
+      .field("miniMapCanvas", &GameStat::miniMapCanvas)
+      .field("playerCanvas", &GameStat::playerCanvas)
+      .field("controls", &GameStat::controls)
+      .field("headShotImage", &GameStat::headShotImage)
+      .field("zoomImage", &GameStat::zoomImage)
+      .field("scrollRect", &GameStat::scrollRect)
+      .field("onPickupShow", &GameStat::onPickupShow)
+      .field("missionCompleteNo", &GameStat::missionCompleteNo)
+      .field("playerCrossHairImage", &GameStat::playerCrossHairImage)
+      .field("fireBtns", &GameStat::fireBtns)
+      .field("objectiveText", &GameStat::objectiveText)
+      .field("objectiveMsg", &GameStat::objectiveMsg)
+      .field("rewardPanel", &GameStat::rewardPanel)
+      .field("talentsBar", &GameStat::talentsBar)
+      .field("health", &GameStat::health)
+      .field("moreCoins", &GameStat::moreCoins)
+      .field("moreBullets", &GameStat::moreBullets)
+      .field("rapidReload", &GameStat::rapidReload)
+      .field("rapidFire", &GameStat::rapidFire)
+      .field("healthObject", &GameStat::healthObject)
+      .field("moreCoinsObject", &GameStat::moreCoinsObject)
+      .field("moreBulletsObject", &GameStat::moreBulletsObject)
+      .field("rapidReloadObject", &GameStat::rapidReloadObject)
+      .field("rapidFireObject", &GameStat::rapidFireObject)
+      .field("killPanel", &GameStat::killPanel)
+      .field("killBarPrefab", &GameStat::killBarPrefab)
+      .field("contentPanel", &GameStat::contentPanel)
+      .field("multiplayerScoreBar", &GameStat::multiplayerScoreBar)
+      .field("enemyKillBar", &GameStat::enemyKillBar)
+      .field("timerBar", &GameStat::timerBar)
+      .field("victoryPanel", &GameStat::victoryPanel)
+      .field("myKills", &GameStat::myKills)
+      .field("oponentKills", &GameStat::oponentKills)
+      .field("victoryDefeatText", &GameStat::victoryDefeatText)
+      .field("oponentScore", &GameStat::oponentScore)
+      .field("playerScore", &GameStat::playerScore)
+      .field("playerComponent", &GameStat::playerComponent)
+      .field("playerWeapons", &GameStat::playerWeapons)
+      .field("enemyProfileData", &GameStat::enemyProfileData)
+      .field("doubleRewardBtn", &GameStat::doubleRewardBtn)
+      .field("flagImage", &GameStat::flagImage)
+      .field("flagFillImageSpeed", &GameStat::flagFillImageSpeed)
+      .field("RotateFlag", &GameStat::RotateFlag)
+      .field("KillReward", &GameStat::KillReward)
+      .field("CollectedText", &GameStat::CollectedText)
+      .field("RewardOfLevels", &GameStat::RewardOfLevels)
+      .field("RewardText", &GameStat::RewardText)
+      .field("RateUsPanel", &GameStat::RateUsPanel)
+      .field("moreCoinsBtn", &GameStat::moreCoinsBtn)
+      .field("moreCoinsText", &GameStat::moreCoinsText)
+      .field("crossPromoLink", &GameStat::crossPromoLink)
+      .field("percentageCoins", &GameStat::percentageCoins)
+      .method("PauseFun", &GameStat::PauseFun)
+      .method("ResumeFun", &GameStat::ResumeFun)
+      .method("SetTimeScaleToZero", &GameStat::SetTimeScaleToZero)
+      .method("CompleteFun", &GameStat::CompleteFun)
+      .method("LevelCompletePanelActive", &GameStat::LevelCompletePanelActive)
+      .method("FailFun", &GameStat::FailFun)
+      .method("NextButtonClicked", &GameStat::NextButtonClicked)
+      .method("Next", &GameStat::Next)
+      .method("Restart", &GameStat::Restart)
+      .method("Home", &GameStat::Home)
+      .method("WeaponSelectionPanel", &GameStat::WeaponSelectionPanel)
+      .method("FireBtnDisable", &GameStat::FireBtnDisable)
+      .method("GernadePanelDisable", &GameStat::GernadePanelDisable)
+      .method("RewardClose", &GameStat::RewardClose)
+      .method("CustomCrossPromoClick", &GameStat::CustomCrossPromoClick);
+}
+
+// --- Set-up ------------------------------------------------------------------------------------
+
+void GameStat::awake() {
+  if (!iw::claimSingleInstance(instance, *this)) return;
+  connectMatchReports(engine());
+}
+
+void GameStat::onEnable() {
+  if (scrollRect) {
+    iw::Handle<GameStat> self(this);
+    scrollRect->onValueChanged.addListener([self](iw::Vector2 value) {
+      if (self && self->isActiveAndEnabled()) self->ScrollRectCallBack(value);
+    });
+  }
+  isGameComplete = false;
+  isGameOver = false;
+}
+
+void GameStat::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+void GameStat::start() {
+  engine().setTimeScale(1.0f);
+  SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  DummyVar = 0;
+  if (doubleRewardBtn) doubleRewardBtn->gameObject().setActive(true);
+  if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size())) {
+    write(RewardText, std::to_string(RewardOfLevels[SelectedLevel]));
+  }
+  weaponBehavior = iw::Handle<iw::kit::Weapon>(engine().findFirstObjectOfType<iw::kit::Weapon>());
+  show(miniMapCanvas, true);
+  if (auto analytics = OrbelAnalyticsManager::Instance()) analytics->LogFPSEvent();
+}
+
+void GameStat::SetModeUI() {
+  bool team = teamBattle();
+  show(countDownScreen, team);
+  std::size_t message = team ? 1 : 0;
+  if (message < objectiveMsg.size()) write(objectiveText, objectiveMsg[message]);
+  if (playerComponent) playerComponent->hitPoints = playerComponent->maximumHitpoints = team ? 20.0f : 200.0f;
+  if (team) {
+    show(multiplayerScoreBar, true);
+  } else {
+    show(enemyKillBar, true);
+    show(timerBar, true);
+  }
+}
+
+void GameStat::CheckTalents() {
+  if (GameConfiguration::GetIntegerKeyValue("CombatValue", 0) < 1) return;
+  show(talentsBar, true);
+  auto showRow = [this](const TalentRow& row, int level) {
+    if (level < 1) return;
+    if (level <= 4) write(this->*row.text, row.byLevel[level - 1]);
+    show(this->*row.row, true);
+  };
+  auto level = [](int talent) { return GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(talent), 0); };
+  if (playerComponent) showRow(kHealthRow, level(0));
+  if (weaponBehavior) {
+    showRow(kBulletsRow, level(2));
+    showRow(kFireRow, level(3));
+    showRow(kReloadRow, level(4));
+  }
+  showRow(kCoinsRow, coinsLvl);
+  schedule(2.0, [this] { show(talentsBar, false); });
+}
+
+// --- Pause -------------------------------------------------------------------------------------
+
+void GameStat::PauseFun() {
+  show(miniMapCanvas, false);
+  playClick();
+  show(PausePanel, true);
+  engine().setTimeScale(0.0f);
+}
+
+void GameStat::ResumeFun() {
+  show(miniMapCanvas, true);
+  playClick();
+  show(PausePanel, false);
+  engine().setTimeScale(1.0f);
+}
+
+void GameStat::SetTimeScaleToZero() {
+  if (PausePanel && PausePanel->activeInHierarchy()) engine().setTimeScale(0.0f);
+}
+
+// --- Completion --------------------------------------------------------------------------------
+
+void GameStat::CompleteFun() {
+  playSound("iSR-Well_Done");
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  if (manager) manager->useTime = false;
+  if (auto* counter = getComponent<EnemyCounter>();
+      counter && SelectedLevel >= 0 && SelectedLevel < static_cast<int>(counter->LevelEnemies.size())) {
+    write(KillReward, std::to_string(counter->LevelEnemies[SelectedLevel]));
+  }
+  // A won match advances the profile once, however many win paths reach here.
+  if (!completed_) {
+    completed_ = true;
+    int env = GameConfiguration::GetSelectedEnvironment();
+    int lvl = GameConfiguration::GetSelectedLevel(env);
+    int complete = GameConfiguration::GetCompleteLevel(env);
+    if (lvl == 0 && GameConfiguration::GetTutorialStatus() == 0) GameConfiguration::SetTutorialStatus(1);
+    if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+      logEvent("MP_EP_" + std::to_string(env + 1) + "_complt");
+      GameConfiguration::SetSelectedEnvironment(env + 1 <= 2 ? env + 1 : 0);
+    } else if (manager) {
+      lvl += 1;
+      if (lvl == complete) {
+        if (GameConfiguration::GetCompleteLevel(env) < GameConfiguration::levelCount) {
+          GameConfiguration::SetCompleteLevel(GameConfiguration::GetCompleteLevel(env) + 1);
+        }
+        GameConfiguration::SetSelectedLevel(lvl);
+        if (lvl >= GameConfiguration::levelCount) {
+          if (env <= 2) {
+            env += 1;
+            GameConfiguration::SetSelectedEnvironment(env);
+          } else {
+            GameConfiguration::SetSelectedEnvironment(0);
+          }
+          GameConfiguration::SetSelectedLevel(0);
+        }
+        logEvent("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl) + "_complt");
+      } else if (lvl < GameConfiguration::GetCompleteLevel(env)) {
+        GameConfiguration::SetSelectedLevel(lvl);
+      }
+    }
+  }
+  Complete1();
+  RotateFlag = false;
+}
+
+void GameStat::Complete1() {
+  show(CompletePanel, true);
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  if (manager && !paid_) {
+    paid_ = true;
+    manager->GameFailrComplete();
+  }
+  startRoutine(EnableStatsPanelCR());
+  // The bonus is shown and paid 10 s later on the real clock: the panel holds the game's clock at
+  // 0, under which a wait in game time would never end. Leaving the panel earlier pays it at once.
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(1), 0) == 1 && !moreCoinsDue_) {
+    moreCoinsDue_ = true;
+    startRoutine(MoreCoinsAfter(kMoreCoinsDelay));
+  }
+  engine().setTimeScale(0.0f);
+}
+
+iw::Routine GameStat::MoreCoinsAfter(double seconds) {
+  co_await iw::realSeconds(seconds);
+  MoreCoins();
+}
+
+void GameStat::MoreCoins() {
+  moreCoinsDue_ = false;
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(1), 0) != 1) return;
+  coinsLvl = GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(1), 0);
+  OrbelLogsManager::instance().DebugLog(*this, "Ammo Lvl : " + std::to_string(coinsLvl));
+  if (coinsLvl >= 1 && coinsLvl <= 4) percentageCoins = 15 * coinsLvl;
+  show(moreCoinsBtn, true);
+  write(moreCoinsText, "+" + std::to_string(percentageCoins) + "%");
+  if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get(); manager && !moreCoinsPaid_) {
+    int before = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
+    manager->AddMoreCoins(percentageCoins);
+    moreCoinsPaid_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0) - before;
+  }
+}
+
+// --- Failure -----------------------------------------------------------------------------------
+
+void GameStat::FailFun(const std::string& Failtype) {
+  FailDueTo = Failtype;
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  // A match pays out once: a second failure call (the team battle's result button after a
+  // time-out defeat) only shows its panel again.
+  if (manager && !paid_) {
+    paid_ = true;
+    manager->GameFailrComplete();
+  }
+  if (teamBattle()) {
+    Fail1();
+  } else {
+    startRoutine(LevelFailed());
+  }
+  RotateFlag = false;
+}
+
+void GameStat::FailFunCall() { FailFun("Greater Number of Enemies Kill"); }
+
+iw::Routine GameStat::LevelFailed() {
+  show(miniMapCanvas, false);
+  co_await iw::seconds(1.0);
+  MissionCompleteStrip(true, false);
+  co_await iw::seconds(2.0);
+  MissionCompleteStrip(false, false);
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  if (!manager) co_return;
+  if (manager->gameMode == MyNPCWaveManager::Mode::SINGLE) {
+    Fail1();
+  } else if (!isGameOver) {
+    MultiplayerVictory("Defeat");
+    isGameOver = true;
+  }
+}
+
+void GameStat::Fail1() {
+  show(miniMapCanvas, false);
+  std::string infinite = GameConfiguration::GetStringKeyValue("InfiniteMode");
+  if (infinite == "No") {
+    show(FailPanel, true);
+    startRoutine(EnableStatsPanelCR());
+    int env = GameConfiguration::GetSelectedEnvironment();
+    int lvl = GameConfiguration::GetSelectedLevel();
+    if (teamBattle()) {
+      logEvent("MP_EP_" + std::to_string(env + 1) + "_fail");
+    } else {
+      logEvent("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl + 1) + "_fail");
+    }
+  } else if (infinite == "Yes") {
+    logEvent("Infinite Mode Level Fail!!!");
+  }
+  engine().setTimeScale(0.0f);
+}
+
+// --- Team-battle result ------------------------------------------------------------------------
+
+void GameStat::MultiplayerVictory(const std::string& statement) {
+  engine().setTimeScale(0.0f);
+  show(victoryPanel, true);
+  write(victoryDefeatText, statement);
+  write(playerScore, std::to_string(myPoints));
+  write(oponentScore, std::to_string(oponentsPoints));
+}
+
+void GameStat::NextButtonClicked() {
+  show(victoryPanel, false);
+  engine().setTimeScale(1.0f);
+  if (myPoints > oponentsPoints) {
+    CompleteFun();
+  } else {
+    FailFunCall();
+  }
+}
+
+void GameStat::MissionCompleteStrip(bool state, bool isComplete) {
+  if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {
+    if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+      write(missionCompleteNo, isComplete ? "MISSION COMPLETED SUCESSFULLY" : "MISSION  FAILED");
+    } else {
+      std::string start = "MISSION " + std::to_string(manager->current_Level_Number + 1);
+      write(missionCompleteNo, start + (isComplete ? " COMPLETED SUCESSFULLY" : " FAILED"));
+    }
+  }
+  show(missionCompleteStrip, state);
+}
+
+iw::Routine GameStat::EnableStatsPanelCR() {
+  co_await iw::realSeconds(0.0);
+  show(StatsPanel, true);
+}
+
+// --- Kill feed and head shots ------------------------------------------------------------------
+
+void GameStat::KillBarPanel() {
+  show(killPanel, true);
+  if (!killBarPrefab) return;
+  iw::GameObject& entry = engine().instantiate(*killBarPrefab, &transform());
+  a = iw::Handle<iw::GameObject>(&entry);
+  if (contentPanel) entry.transform().setParent(&contentPanel->transform(), false);
+  entry.transform().localScale = {1.0f, 1.0f, 0.0f};
+  if (auto* bar = entry.getComponentInChildren<KillBarUI>(true)) bar->DisplayUI(killer, killed);
+}
+
+void GameStat::HeadShotImageState() { startRoutine(DisableHeadShot()); }
+
+iw::Routine GameStat::DisableHeadShot() {
+  co_await iw::realSeconds(2.0);
+  show(headShotImage, false);
+}
+
+// --- Leaving -----------------------------------------------------------------------------------
+
+void GameStat::leaveMatch() {
+  playClick();
+  show(loadingScreen, true);
+  myPoints = 0;
+  oponentsPoints = 0;
+  if (moreCoinsDue_) MoreCoins();
+}
+
+void GameStat::Next() {
+  show(StatsPanel, false);
+  DummyVar = 1;
+  leaveMatch();
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  if (!manager) return;
+  int index = engine().activeScene().buildIndex;
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+    switch (index) {
+      case 2: index = 3; break;
+      case 3: index = 4; break;
+      case 4: index = 2; break;
+      default: break;
+    }
+  }
+  engine().releaseMemory();
+  engine().loadScene(index);
+}
+
+void GameStat::Restart() {
+  leaveMatch();
+  engine().releaseMemory();
+  engine().loadScene(engine().activeScene().buildIndex);
+}
+
+void GameStat::Home() {
+  leaveMatch();
+  engine().releaseMemory();
+  engine().loadScene("MainMenu");
+}
+
+void GameStat::CheckRateUsPanelState() {
+  if (GameConfiguration::GetCompleteLevel() % 4 == 0) show(RateUsPanel, true);
+}
+
+// --- Small controls ----------------------------------------------------------------------------
+
+void GameStat::ScrollRectCallBack(iw::Vector2 value) {
+  if (value.y <= 0.0f) return;
+  float fov = 10.0f + 10.0f * std::min(value.y, 1.0f);
+  cameraFOV = fov;
+  if (iw::kit::Weapon* weapon = playerWeapons ? playerWeapons->current() : nullptr) weapon->zoomFOV = fov;
+}
+
+void GameStat::WeaponSelectionPanel() {
+  show(weaponSelectionPanel, !isClick);
+  isClick = !isClick;
+}
+
+void GameStat::FireBtnDisable(bool state) {
+  for (const auto& button : fireBtns) show(button, state);
+}
+
+void GameStat::GernadePanelDisable() {
+  GameConfiguration::isGernadePanelActive = false;
+  show(gernadePanel, false);
+}
+
+void GameStat::RewardClose() {
+  show(rewardPanel, false);
+  playClick();
+}
+
+void GameStat::CustomCrossPromoClick() { engine().application().openURL(crossPromoLink); }

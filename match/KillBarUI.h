@@ -1,0 +1,20 @@
+#pragma once
+// One line of the kill feed: the killer in green, the killed in red; it lives 2 s of game time,
+// then hides the whole feed and removes itself.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "engine/ui/Text.h"
+
+class KillBarUI : public iw::Behaviour {
+ public:
+  iw::Handle<iw::Text> killerText;
+  iw::Handle<iw::Text> killedText;
+
+  void DisplayUI(const std::string& killerName, const std::string& killedName);
+
+  static void reflect(iw::FieldList<KillBarUI>& f) {
+    f.field("killerText", &KillBarUI::killerText).field("killedText", &KillBarUI::killedText);
+  }
+};
