@@ -23,7 +23,7 @@ iw::Handle<EnemyCounter> EnemyCounter::instance;
 namespace {
 const bool kReset = iw::registerClassStateReset([] { EnemyCounter::instance = {}; });
 
-constexpr int kFirstRegularWeapon = 6;   // taken in hand when the first ground weapon runs dry
+constexpr int kFirstRegularWeapon = 6;    // taken in hand when the first ground weapon runs dry
 constexpr int kSecondRegularWeapon = 10;  // and when the second one does
 }  // namespace
 

@@ -19,9 +19,9 @@ class EnemyCounter : public iw::Behaviour {
   static iw::Handle<EnemyCounter> instance;
 
   iw::Handle<iw::kit::Weapon> ak47PickUp_Weapon, scriflePickUp_Weapon;  // the two weapons found on the ground
-  iw::Handle<iw::kit::Weapon> gernadeWeaaponBehaviour;  // its ammunition is the grenade count
+  iw::Handle<iw::kit::Weapon> gernadeWeaaponBehaviour;                  // its ammunition is the grenade count
   iw::Handle<iw::Text> gernadeLeftText;
-  std::vector<int> LevelEnemies;  // enemies shown, by level number
+  std::vector<int> LevelEnemies;                   // enemies shown, by level number
   iw::Handle<iw::GameObject> captureFlagInicator;  // the hint to capture the flag
   bool isDisableFlagIndicator = false;
   float flagDisableTime = 0.0f;  // seconds of game time the hint stays up
@@ -33,9 +33,9 @@ class EnemyCounter : public iw::Behaviour {
   int SelectedLevel = 0;  // the integer under "Level_Num" at start
   int totalEnemies = 0;
   int totalGernade = 0;
-  bool isMedicKit = false;    // set when the grenade and medikit panel closes
-  bool isPickUpGun = false;   // a weapon was picked up from the ground
-  int HeadSHotCOunter = 0;    // the player's head shots in this match
+  bool isMedicKit = false;   // set when the grenade and medikit panel closes
+  bool isPickUpGun = false;  // a weapon was picked up from the ground
+  int HeadSHotCOunter = 0;   // the player's head shots in this match
   // The low-health warning: the medikit button's animation and its image.
   iw::Handle<iw::Animator> medicKitBtnAnimation;
   iw::Handle<iw::Image> medicKitImage;

@@ -33,8 +33,8 @@ void OnObjectives::OkButtonWork() {
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().setTimeScale(1.0f);
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-      manager && (GameConfiguration::GetSelectedMode() == 0 ||
-                  manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
+      manager &&
+      (GameConfiguration::GetSelectedMode() == 0 || manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
     manager->TimeCounterStart();
   }
   if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();
