@@ -23,6 +23,10 @@ void SmoothMouseLook::start() {
     player->addSightListener([self = iw::Handle<SmoothMouseLook>(this)](float factor) {
       if (self) self->sensitivityAmt = self->sensitivity * factor;
     });
+    // Each shot kicks the view up; the look folds the pending recoil in within its pitch limits.
+    player->addRecoilListener([self = iw::Handle<SmoothMouseLook>(this)](float degrees) {
+      if (self) self->recoilY += degrees;
+    });
   }
 }
 

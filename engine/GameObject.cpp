@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <typeindex>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 
@@ -24,6 +26,24 @@ Component& GameObject::addComponent(const ComponentType& type) {
   Component& ref = *component;
   attach(std::move(component), type.hookMask);
   return ref;
+}
+
+int GameObject::sendMessage(std::string_view method) {
+  // A call may add or destroy components, so the receivers are fixed first and re-checked each time.
+  std::vector<Handle<Component>> receivers;
+  receivers.reserve(components_.size());
+  for (const auto& component : components_) receivers.emplace_back(component.get());
+  int called = 0;
+  for (const Handle<Component>& receiver : receivers) {
+    Component* component = receiver.get();
+    if (!component) continue;
+    const ComponentType* type = engine_->registry().byType(std::type_index(typeid(*component)));
+    const MethodInfo* info = type ? type->method(method) : nullptr;
+    if (!info || info->kind != ArgumentKind::None) continue;
+    info->invoke(type->fieldOwner(component), CallArgument{});
+    ++called;
+  }
+  return called;
 }
 
 std::string GameObject::path() const {

@@ -3,6 +3,7 @@
 // components. "Active in the hierarchy" means this object and every ancestor are active.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,11 @@ class GameObject final : public Object {
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the method named `method` that takes no argument on every component of this object whose
+  // type lists one among its reflected methods (the ones scene calls reach), in component order.
+  // Returns how many components were called; components added by a call are not reached.
+  int sendMessage(std::string_view method);
 
   // '/'-separated names from the scene root, for messages and dumps.
   std::string path() const;

@@ -1,18 +1,28 @@
 #include "kit/KitComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "kit/Arrow.h"
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
+#include "kit/DeathDrop.h"
+#include "kit/Decal.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/Explosive.h"
 #include "kit/FighterBrain.h"
 #include "kit/FighterRegistry.h"
+#include "kit/HealthKitPickup.h"
+#include "kit/ImpactEffects.h"
+#include "kit/ObjectPool.h"
 #include "kit/PlayerCharacter.h"
+#include "kit/PooledObject.h"
 #include "kit/SquadLeader.h"
-#include "kit/Weapon.h"
+#include "kit/SurfaceMaterial.h"
+#include "kit/UseAction.h"
 #include "kit/WaypointGroup.h"
+#include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
+#include "kit/WeaponPickup.h"
 
 namespace iw::kit {
 
@@ -30,6 +40,16 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<FighterBrain>("FighterBrain");
   registry.add<WaypointGroup>("WaypointGroup");
   registry.add<Explosive>("Explosive");
+  registry.add<ObjectPool>("ObjectPool");
+  registry.add<PooledObject>("PooledObject");
+  registry.add<Decal>("Decal");
+  registry.add<Arrow>("Arrow");
+  registry.add<DeathDrop>("DeathDrop");
+  registry.add<WeaponPickup>("WeaponPickup");
+  registry.add<HealthKitPickup>("HealthKitPickup");
+  registry.add<UseAction>("UseAction");
+  registry.add<ImpactEffects>("ImpactEffects");
+  registry.add<SurfaceMaterial>("SurfaceMaterial");
 }
 
 }  // namespace iw::kit

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterDamage.h"
 #include "kit/Talents.h"
@@ -14,6 +15,7 @@ namespace iw::kit {
 void PlayerCharacter::start() {
   // The player walks, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
+  autoFire_ = engine().prefs().getInt("Autoshoot", 0) == 1;
   TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
   hitPoints += talents.extraHitPoints;
   maximumHitpoints += talents.extraHitPoints;
@@ -24,14 +26,43 @@ void PlayerCharacter::start() {
 }
 
 void PlayerCharacter::update() {
-  Vector2 stick = TouchControls::of(engine()).move();
+  if (dead_) return;
+  TouchControls& touch = TouchControls::of(engine());
+  useWeapon(touch);
+  Vector2 stick = touch.move();
   if (stick == Vector2{0.0f}) return;
-  // The stick walks along the ground: forward and right of the body, flattened.
-  Vector3 forward = transform().forward(), right = transform().right();
+  // The stick walks along the ground where the player looks: forward and right of the view (the
+  // body without a camera), flattened.
+  const Camera* camera = Camera::main(engine());
+  const Transform& view = camera ? camera->transform() : transform();
+  Vector3 forward = view.forward(), right = view.right();
   forward.y = right.y = 0.0f;
   if (glm::length(forward) > 0.0f) forward = glm::normalize(forward);
   if (glm::length(right) > 0.0f) right = glm::normalize(right);
   transform().translate((forward * stick.y + right * stick.x) * walkSpeed * engine().time().deltaTime);
+}
+
+void PlayerCharacter::useWeapon(const TouchControls& touch) {
+  Weapon* inHand = inventory ? inventory->current() : nullptr;
+  if (!inHand) return;
+  if (touch.buttonDown("Reload")) inHand->reload();
+  bool trigger = touch.button("Fire") || (autoFire_ && aimsAtEnemy(*inHand));
+  if (!trigger) return;
+  if (!inHand->canFire()) {
+    if (!inHand->nonReloadable && inHand->bulletsLeft == 0) inHand->reload();
+    return;
+  }
+  inHand->fire(true);
+  std::vector<std::function<void(float)>> listeners = recoilListeners_;
+  for (const auto& listener : listeners) listener(inHand->recoil);
+}
+
+bool PlayerCharacter::aimsAtEnemy(const Weapon& inHand) const {
+  const Transform& aim = inHand.aimPoint ? inHand.aimPoint->transform() : inHand.transform();
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(aim.position(), aim.forward(), inHand.range, inHand.hitMask);
+  if (!hit) return false;
+  const auto* fighter = hit->gameObject().transform().root().gameObject().getComponent<CharacterDamage>();
+  return fighter && !fighter->dead() && !fighter->friendly && fighter->side != 1;
 }
 
 void PlayerCharacter::showHealth() {
@@ -46,6 +77,12 @@ void PlayerCharacter::applyDamage(const DamageInfo& hit) {
   // A waves match is lost at 1 hit point; elsewhere the player falls at 0.
   if (hitPoints > (kind == MatchKind::Waves ? 1.0f : 0.0f)) return;
   die(hit, kind);
+}
+
+void PlayerCharacter::heal(float amount) {
+  if (dead_) return;
+  hitPoints = std::min(maximumHitpoints, hitPoints + std::max(0.0f, amount));
+  showHealth();
 }
 
 void PlayerCharacter::die(const DamageInfo& hit, MatchKind kind) {
@@ -118,6 +155,7 @@ float PlayerCharacter::sightFactor(float normalFieldOfView) const {
 void PlayerCharacter::toggleAutoFire() {
   PreferenceStore& prefs = engine().prefs();
   prefs.setInt("Autoshoot", prefs.getInt("Autoshoot", 1) == 1 ? 0 : 1);
+  autoFire_ = prefs.getInt("Autoshoot", 0) == 1;
 }
 
 void PlayerCharacter::toggleTargetAssist() {

@@ -2,7 +2,7 @@
 // The kit's player character: hit points (the health talent adds to them at match start), the health
 // bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
 // the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
-// ground plane from the touch controls' move stick. Its death is reported to the match
+// ground plane from the touch controls' move stick, and firing from their "Fire" button. Its death is reported to the match
 // (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle or a
 // story match at 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
 #include <functional>
@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "kit/DamageInfo.h"
 #include "kit/MatchReports.h"
+#include "kit/TouchControls.h"
 #include "kit/WeaponInventory.h"
 
 namespace iw::kit {
@@ -43,9 +44,18 @@ class PlayerCharacter : public Behaviour {
   float sightFactor(float normalFieldOfView) const;
   // The look (a game component) hears each sight change: its sensitivity becomes base x factor.
   void addSightListener(std::function<void(float factor)> listener) { sightListeners_.push_back(std::move(listener)); }
+  // The look hears each shot's recoil, in degrees of pitch.
+  void addRecoilListener(std::function<void(float degrees)> listener) { recoilListeners_.push_back(std::move(listener)); }
   void toggleAutoFire();
   void toggleTargetAssist();
   void applyDamage(const DamageInfo& hit);
+  void applyDamage(float amount) {  // a hit without an attacker
+    DamageInfo hit;
+    hit.amount = amount;
+    applyDamage(hit);
+  }
+  // Adds hit points up to the maximum (nothing while dead).
+  void heal(float amount);
   bool dead() const { return dead_; }
 
   static constexpr double kReviveDelay = 3.0;      // seconds of game time after the death
@@ -68,6 +78,12 @@ class PlayerCharacter : public Behaviour {
 
  private:
   void showHealth();
+  // Fires the weapon in hand while "Fire" is held, or with auto fire on while it aims at an enemy;
+  // an empty clip reloads, as does "Reload".
+  void useWeapon(const TouchControls& touch);
+  bool aimsAtEnemy(const Weapon& inHand) const;
+  bool autoFire_ = false;
+  std::vector<std::function<void(float)>> recoilListeners_;
   void die(const DamageInfo& hit, MatchKind kind);
   Routine Revive(MatchKind kind);
   bool dead_ = false;

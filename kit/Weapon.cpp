@@ -24,6 +24,7 @@ void Weapon::reflect(FieldList<Weapon>& f) {
       .field("cycleSelect", &Weapon::cycleSelect)
       .field("nonReloadable", &Weapon::nonReloadable)
       .field("zoomFOV", &Weapon::zoomFOV)
+      .field("recoil", &Weapon::recoil)
       .field("damage", &Weapon::damage)
       .field("range", &Weapon::range)
       .field("hitMask", &Weapon::hitMask)
@@ -60,14 +61,17 @@ std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
   Vector3 direction = aim.forward();
   std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(origin, direction, range, hitMask);
   if (hit) {
+    DamageInfo info;
+    info.amount = damage;
+    info.direction = direction;
+    info.attackerPosition = origin;
+    info.attacker = Handle<GameObject>(&transform().root().gameObject());
+    info.fromPlayer = fromPlayer;
+    // A body part passes the hit on with its factor; a fighter's own collider takes it as a body hit.
     if (auto* part = hit->gameObject().getComponent<BodyPart>()) {
-      DamageInfo info;
-      info.amount = damage;
-      info.direction = direction;
-      info.attackerPosition = origin;
-      info.attacker = Handle<GameObject>(&transform().root().gameObject());
-      info.fromPlayer = fromPlayer;
       part->applyDamage(info);
+    } else if (auto* fighter = hit->gameObject().getComponent<CharacterDamage>()) {
+      fighter->takeDamage(info);
     }
     if (onHit) onHit(*hit);
   }

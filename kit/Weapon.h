@@ -28,6 +28,7 @@ class Weapon : public Behaviour {
   bool cycleSelect = true;  // reachable by cycling weapons
   bool nonReloadable = false;  // fires straight from `ammo` (grenades, launchers)
   float zoomFOV = 0.0f;     // field of view while zoomed; 0: the weapon has no zoom
+  float recoil = 0.3f;      // degrees the view climbs per shot
   float damage = 25.0f;
   float range = 150.0f;
   std::uint32_t hitMask = 0xffffffffu;

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "MatchFixture.h"
+#include "PiecesFixture.h"
 #include "engine/Log.h"
 #include "match/CountDownScript.h"
 #include "match/RebornCountdown.h"
@@ -17,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class CountdownTest : public MatchTest {
+class CountdownTest : public PiecesTest {
  protected:
   // The countdown with clips count_1 .. count_<clips>; the versus screen waits, hidden.
   void makeCountdown(int clips = 5) {

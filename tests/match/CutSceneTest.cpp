@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "MatchFixture.h"
+#include "PiecesFixture.h"
 #include "engine/Log.h"
 #include "match/CutSceneScript.h"
 #include "profile/GameConfiguration.h"
@@ -12,7 +12,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class CutSceneTest : public MatchTest {
+class CutSceneTest : public PiecesTest {
  protected:
   GameObject& hidden(const std::string& name) {
     GameObject& object = engine.createObject(name);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "MatchFixture.h"
+#include "PiecesFixture.h"
 #include "engine/Log.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
@@ -18,7 +18,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class EnemyCounterTest : public MatchTest {
+class EnemyCounterTest : public PiecesTest {
  protected:
   void SetUp() override {
     addSoundManager();

@@ -1,62 +1,146 @@
 #pragma once
-// An engine for the match pieces: a sound manager that knows their clips, the clips it started,
-// and a registered wave manager whose set-up never runs (its fields are the test's to set).
+// A small match scene built in code: the match object (GameStat with its EnemyCounter and the
+// panels the tests look at), a wave manager with spawn points, two patrol routes and enemy,
+// monster and team-mate templates, and the player.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "engine/audio/AudioPlayer.h"
+#include "game/GameComponents.h"
+#include "engine/ui/Text.h"
+#include "kit/CharacterDamage.h"
+#include "kit/FighterBrain.h"
+#include "kit/PlayerCharacter.h"
+#include "kit/WaypointGroup.h"
+#include "match/EnemyCounter.h"
+#include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
-#include "startup/OrbelSoundManager.h"
+#include "match/NPCSpawnPoint.h"
+#include "profile/GameConfiguration.h"
 #include "support/Frames.h"
 
 namespace iw::test {
 
-class MatchTest : public ::testing::Test {
- protected:
-  struct Played {
-    std::string clip;
-    double time;  // seconds of real time since the engine started
-  };
+// The component registry knows the game's types before any engine copies them.
+inline const bool kGameTypesRegistered = [] {
+  registerGameComponents(ComponentRegistry::global());
+  return true;
+}();
 
-  // A sound manager with the effects the match pieces play, started (sound on, a fresh profile).
-  void addSoundManager() {
-    GameObject& object = engine.createObject("Sound");
-    object.addComponent<AudioPlayer>();
-    object.addComponent<AudioPlayer>();
-    auto& sound = object.addComponent<OrbelSoundManager>();
-    sound._Clip_Btnclick = engine.audio().clip("button_click");
-    for (const char* name : {"iSR-Good_Luck", "iSR-Go_Go_Go", "fire2", "You are someone else", "fireonenemy",
-                             "specify fire on target", "take that", "iSR-Well_Done"}) {
-      sound.audioClips.push_back(engine.audio().clip(name));
+class MatchFixture : public ::testing::Test {
+ protected:
+  // Selected mode 0 (waves) or 2 (team battle), the map and the level, stored as the menu would.
+  void choose(int mode, int map = 0, int level = 0) {
+    GameConfiguration::SetSelectedMode(mode);
+    GameConfiguration::SetSelectedEnvironment(map);
+    GameConfiguration::SetSelectedLevel(map, level);
+  }
+
+  GameObject& object(const std::string& name, bool active = false, Transform* parent = nullptr) {
+    GameObject& o = engine.createObject(name, parent);
+    o.setActive(active);
+    return o;
+  }
+  Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
+  Handle<Text> text(const std::string& name) {
+    return Handle<Text>(&object(name, true).addComponent<Text>());
+  }
+
+  // A template: an inactive fighter the manager copies (the copies stay inactive, so they do not fight).
+  Handle<GameObject> fighterTemplate(const std::string& name, int side) {
+    GameObject& t = object(name);
+    templates_.insert(&t);
+    t.addComponent<kit::CharacterDamage>().side = side;
+    t.addComponent<kit::FighterBrain>();
+    return Handle<GameObject>(&t);
+  }
+
+  // Builds the match object and the wave manager; `levels` enemies to kill per level.
+  void build(std::vector<int> levels = std::vector<int>(20, 12), int spawnPoints = 6) {
+    GameConfiguration::SetFirstTimePlay();  // a launched profile: map 0 open at level 1
+    GameConfiguration::SetStringKeyValue("InfiniteMode", "No");
+    GameObject& statObject = object("GameStat");
+    stat = &statObject.addComponent<GameStat>();
+    counter = &statObject.addComponent<EnemyCounter>();
+    counter->LevelEnemies = levels;
+    for (Handle<GameObject> GameStat::*field : {&GameStat::CompletePanel, &GameStat::FailPanel, &GameStat::StatsPanel, &GameStat::victoryPanel,
+                        &GameStat::missionCompleteStrip, &GameStat::missionCompleteVictory, &GameStat::RateUsPanel,
+                        &GameStat::countDownScreen, &GameStat::loadingScreen, &GameStat::killPanel,
+                        &GameStat::headShotImage, &GameStat::rebornScreen, &GameStat::moreCoinsBtn}) {
+      stat->*field = panel("panel");
     }
+    stat->myKills = text("myKills");
+    stat->oponentKills = text("oponentKills");
+    stat->victoryDefeatText = text("victoryDefeatText");
+    stat->missionCompleteNo = text("missionCompleteNo");
+    stat->moreCoinsText = text("moreCoinsText");
+    stat->objectiveMsg = {"Kill them all", "Reach 30 kills"};
+
+    GameObject& playerObject = object("Player", true);
+    playerObject.setTag("Player");
+    player = &playerObject.addComponent<kit::PlayerCharacter>();
+    stat->playerComponent = Handle<kit::PlayerCharacter>(player);
+
+    GameObject& managerObject = object("WaveManager");
+    manager = &managerObject.addComponent<MyNPCWaveManager>();
+    MyNPCWaveManager::EnvironmentLogic env;
+    env.enemies_PerLevel_AtStart = 4;
+    env.enemies_ToBe_Killed_PerLevel = levels;
+    GameObject& points = object("SpawnPoints", true);
+    for (int i = 0; i < spawnPoints; ++i) {
+      GameObject& point = object("Point" + std::to_string(i), true, &points.transform());
+      point.transform().localPosition = {static_cast<float>(10 * i), 0.0f, 0.0f};
+      point.addComponent<NPCSpawnPoint>();
+    }
+    env.spawnPoints_Parent = Handle<GameObject>(&points);
+    GameObject& routes = object("Routes", true);
+    for (int r = 0; r < 2; ++r) object("Route" + std::to_string(r), true, &routes.transform()).addComponent<kit::WaypointGroup>();
+    env.enemyPatrolPointsParent = Handle<GameObject>(&routes);
+    manager->env_Enem_Player_SP_Array = {env};
+    manager->fps_Player = Handle<GameObject>(&playerObject);
+    for (int i = 0; i < 2; ++i) {
+      manager->typesOfNPC.push_back(fighterTemplate("Enemy" + std::to_string(i), 2));
+      manager->monsterZombie.push_back(fighterTemplate("Monster" + std::to_string(i), 2));
+    }
+    manager->teamMembers = {fighterTemplate("Mate", 1)};
+    manager->TotalCash = text("TotalCash");
+    manager->doubleRewardTxt = text("doubleRewardTxt");
+    manager->gameplayTimeText = text("gameplayTimeText");
+  }
+
+  // Starts the match: the objects awake and start, as a loaded scene would.
+  void begin() {
+    stat->gameObject().setActive(true);
+    EnemyCounter::instance = Handle<EnemyCounter>(counter);
+    manager->gameObject().setActive(true);
     engine.tick(kFrameDelta);
   }
-  std::vector<Played> playedAt() {
-    std::vector<Played> out;
-    for (const AudioEvent& e : engine.audio().journal()) {
-      if (e.kind == AudioEvent::Kind::Start) out.push_back({e.clip, e.time});
+
+  // The fighters the manager created, by the name of their template.
+  std::vector<GameObject*> spawned(const std::string& prefix) const {
+    std::vector<GameObject*> found;
+    for (Transform* root : engine.rootTransforms()) {
+      GameObject& o = root->gameObject();
+      if (o.name().starts_with(prefix) && !templates_.contains(&o)) found.push_back(&o);
     }
-    return out;
+    return found;
   }
-  std::vector<std::string> played() {
-    std::vector<std::string> names;
-    for (const Played& p : playedAt()) names.push_back(p.clip);
-    return names;
-  }
-  // A wave manager registered as the scene's, on an object that never becomes active.
-  MyNPCWaveManager& registerWaveManager() {
-    GameObject& object = engine.createObject("WaveManager");
-    object.setActive(false);
-    auto& manager = object.addComponent<MyNPCWaveManager>();
-    MyNPCWaveManager::instance = Handle<MyNPCWaveManager>(&manager);
-    return manager;
-  }
-  void runFor(double seconds) { test::runFor(engine, seconds); }
+
+  void run(double seconds, double delta = kFrameDelta) { runFor(engine, seconds, delta); }
+  int cash() const { return GameConfiguration::GetIntegerKeyValue("Cash", 0); }
 
   Engine engine;
+  GameStat* stat = nullptr;
+  EnemyCounter* counter = nullptr;
+  MyNPCWaveManager* manager = nullptr;
+  kit::PlayerCharacter* player = nullptr;
+
+ private:
+  std::set<const GameObject*> templates_;
 };
 
 }  // namespace iw::test

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "MatchFixture.h"
+#include "PiecesFixture.h"
 #include "match/GameStat.h"
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
@@ -10,7 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ObjectivesTest : public MatchTest {
+class ObjectivesTest : public PiecesTest {
  protected:
   void SetUp() override {
     addSoundManager();

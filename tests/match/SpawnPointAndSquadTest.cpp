@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "MatchFixture.h"
+#include "PiecesFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "kit/SquadLeader.h"
@@ -13,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class SpawnPointAndSquadTest : public MatchTest {
+class SpawnPointAndSquadTest : public PiecesTest {
  protected:
   // A sphere of radius 0.5 at `position` moving at `velocity` metres a second.
   GameObject& walker(const std::string& name, const std::string& tag, Vector3 position, Vector3 velocity) {

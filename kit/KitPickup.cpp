@@ -1,0 +1,62 @@
+#include "kit/KitPickup.h"
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "kit/FreePooledObjects.h"
+#include "kit/ObjectPool.h"
+#include "kit/PlayerCharacter.h"
+#include "kit/PositionalSound.h"
+
+namespace iw::kit {
+
+std::function<void(KitPickup&, bool)> KitPickup::playerInside;
+std::function<void(const std::string&)> KitPickup::showMessage;
+
+namespace {
+const bool kReset = registerClassStateReset([] {
+  KitPickup::playerInside = nullptr;
+  KitPickup::showMessage = nullptr;
+});
+}  // namespace
+
+Routine KitPickup::DestroyWeapon(float waitTime) {
+  startTime = engine().time().time;
+  const double endsAt = startTime + waitTime;
+  co_await until([this, endsAt] { return engine().time().time > endsAt; });
+  if (removed_) co_return;  // used up in the meantime
+  onTimedRemoval();
+  removePickup();
+}
+
+void KitPickup::removePickup() {
+  if (removed_) return;
+  removed_ = true;
+  freePooledObjects(gameObject());
+  if (objectPoolIndex != 0) {
+    ObjectPool::release(gameObject(), objectPoolIndex);
+  } else {
+    engine().destroy(gameObject());
+  }
+}
+
+void KitPickup::playSound(ClipRef clip) const {
+  PositionalSound::pickup().play(engine(), clip, transform().position());
+}
+
+bool KitPickup::isPlayer(const Collider& other) { return other.gameObject().compareTag("Player"); }
+
+PlayerCharacter* KitPickup::player() const { return engine().findFirstObjectOfType<PlayerCharacter>(); }
+
+void KitPickup::offer(bool inside) {
+  if (inside == offered_) return;
+  offered_ = inside;
+  if (pickupButton) pickupButton->setActive(inside);
+  if (playerInside) playerInside(*this, inside);
+}
+
+void KitPickup::say(const std::string& message) {
+  if (showMessage) showMessage(message);
+}
+
+}  // namespace iw::kit

@@ -1,0 +1,53 @@
+#pragma once
+// A small scene for the pickup tests: the kit's types registered (template copies need them), a
+// player with an inventory, a trigger body and a main camera, and templates made in code.
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/EngineComponents.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "kit/KitComponents.h"
+#include "kit/PlayerCharacter.h"
+#include "support/Frames.h"
+
+namespace iw::kit::test {
+
+struct PickupScene {
+  PickupScene() {
+    ComponentRegistry& registry = ComponentRegistry::global();
+    registerEngineComponents(registry);
+    registerKitComponents(registry);
+  }
+
+  // The player at the origin facing +z: tagged "Player", a capsule collider, the eye camera at 1.6 m.
+  PlayerCharacter& addPlayer() {
+    GameObject& object = engine.createObject("Player");
+    object.setTag("Player");
+    object.addComponent<CapsuleCollider>();
+    auto& character = object.addComponent<PlayerCharacter>();
+    GameObject& weapons = engine.createObject("Weapons", &object.transform());
+    character.inventory = Handle<WeaponInventory>(&weapons.addComponent<WeaponInventory>());
+    GameObject& eye = engine.createObject("Eye", &object.transform());
+    eye.setTag("MainCamera");
+    eye.transform().localPosition = {0.0f, 1.6f, 0.0f};
+    eye.addComponent<Camera>();
+    return character;
+  }
+  Weapon& addWeapon(PlayerCharacter& player, int number) {
+    GameObject& object = engine.createObject("Weapon" + std::to_string(number), &player.inventory->transform());
+    auto& weapon = object.addComponent<Weapon>();
+    weapon.weaponNumber = number;
+    return weapon;
+  }
+  // An object that only templates copies are made from: it never runs itself.
+  GameObject& makeTemplate(const std::string& name) { return engine.makeObject(name, GameObject::Residence::Template); }
+
+  void frame() { engine.tick(iw::test::kFrameDelta); }
+  void run(double seconds) { iw::test::runFor(engine, seconds); }
+
+  Engine engine;
+};
+
+}  // namespace iw::kit::test
