@@ -26,9 +26,19 @@
 #include "hud/showFPS1.h"
 #include "hud/TutorialManager.h"
 #include "kit/KitComponents.h"
+#include "match/CheckEnemyType.h"
+#include "match/CountDownScript.h"
+#include "match/CutSceneScript.h"
+#include "match/DecreaseEnemyCounter.h"
+#include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/KillBarUI.h"
 #include "match/MyNPCWaveManager.h"
+#include "match/NPCSpawnPoint.h"
+#include "match/OnObjectives.h"
+#include "match/RebornCountdown.h"
+#include "match/SquadMemberSetter.h"
+#include "match/versusScreenScript.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ItemAttributes.h"
 #include "startup/GenericPopup.h"
@@ -77,4 +87,14 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
+  registry.add<OnObjectives>("OnObjectives");
+  registry.add<CountDownScript>("CountDownScript");
+  registry.add<versusScreenScript>("versusScreenScript");
+  registry.add<RebornCountdown>("RebornCountdown");
+  registry.add<CutSceneScript>("CutSceneScript");
+  registry.add<EnemyCounter>("EnemyCounter");
+  registry.add<DecreaseEnemyCounter>("DecreaseEnemyCounter");
+  registry.add<NPCSpawnPoint>("NPCSpawnPoint");
+  registry.add<SquadMemberSetter>("SquadMemberSetter");
+  registry.add<CheckEnemyType>("CheckEnemyType");
 }

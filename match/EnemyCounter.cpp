@@ -1,3 +1,165 @@
 #include "match/EnemyCounter.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
+#include "analytics/OrbelLogsManager.h"
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SingleInstance.h"
+#include "engine/TextFormat.h"
+#include "kit/PlayerCharacter.h"
+#include "kit/TouchControls.h"
+#include "kit/WeaponInventory.h"
+#include "match/GameStat.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+#include "startup/OrbelSoundManager.h"
+
 iw::Handle<EnemyCounter> EnemyCounter::instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { EnemyCounter::instance = {}; });
+
+constexpr int kFirstRegularWeapon = 6;    // taken in hand when the first ground weapon runs dry
+constexpr int kSecondRegularWeapon = 10;  // and when the second one does
+}  // namespace
+
+void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
+  f.field("ak47PickUp_Weapon", &EnemyCounter::ak47PickUp_Weapon)
+      .field("scriflePickUp_Weapon", &EnemyCounter::scriflePickUp_Weapon)
+      .field("gernadeWeaaponBehaviour", &EnemyCounter::gernadeWeaaponBehaviour)
+      .field("gernadeLeftText", &EnemyCounter::gernadeLeftText)
+      .field("LevelEnemies", &EnemyCounter::LevelEnemies)
+      .field("captureFlagInicator", &EnemyCounter::captureFlagInicator)
+      .field("isDisableFlagIndicator", &EnemyCounter::isDisableFlagIndicator)
+      .field("flagDisableTime", &EnemyCounter::flagDisableTime)
+      .field("flagPrefab", &EnemyCounter::flagPrefab)
+      .field("levelFlags", &EnemyCounter::levelFlags)
+      .field("RemainingText", &EnemyCounter::RemainingText)
+      .field("medicKitBtnAnimation", &EnemyCounter::medicKitBtnAnimation)
+      .field("medicKitImage", &EnemyCounter::medicKitImage)
+      .method("FlagCaptured", &EnemyCounter::FlagCaptured)
+      .method("DisableAllFlags", &EnemyCounter::DisableAllFlags)
+      .method("CheckPlayerHealth", &EnemyCounter::CheckPlayerHealth);
+}
+
+void EnemyCounter::start() {
+  if (!iw::claimSingleInstance(instance, *this)) return;
+  // Every match starts with the level-based reading of the counter.
+  GameConfiguration::SetStringKeyValue(kInfiniteModeKey, "No");
+  totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
+  if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
+  CompleteFlag = true;
+  SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  if (SelectedLevel < 0 || SelectedLevel >= static_cast<int>(LevelEnemies.size())) {
+    OrbelLogsManager::instance().DebugLogError(
+        *this, fmt::format("{}: LevelEnemies has no entry for level {}", gameObject().path(), SelectedLevel));
+    return;
+  }
+  RemainingEnemies = totalEnemies = LevelEnemies[static_cast<std::size_t>(SelectedLevel)];
+}
+
+void EnemyCounter::update() {
+  ShowGernadeMedicKitPanel();
+  IsInfiniteMode();
+  if (isPickUpGun) CheckPickUpGunsDetails();
+}
+
+void EnemyCounter::ShowGernadeMedicKitPanel() {
+  if (gernadeWeaaponBehaviour) {
+    int stored = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
+    // A stock that changed since the last frame was bought or given outside the weapon: it goes
+    // onto the weapon. Otherwise the weapon's count (after a throw, say) is the stock.
+    if (stored != totalGernade) gernadeWeaaponBehaviour->ammo = stored;
+    int count = gernadeWeaaponBehaviour->ammo;
+    if (gernadeLeftText && count != shownGrenades_) {
+      gernadeLeftText->text = iw::text::decimal(count);
+      shownGrenades_ = count;
+    }
+    if (count != stored) GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, count);
+    totalGernade = count;
+  }
+  if (totalGernade != 0 && iw::kit::TouchControls::of(engine()).button("Throw Grenade")) {
+    if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound("specify fire on target");
+  }
+}
+
+void EnemyCounter::IsInfiniteMode() {
+  std::string infinite = GameConfiguration::GetStringKeyValue(kInfiniteModeKey);
+  if (infinite == "No" && GameConfiguration::GetSelectedMode() == 0) {
+    if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {
+      RemainingEnemies = manager->totalEnemies_To_Be_Killed;
+      totalEnemies = manager->totalEnemies;
+    }
+    showCount(RemainingEnemies, totalEnemies, true);
+  } else if (infinite == "Yes") {
+    // A story match will show its route's kills over its total ahead of this, once it has a manager.
+    if (RemainingEnemies != 0) {
+      flagHintShown_ = false;
+    } else if (!flagHintShown_) {
+      // Once per stretch of no enemies, so the hint can go away again after its time.
+      flagHintShown_ = true;
+      if (captureFlagInicator) captureFlagInicator->setActive(true);
+      if (isDisableFlagIndicator) startRoutine(DisbaleFlagIndicator());
+    }
+    showCount(RemainingEnemies, 0, false);
+  }
+}
+
+void EnemyCounter::showCount(int first, int second, bool pair) {
+  if (!RemainingText) return;
+  if (shownCountValid_ && first == shownFirst_ && (!pair || second == shownSecond_) && pair == shownPair_) return;
+  RemainingText->text = pair ? fmt::format("{} / {}", first, second) : iw::text::decimal(first);
+  shownFirst_ = first;
+  shownSecond_ = second;
+  shownPair_ = pair;
+  shownCountValid_ = true;
+}
+
+void EnemyCounter::CheckPickUpGunsDetails() {
+  if (dropIfEmpty(ak47PickUp_Weapon, kFirstRegularWeapon) || dropIfEmpty(scriflePickUp_Weapon, kSecondRegularWeapon)) {
+    isPickUpGun = false;
+  }
+}
+
+bool EnemyCounter::dropIfEmpty(const iw::Handle<iw::kit::Weapon>& weapon, int fallback) {
+  if (!weapon || !weapon->gameObject().activeInHierarchy() || weapon->bulletsLeft != 0 || weapon->ammo != 0) {
+    return false;
+  }
+  weapon->haveWeapon = false;
+  weapon->cycleSelect = false;
+  if (auto* inventory = engine().findFirstObjectOfType<iw::kit::WeaponInventory>()) inventory->selectWeapon(fallback);
+  return true;
+}
+
+void EnemyCounter::FlagCaptured() {
+  if (GameStat* stat = getComponent<GameStat>()) stat->CompleteFun();
+  iw::logInfo("Call From FlagCaptured");
+}
+
+iw::Routine EnemyCounter::DisbaleFlagIndicator() {
+  co_await iw::seconds(flagDisableTime);
+  if (captureFlagInicator) captureFlagInicator->setActive(false);
+}
+
+void EnemyCounter::DisableAllFlags() {
+  for (const iw::Handle<iw::GameObject>& flag : levelFlags) {
+    if (flag) flag->setActive(false);
+  }
+}
+
+void EnemyCounter::CheckPlayerHealth() {
+  auto* player = engine().findFirstObjectOfType<iw::kit::PlayerCharacter>();
+  if (!player || !medicKitBtnAnimation || !medicKitImage) return;
+  if (player->hitPoints < kLowHealth && !medicKitBtnAnimation->enabled()) {
+    medicKitBtnAnimation->setEnabled(true);
+    medicKitImage->color = iw::Color{1.0f, 0.0f, 0.0f, 1.0f};
+  } else if (player->hitPoints > kLowHealth && medicKitBtnAnimation->enabled()) {
+    medicKitBtnAnimation->setEnabled(false);
+    medicKitImage->color = iw::Color{1.0f, 1.0f, 1.0f, 1.0f};
+    medicKitImage->transform().localScale = iw::Vector3{1.0f};
+  }
+}

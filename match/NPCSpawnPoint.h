@@ -1,10 +1,12 @@
 #pragma once
-// Placeholder declaration until the spawn point lands from its branch.
+// A spawn point that knows whether the player stands in it (its trigger volume), so fighters are
+// not made on top of the player.
 #include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 
 class NPCSpawnPoint : public iw::Behaviour {
  public:
-  bool HasPlayer = false;
-  static void reflect(iw::FieldList<NPCSpawnPoint>&) {}
+  bool HasPlayer = false;  // a collider tagged "Player" is inside the trigger
+
+  void onTriggerEnter(iw::Collider& other) override;
+  void onTriggerExit(iw::Collider& other) override;
 };

@@ -1,3 +1,64 @@
 #include "match/OnObjectives.h"
 
+#include <string>
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/SingleInstance.h"
+#include "match/GameStat.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+#include "startup/OrbelSoundManager.h"
+
 iw::Handle<OnObjectives> OnObjectives::instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { OnObjectives::instance = {}; });
+
+void playSound(const std::string& name) {
+  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound(name);
+}
+}  // namespace
+
+void OnObjectives::awake() { iw::claimSingleInstance(instance, *this); }
+
+void OnObjectives::MyFun() {
+  if (ObjectivePanel) ObjectivePanel->setActive(true);
+}
+
+void OnObjectives::OkButtonWork() {
+  // The kit has no footstep component whose ground check would be refreshed here.
+  if (auto sound = OrbelSoundManager::Instance()) sound->PlayBtnClickSound();
+  startRoutine(PlayStartSFX());
+  if (ObjectivePanel) ObjectivePanel->setActive(false);
+  engine().setTimeScale(1.0f);
+  if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+      manager &&
+      (GameConfiguration::GetSelectedMode() == 0 || manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
+    manager->TimeCounterStart();
+  }
+  if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();
+}
+
+iw::Routine OnObjectives::PlayStartSFX() {
+  co_await iw::seconds(0.5);
+  playSound("iSR-Good_Luck");
+  co_await iw::seconds(1.0);
+  playSound("iSR-Go_Go_Go");
+  startRoutine(PlayStartSFXLoop());
+}
+
+iw::Routine OnObjectives::PlayStartSFXLoop() {
+  for (;;) {
+    co_await iw::seconds(4.0);
+    playSound("fire2");
+    co_await iw::seconds(6.0);
+    playSound("You are someone else");
+    co_await iw::seconds(6.0);
+    playSound("fireonenemy");
+    co_await iw::seconds(3.0);
+    playSound("specify fire on target");
+    co_await iw::seconds(7.0);
+    playSound("take that");
+  }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A side marker on a fighter: whether it fights on the player's side.
+#include "engine/Component.h"
+#include "engine/FieldCodecs.h"
+
+class CheckEnemyType : public iw::Component {
+ public:
+  bool IsFriend = false;
+
+  static void reflect(iw::FieldList<CheckEnemyType>& f) { f.field("IsFriend", &CheckEnemyType::IsFriend); }
+};

@@ -1,0 +1,12 @@
+#include "match/NPCSpawnPoint.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+
+void NPCSpawnPoint::onTriggerEnter(iw::Collider& other) {
+  if (other.gameObject().compareTag("Player")) HasPlayer = true;
+}
+
+void NPCSpawnPoint::onTriggerExit(iw::Collider& other) {
+  if (other.gameObject().compareTag("Player")) HasPlayer = false;
+}

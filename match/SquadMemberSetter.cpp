@@ -1,0 +1,5 @@
+#include "match/SquadMemberSetter.h"
+
+void SquadMemberSetter::awake() {
+  if (captain) captain->setFollowers(squadMembers);
+}
