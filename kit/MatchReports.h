@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace iw {
 class Engine;
-}
+class Transform;
+}  // namespace iw
 
 namespace iw::kit {
 
@@ -42,9 +45,14 @@ class MatchReports {
   std::function<void(bool shown)> revivalScreen;
   std::function<void()> placePlayerAtSpawn;
   std::function<void()> opponentScored;
+  // The player's shot hit an enemy's body part: the match may take it over as the finishing shot,
+  // fired from `gunPoint` at `hitPoint` (true: the shot is running and deals its own damage).
+  std::function<bool(const Transform& gunPoint, Vector3 hitPoint)> finishingShot;
+  std::function<bool()> finishingShotRunning;
 
   MatchKind kind() const { return matchKind ? matchKind() : MatchKind::None; }
   bool mayShoot() const { return !fightersMayShoot || fightersMayShoot(); }
+  bool inFinishingShot() const { return finishingShotRunning && finishingShotRunning(); }
 
   template <class Hook, class... Args>
   static void call(const Hook& hook, Args&&... args) {

@@ -26,7 +26,8 @@ void PlayerCharacter::start() {
 }
 
 void PlayerCharacter::update() {
-  if (dead_) return;
+  // The player stands still while dead or while the finishing shot plays.
+  if (dead_ || MatchReports::of(engine()).inFinishingShot()) return;
   TouchControls& touch = TouchControls::of(engine());
   useWeapon(touch);
   Vector2 stick = touch.move();

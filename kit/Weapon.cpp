@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/BodyPart.h"
+#include "kit/FighterBrain.h"
+#include "kit/MatchReports.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/KitSound.h"
 #include "kit/Talents.h"
 
@@ -41,7 +45,25 @@ void Weapon::start() {
   reloadTime = std::max(0.0f, reloadTime - talents.reloadTimeCut);
 }
 
+bool Weapon::finishingShot(const BodyPart& part, Vector3 point) {
+  MatchReports& reports = MatchReports::of(engine());
+  CharacterDamage* enemy = part.character.get();
+  if (!reports.finishingShot || !enemy || enemy->friendly || enemy->side == 1 || enemy->dead()) return false;
+  auto* player = transform().root().gameObject().getComponent<PlayerCharacter>();
+  if (!player) return false;
+  // The enemy holds still for the camera, and the player's on-screen element makes way for it.
+  if (auto* brain = enemy->getComponent<FighterBrain>()) brain->setEnabled(false);
+  if (auto* animator = enemy->getComponent<Animator>()) animator->setEnabled(false);
+  if (player->onScreenElement) player->onScreenElement->setActive(false);
+  if (reports.finishingShot(player->transform(), point)) return true;
+  if (auto* brain = enemy->getComponent<FighterBrain>()) brain->setEnabled(true);
+  if (auto* animator = enemy->getComponent<Animator>()) animator->setEnabled(true);
+  if (player->onScreenElement) player->onScreenElement->setActive(true);
+  return false;
+}
+
 bool Weapon::canFire() const {
+  if (MatchReports::of(engine()).inFinishingShot()) return false;
   if (reloading_ || engine().time().time - lastShot_ + 1e-9 < fireRate) return false;
   return nonReloadable ? ammo > 0 : bulletsLeft > 0;
 }
@@ -69,7 +91,7 @@ std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
     info.fromPlayer = fromPlayer;
     // A body part passes the hit on with its factor; a fighter's own collider takes it as a body hit.
     if (auto* part = hit->gameObject().getComponent<BodyPart>()) {
-      part->applyDamage(info);
+      if (!(fromPlayer && finishingShot(*part, hit->point))) part->applyDamage(info);
     } else if (auto* fighter = hit->gameObject().getComponent<CharacterDamage>()) {
       fighter->takeDamage(info);
     }
@@ -81,6 +103,7 @@ std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
 
 void Weapon::reload() {
   if (reloading_ || nonReloadable || bulletsLeft >= bulletsPerClip || ammo <= 0) return;
+  if (MatchReports::of(engine()).inFinishingShot()) return;
   startRoutine(Reload());
 }
 

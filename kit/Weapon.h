@@ -15,6 +15,8 @@
 
 namespace iw::kit {
 
+class BodyPart;
+
 class Weapon : public Behaviour {
  public:
   int weaponNumber = 0;
@@ -53,6 +55,8 @@ class Weapon : public Behaviour {
 
  private:
   Routine Reload();
+  // Offers the match the player's hit on an enemy as the finishing shot; true when it took it.
+  bool finishingShot(const BodyPart& part, Vector3 point);
   double lastShot_ = -1e9;
   bool reloading_ = false;
 };

@@ -1,5 +1,6 @@
 #include "match/MatchReportsBridge.h"
 
+#include "combat/BulletCamController.h"
 #include "engine/Engine.h"
 #include "kit/MatchReports.h"
 #include "match/EnemyCounter.h"
@@ -68,6 +69,17 @@ void connectMatchReports(iw::Engine& engine) {
   r.placePlayerAtSpawn = [] {
     MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
     if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) manager->PlayerInitialization();
+  };
+  r.finishingShot = [](const iw::Transform& gunPoint, iw::Vector3 hitPoint) {
+    MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+    auto* camera = BulletActionCam::BulletCamController::Instance.get();
+    if (!manager || !camera || manager->totalEnemies_To_Be_Killed != 1) return false;
+    camera->ShootActionBullet(gunPoint, hitPoint);
+    return camera->bulletCamEnabled;
+  };
+  r.finishingShotRunning = [] {
+    auto* camera = BulletActionCam::BulletCamController::Instance.get();
+    return camera && camera->bulletCamEnabled;
   };
   r.opponentScored = [] {
     GameStat::oponentsPoints += 1;

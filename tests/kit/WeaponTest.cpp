@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "kit/BodyPart.h"
+#include "kit/FighterBrain.h"
+#include "kit/MatchReports.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/Talents.h"
 #include "kit/WeaponInventory.h"
 #include "support/Frames.h"
@@ -155,6 +158,64 @@ TEST(HeadShot, ThePlayersKillingHitOnTheHeadFromUnderFifteenUnits) {
   victim.takeDamage(shot, true);
   victim.takeDamage(shot, true);
   EXPECT_EQ(heard, 1);  // only the killing hit counts
+}
+
+}  // namespace
+}  // namespace iw::kit
+
+namespace iw::kit {
+namespace {
+
+// The player's gun before an enemy's head, with the match's finishing shot hooked in.
+class FinishingShotTest : public WeaponTest {
+ protected:
+  void SetUp() override {
+    GameObject& enemyObject = engine.createObject("Enemy");
+    enemy = &enemyObject.addComponent<CharacterDamage>();
+    brain = &enemyObject.addComponent<FighterBrain>();
+    brain->order = FighterOrder::StandWatch;
+    GameObject& head = engine.createObject("Head", &enemyObject.transform());
+    head.transform().localPosition = {0, 0, 10};
+    head.addComponent<BoxCollider>();
+    head.addComponent<BodyPart>().character = Handle<CharacterDamage>(enemy);
+    GameObject& playerObject = engine.createObject("Player");
+    player = &playerObject.addComponent<PlayerCharacter>();
+    player->onScreenElement = Handle<GameObject>(&engine.createObject("OnScreen"));
+    gun = &makeWeapon(1, &playerObject);
+    MatchReports::of(engine).finishingShot = [this](const Transform& from, Vector3 at) {
+      requests.push_back({&from, at});
+      return takeOver;
+    };
+    engine.tick(kFrame);
+  }
+  CharacterDamage* enemy = nullptr;
+  FighterBrain* brain = nullptr;
+  PlayerCharacter* player = nullptr;
+  Weapon* gun = nullptr;
+  bool takeOver = true;
+  std::vector<std::pair<const Transform*, Vector3>> requests;
+};
+
+TEST_F(FinishingShotTest, TheMatchTakesThePlayersHitOverAndTheEnemyHoldsStill) {
+  gun->fire(true);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].first, &player->transform());
+  EXPECT_NEAR(requests[0].second.z, 9.5f, 1e-4f);
+  EXPECT_TRUE(enemy->hits().empty());  // the finishing shot deals its own damage
+  EXPECT_FALSE(brain->enabled());
+  EXPECT_FALSE(player->onScreenElement->activeSelf());
+}
+
+TEST_F(FinishingShotTest, ADeclinedRequestIsAnOrdinaryHit) {
+  takeOver = false;
+  gun->fire(true);
+  EXPECT_EQ(requests.size(), 1u);
+  EXPECT_EQ(enemy->hits().size(), 1u);
+  EXPECT_TRUE(brain->enabled());
+  EXPECT_TRUE(player->onScreenElement->activeSelf());
+  run(0.5);
+  gun->fire(false);  // a shot not of the player's is never offered
+  EXPECT_EQ(requests.size(), 1u);
 }
 
 }  // namespace
