@@ -12,6 +12,7 @@
 #include "combat/TimeScaleController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "frontend/RateUsPanelNew.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
@@ -87,6 +88,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
+  registry.add<RateUsPanelNew>("RateUsPanelNew");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");
