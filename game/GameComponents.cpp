@@ -20,7 +20,7 @@
 #include "hud/fps3.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
-#include "hud/OnDisableEvent.h"
+#include "hud/ShowHideEvents.h"
 #include "hud/RotateGlow.h"
 #include "hud/ScriptToClose.h"
 #include "hud/scriptToClose.h"
@@ -79,7 +79,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<DestryGameObject>("DestryGameObject");
   registry.add<ComponentEnable>("ComponentEnable");
   registry.add<OnAnimationOnStart>("OnAnimationOnStart");
-  registry.add<OnDisableEvent>("OnDisableEvent");
+  registry.add<ShowHideEvents>("ShowHideEvents");
   registry.add<RotateGlow>("RotateGlow");
   registry.add<ItemRotationScript>("ItemRotationScript");
   registry.add<fps3>("fps3");

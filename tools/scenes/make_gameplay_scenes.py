@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Writes the four gameplay scenes (data/scenes/map0.json .. map3.json, build indices 2 to 5).
+
+Every map shares one set of building blocks (the match object with its panels, the wave manager,
+the player, the fighter templates); the maps differ in layout, cover, spawn points, routes and
+difficulty. The output is deterministic: run it again after a change and commit both.
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "data", "scenes")
+
+
+def comp(type_name, **fields):
+    return {"type": type_name, "fields": fields} if fields else {"type": type_name}
+
+
+def obj(name, *components, id=None, children=(), position=None, active=True, tag=None, rotation=None):
+    o = {}
+    if id:
+        o["id"] = id
+    o["name"] = name
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = list(position)
+    if rotation is not None:
+        o["rotation"] = list(rotation)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def call(target, method, argument=None):
+    c = {"target": target, "method": method}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def button(name, *calls, id=None):
+    return obj(name, comp("Button", onClick=list(calls)), id=id)
+
+
+def text(name, value="", id=None, active=True):
+    return obj(name, comp("Text", text=value), id=id, active=active)
+
+
+def image(name, id=None, active=True, **fields):
+    return obj(name, comp("Image", **fields), id=id, active=active)
+
+
+GS = "@gs/GameStat"
+
+
+# --- The match object's panels ---------------------------------------------------------------
+
+def panels():
+    talent_rows = [
+        obj(row, id=row, active=False, children=[text("Percent", "", id=row + "Text")])
+        for row in ("healthRow", "moreCoinsRow", "moreBulletsRow", "rapidReloadRow", "rapidFireRow")
+    ]
+    stars = [button("Star%d" % (i + 1), call("@rateUs/RateUsPanelNew", "Check_Star_Count", i)) for i in range(5)]
+    fill = [obj("Fill%d" % (i + 1), id="fill%d" % (i + 1), active=False) for i in range(5)]
+    return [
+        obj("PausePanel", id="pausePanel", active=False, children=[
+            button("Resume", call(GS, "ResumeFun")), button("Restart", call(GS, "Restart")),
+            button("Home", call(GS, "Home"))]),
+        obj("FailPanel", id="failPanel", active=False, children=[
+            button("Restart", call(GS, "Restart")), button("Home", call(GS, "Home"))]),
+        obj("CompletePanel", id="completePanel", active=False, children=[
+            button("Next", call(GS, "Next")), button("Restart", call(GS, "Restart")),
+            button("Home", call(GS, "Home")),
+            obj("MoreCoinsBadge", id="moreCoinsBtn", active=False, children=[text("Percent", id="moreCoinsText")])]),
+        obj("StatsPanel", id="statsPanel", active=False, children=[
+            text("TotalCash", id="totalCash"), text("DoubleReward", id="doubleRewardTxt"),
+            text("HeadShots", id="headShotText"), text("EnemiesKilled", id="enemiesKilled"),
+            text("HeadShotCoins", id="headShotCoins"), text("KillCoins", id="killCoins"),
+            text("KillReward", id="killReward"), text("Reward", id="rewardText"),
+            obj("DoubleRewardButton", comp("Button"), id="doubleRewardBtn", active=False)]),
+        obj("VictoryPanel", id="victoryPanel", active=False, children=[
+            text("Statement", id="victoryDefeatText"), text("PlayerScore", id="playerScore"),
+            text("OpponentScore", id="oponentScore"), button("Continue", call(GS, "NextButtonClicked"))]),
+        obj("MissionStrip", id="missionStrip", active=False, children=[text("Mission", id="missionCompleteNo")]),
+        obj("VictoryBanner", id="victoryBanner", active=False),
+        obj("TalentsBar", id="talentsBar", active=False, children=talent_rows),
+        obj("KillFeed", id="killPanel", active=False, children=[obj("Content", id="killContent")]),
+        obj("HeadShotBadge", id="headShotImage", active=False),
+        obj("RebornScreen", id="rebornScreen", active=False, children=[
+            obj("Counter", comp("Text"), comp("RebornCountdown", text="@rebornCounter/Text"), id="rebornCounter")]),
+        obj("CountDown", comp("AudioPlayer"), comp("Text"),
+            comp("CountDownScript", text="@countDown/Text",
+                 countDownClips=["clip:count_1", "clip:count_2", "clip:count_3", "clip:count_4", "clip:count_5"],
+                 audioSource="@countDown/AudioPlayer", VersusScreen="@versus"),
+            # In a team battle the objective panel comes up when the countdown has gone (under the
+            # versus screen, which covers it for four more seconds).
+            comp("ShowHideEvents", onHidden=[call("@objectives/OnObjectives", "MyFun")]),
+            id="countDown", active=False),
+        obj("VersusScreen", comp("versusScreenScript"), id="versus", active=False),
+        obj("Objectives", comp("OnObjectives", ObjectivePanel="@objectivePanel"), id="objectives"),
+        obj("ObjectivePanel", id="objectivePanel", active=False, children=[
+            text("Objective", id="objectiveText"), button("OK", call("@objectives/OnObjectives", "OkButtonWork"))]),
+        obj("ScoreBar", id="scoreBar", active=False, children=[text("MyKills", " 0", id="myKills"),
+                                                                 text("OpponentKills", " 0", id="oponentKills")]),
+        obj("EnemyBar", id="enemyBar", active=False, children=[text("Remaining", id="remainingText")]),
+        # In a waves match the objective panel comes up with the timer bar, at the match's set-up.
+        obj("TimerBar", comp("ShowHideEvents", onShown=[call("@objectives/OnObjectives", "MyFun")]),
+            id="timerBar", active=False, children=[text("Time", id="timeText")]),
+        obj("RateUs", comp("RateUsPanelNew", email="feedback@ironwake.example", subject="Ironwake feedback",
+                           body="", fillStars=["@fill%d" % (i + 1) for i in range(5)]),
+            id="rateUs", active=False, children=stars + fill),
+        obj("LoadingScreen", id="loadingScreen", active=False),
+        obj("Controls", id="controls", children=[
+            button("PauseButton", call(GS, "PauseFun")),
+            obj("FireButton", comp("Button"), id="fireButton"),
+            obj("ZoomSlider", comp("ScrollView"), id="zoomSlider")]),
+        obj("MiniMap", id="miniMap"),
+        obj("PlayerCanvas", id="playerCanvas", children=[
+            image("HealthBar", id="healthBar"), image("Crosshair", id="crosshair"),
+            obj("OnScreen", id="onScreen"), image("CompanionPortrait", id="companionImage"),
+            obj("CompanionPanel", id="companionPanel", active=False, children=[image("CompanionHealth", id="companionHealth")]),
+            text("GrenadesLeft", "0", id="grenadesLeft"), image("FlagFill", id="flagImage", fillAmount=0.0)]),
+        obj("ZoomOverlay", id="zoomImage", active=False),
+        obj("PickupBanner", id="pickupBanner", active=False, children=[text("Collected", id="collectedText")]),
+        obj("WeaponPanel", id="weaponPanel", active=False),
+        obj("GrenadePanel", id="grenadePanel", active=False),
+        obj("GiftPanel", id="giftPanel", active=False),
+        obj("RewardPanel", id="rewardPanel", active=False),
+        obj("CaptureFlagHint", id="captureHint", active=False),
+    ]
+
+
+def match_object(prefix, levels, rewards):
+    rows = {"health": "healthRow", "moreCoins": "moreCoinsRow", "moreBullets": "moreBulletsRow",
+            "rapidReload": "rapidReloadRow", "rapidFire": "rapidFireRow"}
+    fields = dict(
+        PausePanel="@pausePanel", FailPanel="@failPanel", CompletePanel="@completePanel", StatsPanel="@statsPanel",
+        weaponSelectionPanel="@weaponPanel", gernadePanel="@grenadePanel", weaponGiftPanel="@giftPanel",
+        rebornScreen="@rebornScreen", loadingScreen="@loadingScreen", countDownScreen="@countDown",
+        missionCompleteStrip="@missionStrip", missionCompleteVictory="@victoryBanner", miniMapCanvas="@miniMap",
+        playerCanvas="@playerCanvas", controls="@controls", headShotImage="@headShotImage", zoomImage="@zoomImage",
+        scrollRect="@zoomSlider/ScrollView", onPickupShow="@pickupBanner", missionCompleteNo="@missionCompleteNo/Text",
+        playerCrossHairImage="@crosshair/Image", fireBtns=["@fireButton"], objectiveText="@objectiveText/Text",
+        objectiveMsg=["Kill every enemy of the wave before the time runs out",
+                      "First team to 30 kills wins; lead when the time runs out"],
+        rewardPanel="@rewardPanel", talentsBar="@talentsBar",
+        killPanel="@killPanel", killBarPrefab="@template/" + prefix + "KillBar", contentPanel="@killContent",
+        multiplayerScoreBar="@scoreBar", enemyKillBar="@enemyBar", timerBar="@timerBar", victoryPanel="@victoryPanel",
+        myKills="@myKills/Text", oponentKills="@oponentKills/Text", victoryDefeatText="@victoryDefeatText/Text",
+        oponentScore="@oponentScore/Text", playerScore="@playerScore/Text",
+        playerComponent="@player/PlayerCharacter", playerWeapons="@player/WeaponInventory",
+        enemyProfileData="data:EnemyProfileData", doubleRewardBtn="@doubleRewardBtn/Button",
+        flagImage="@flagImage/Image", flagFillImageSpeed=0.5, KillReward="@killReward/Text",
+        CollectedText="@collectedText/Text", RewardOfLevels=rewards, RewardText="@rewardText/Text",
+        RateUsPanel="@rateUs", moreCoinsBtn="@moreCoinsBtn", moreCoinsText="@moreCoinsText/Text",
+        crossPromoLink="https://ironwake.example/more-games")
+    for text_field, row in rows.items():
+        fields[text_field] = "@%sText/Text" % row
+        fields[text_field + "Object"] = "@" + row
+    counter = comp("EnemyCounter", ak47PickUp_Weapon="@ak47/Weapon", scriflePickUp_Weapon="@scar/Weapon",
+                   gernadeWeaaponBehaviour="@grenades/Weapon", gernadeLeftText="@grenadesLeft/Text",
+                   LevelEnemies=levels, captureFlagInicator="@captureHint", isDisableFlagIndicator=True,
+                   flagDisableTime=3.0, levelFlags=["@flag"], RemainingText="@remainingText/Text")
+    return obj("GameStat", comp("GameStat", **fields), counter, id="gs")
+
+
+# --- Fighters -----------------------------------------------------------------------------
+
+def fighter_template(name, shown, side, brain, dead_body):
+    self_id = name.lower()
+    return obj(name,
+               comp("CapsuleCollider", radius=0.35, height=1.5, center=[0, 0.75, 0]),
+               comp("CharacterDamage", side=side, hitPoints=100, maxHitPoints=100, displayName=shown,
+                    deadBody="@template/" + dead_body),
+               comp("FighterBrain", **brain),
+               id=self_id, children=[
+                   obj("Head", comp("SphereCollider", radius=0.22),
+                       comp("BodyPart", character="@%s/CharacterDamage" % self_id, isHead=True, damageFactor=2.0),
+                       position=[0, 1.7, 0], tag="Flesh")])
+
+
+def templates(prefix, roster):
+    dead = prefix + "DeadBody"
+    out = [obj(dead, comp("DestroyAfterSomeTime", TimeToDestroy=4.0)),
+           obj(prefix + "KillBar", comp("KillBarUI", killerText="@killer/Text", killedText="@killed/Text"), id="bar",
+               children=[text("Killer", id="killer"), text("Killed", id="killed")])]
+    for name, shown, side, brain in roster:
+        out.append(fighter_template(prefix + name, shown, side, brain, dead))
+    return out
+
+
+def roster(map_index):
+    tough = 1.0 + 0.15 * map_index
+    enemy = dict(walkSpeed=3.0, sightRange=35.0, attackRange=24.0, attackDamage=round(4.5 * tough, 2), fireInterval=0.9)
+    monster = dict(walkSpeed=3.6, sightRange=30.0, attackRange=14.0, attackDamage=round(7.0 * tough, 2), fireInterval=0.8)
+    mate = dict(walkSpeed=3.2, sightRange=35.0, attackRange=24.0, attackDamage=5.0, fireInterval=0.8)
+    return [("Raider", "Raider", 2, enemy), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7)),
+            ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8)),
+            ("Brute", "Brute", 2, monster), ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2)),
+            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(9.0 * tough, 2))),
+            ("Falcon", "Falcon", 1, mate), ("Viper", "Viper", 1, mate), ("Wolf", "Wolf", 1, mate)]
+
+
+# --- The player -----------------------------------------------------------------------------
+
+def weapon(name, number, id, owned, active=True, **fields):
+    return obj(name, comp("Weapon", weaponNumber=number, haveWeapon=owned, **fields), id=id, active=active)
+
+
+def player():
+    weapons = [
+        weapon("Rifle", 0, "rifle", True, damage=26, fireRate=0.12, bulletsPerClip=30, bulletsLeft=30, ammo=300,
+               maxAmmo=300, reloadTime=1.8, zoomFOV=35, recoil=0.25, fireSound="clip:gun_shot",
+               reloadSound="clip:Reloading"),
+        weapon("Pistol", 1, "pistol", True, active=False, damage=28, fireRate=0.3, bulletsPerClip=12, bulletsLeft=12,
+               ammo=96, maxAmmo=96, reloadTime=1.2, recoil=0.4, fireSound="clip:gun_shot"),
+        weapon("AK47", 6, "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1, bulletsPerClip=30,
+               bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        weapon("Scar", 10, "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11, bulletsPerClip=30,
+               bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        weapon("Grenades", 9, "grenades", True, active=False, cycleSelect=False, nonReloadable=True, ammo=0),
+    ]
+    camera = obj("Camera", comp("Camera", fieldOfView=60),
+                 comp("SmoothMouseLook", npcRegistry="@registry/FighterRegistry"),
+                 id="cam", tag="MainCamera", position=[0, 1.6, 0], children=weapons)
+    return obj("Player",
+               comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0]),
+               comp("WeaponInventory"),
+               comp("PlayerCharacter", healthBar="@healthBar/Image", crosshair="@crosshair",
+                    onScreenElement="@onScreen", inventory="@player/WeaponInventory",
+                    lookControl="@cam/SmoothMouseLook", grenadeWeaponNumber=9, walkSpeed=4.5),
+               id="player", tag="Player", children=[camera])
+
+
+# --- Maps -------------------------------------------------------------------------------------
+
+def box(name, x, z, sx, sz, height=2.5):
+    return obj(name, comp("BoxCollider", size=[sx, height, sz], center=[0, height / 2, 0]), position=[x, 0, z])
+
+
+def environment(cover, size=60):
+    half = size / 2
+    walls = [box("WallNorth", 0, half, size, 1, 4), box("WallSouth", 0, -half, size, 1, 4),
+             box("WallEast", half, 0, 1, size, 4), box("WallWest", -half, 0, 1, size, 4)]
+    ground = obj("Ground", comp("BoxCollider", size=[size, 1, size], center=[0, -0.5, 0]))
+    return obj("Environment", id="env", children=[ground] + walls +
+               [box("Cover%d" % i, x, z, sx, sz) for i, (x, z, sx, sz) in enumerate(cover)])
+
+
+MAPS = [
+    dict(name="Harbour", cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
+         points=[(-22, -22), (22, -22), (-22, 22), (22, 22), (0, -24), (0, 24), (-24, 0), (24, 0), (-12, 18),
+                 (12, -18)],
+         routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
+                 [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
+         start=4, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
+    dict(name="Depot", cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
+         points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
+                 (0, 14), (-18, 0)],
+         routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
+                 [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
+         start=5, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
+    dict(name="Quarry", cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
+         points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
+                 (16, -6)],
+         routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
+         start=5, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
+    dict(name="Outpost", cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
+                                (18, 18, 3, 3)],
+         points=[(-24, -24), (24, -24), (-24, 24), (24, 24), (-12, -24), (12, 24), (-24, 12), (24, -12), (0, -20),
+                 (0, 20), (-20, 0), (20, 0)],
+         routes=[[(-14, -18), (14, -18), (14, 18), (-14, 18)], [(-20, -6), (-20, 6), (20, 6), (20, -6)],
+                 [(0, -6), (0, 6)]],
+         start=6, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
+]
+
+
+def scene(map_index):
+    spec = MAPS[map_index]
+    prefix = "M%d_" % (map_index + 1)
+    names = [r[0] for r in roster(map_index)]
+    spawn_points = obj("SpawnPoints", id="spawnPoints", children=[
+        obj("Point%d" % i, comp("NPCSpawnPoint"),
+            comp("BoxCollider", isTrigger=True, size=[4, 3, 4], center=[0, 1.5, 0]), position=[x, 0, z])
+        for i, (x, z) in enumerate(spec["points"])])
+    routes = obj("PatrolRoutes", id="routes", children=[
+        obj("Route%d" % r, comp("WaypointGroup"),
+            children=[obj("P%d" % i, position=[x, 0, z]) for i, (x, z) in enumerate(points)])
+        for r, points in enumerate(spec["routes"])])
+    gifts = [obj("WeaponGift%d" % i, comp("BoxCollider", isTrigger=True, size=[2, 2, 2], center=[0, 1, 0]),
+                 id="gift%d" % i, tag="WeaponGift", position=[x, 0, z]) for i, (x, z) in enumerate(spec["gifts"])]
+    env = {"level_Name": spec["name"], "total_Levels": 20, "enemies_PerLevel_AtStart": spec["start"],
+           "enemies_ToBe_Killed_PerLevel": spec["kills"], "spawnPoints_Parent": "@spawnPoints",
+           "enemyPatrolPointsParent": "@routes", "weaponGiftBox": ["@gift%d" % i for i in range(len(gifts))]}
+    manager = obj("WaveManager", comp(
+        "MyNPCWaveManager", environment="@env", fps_Player="@player", playerCameraSmoothMouseLook="@cam/SmoothMouseLook",
+        env_Enem_Player_SP_Array=[env],
+        typesOfNPC=["@template/" + prefix + n for n in names[0:3]],
+        monsterZombie=["@template/" + prefix + n for n in names[3:6]],
+        time_BTW_NPC_Spawn=2.0,
+        teamMembers=["@template/" + prefix + n for n in names[6:9]], currentTeamMemmber=0,
+        teamMemberSprites=["sprite:portrait_falcon", "sprite:portrait_viper", "sprite:portrait_wolf"],
+        companionImage="@companionImage/Image", companionImageObject="@companionPanel",
+        companionHealthBar="@companionHealth/Image",
+        TotalCash="@totalCash/Text", doubleRewardTxt="@doubleRewardTxt/Text", HeadShot="@headShotText/Text",
+        totalEnemykilled="@enemiesKilled/Text", Coinheadshot="@headShotCoins/Text", Coinenemykilled="@killCoins/Text",
+        gameplayTimeText="@timeText/Text"), id="wm")
+    rewards = [200 * k for k in spec["kills"]]
+    return {
+        "objects": [
+            environment(spec["cover"]),
+            obj("FighterRegistry", comp("FighterRegistry"), id="registry"),
+            player(),
+            match_object(prefix, spec["kills"], rewards),
+            obj("Canvas", id="canvas", children=panels()),
+            manager, spawn_points, routes,
+            obj("GiftBoxes", children=gifts),
+            obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
+                tag="Flag", position=[0, 0, -6]),
+        ],
+        "templates": templates(prefix, roster(map_index)),
+    }
+
+
+def main():
+    build_path = os.path.join(SCENES, "build.json")
+    with open(build_path) as f:
+        build = [entry for entry in json.load(f) if not 2 <= entry["index"] <= 5]
+    for m in range(len(MAPS)):
+        with open(os.path.join(SCENES, "map%d.json" % m), "w") as f:
+            json.dump(scene(m), f, indent=1)
+            f.write("\n")
+        build.append({"index": m + 2, "name": "Map%d" % (m + 1), "file": "map%d.json" % m})
+    build.sort(key=lambda e: e["index"])
+    with open(build_path, "w") as f:
+        json.dump(build, f, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
