@@ -27,10 +27,14 @@ namespace {
 
 constexpr double kMenuTime = 2.0;          // seconds of real time from the main menu to the match
 constexpr double kReadingTime = 1.0;       // seconds of real time the bot looks at a panel before pressing
+constexpr float kDragShare = 0.18f;        // share of the aiming error dragged away each frame
 constexpr float kAimTolerance = 2.5f;      // degrees off the target at which the bot pulls the trigger
 constexpr float kCloseEnough = 12.0f;      // units: nearer than this the bot stands and shoots
-constexpr float kChestHeight = 1.2f;       // where on a fighter the bot aims
+constexpr float kChestHeight = 1.2f;       // where on a fighter the bot aims from afar
+constexpr float kHeadHeight = 1.7f;        // and where when the fighter is near enough for a head shot
+constexpr float kHeadShotRange = 14.0f;
 constexpr double kRetargetInterval = 0.3;  // seconds of game time between target choices
+constexpr double kReactionTime = 0.45;     // seconds of game time from a new target to the first shot
 constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
@@ -110,7 +114,7 @@ bool PlayerBot::workPanels() {
     return true;
   }
   if (shown(stat.RateUsPanel)) {
-    if (waited(kReadingTime)) pressIn(stat.RateUsPanel.get(), "Later");
+    if (waited(kReadingTime)) pressIn(stat.RateUsPanel.get(), "Star5");
     return true;
   }
   if (shown(stat.victoryPanel)) {
@@ -195,7 +199,10 @@ void PlayerBot::fight() {
   Vector3 eye = camera->transform().position();
   double now = engine_.time().time;
   if (!target_ || now >= nextTargetCheck_) {
-    target_ = Handle<GameObject>(chooseTarget(eye));
+    GameObject* chosen = chooseTarget(eye);
+    // A new target takes a moment to react to.
+    if (chosen != target_.get()) triggerFrom_ = now + kReactionTime;
+    target_ = Handle<GameObject>(chosen);
     nextTargetCheck_ = now + kRetargetInterval;
   }
   const auto* damage = target_ ? target_->getComponent<kit::CharacterDamage>() : nullptr;
@@ -203,8 +210,9 @@ void PlayerBot::fight() {
     target_.reset();
     return;
   }
-  Vector3 aim = target_->transform().position() + Vector3{0.0f, kChestHeight, 0.0f};
-  Vector3 toward = aim - eye;
+  Vector3 feet = target_->transform().position();
+  float height = glm::length(feet - eye) < kHeadShotRange ? kHeadHeight : kChestHeight;
+  Vector3 toward = feet + Vector3{0.0f, height, 0.0f} - eye;
   Vector3 view = camera->transform().forward();
   float yawError = wrapDegrees(yawOf(toward) - yawOf(view));
   float pitchError = pitchOf(toward) - pitchOf(view);
@@ -213,12 +221,14 @@ void PlayerBot::fight() {
   // error each frame, as a thumb closing in on a target would.
   float sensitivity = 4.0f;
   if (auto* look = camera->getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
-  touch.addLook(Vector2{yawError, pitchError} * (0.3f / sensitivity));
+  touch.addLook(Vector2{yawError, pitchError} * (kDragShare / sensitivity));
 
   float distance = glm::length(toward);
   std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, toward, distance + 0.5f);
   bool visible = hit && hit->gameObject().transform().isChildOf(target_->transform());
-  if (visible && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance) touch.pressButton("Fire");
+  if (visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance) {
+    touch.pressButton("Fire");
+  }
 
   // Walk at the target until it is near and in view; sidestep when something blocks the way.
   Vector2 stick{0.0f, 0.0f};

@@ -59,6 +59,7 @@ class PlayerBot {
   double screenSince_ = -1.0;  // real time at which the current panel was first seen
   Handle<GameObject> target_;
   double nextTargetCheck_ = 0.0;
+  double triggerFrom_ = 0.0;  // game time from which the bot fires at the current target
   Vector3 lastPosition_{0.0f};
   double stuckSince_ = 0.0;
   double strafeUntil_ = 0.0;

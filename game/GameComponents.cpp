@@ -12,6 +12,7 @@
 #include "combat/TimeScaleController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "frontend/RateUsPanelNew.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
@@ -19,7 +20,7 @@
 #include "hud/fps3.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
-#include "hud/OnDisableEvent.h"
+#include "hud/ShowHideEvents.h"
 #include "hud/RotateGlow.h"
 #include "hud/ScriptToClose.h"
 #include "hud/scriptToClose.h"
@@ -78,7 +79,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<DestryGameObject>("DestryGameObject");
   registry.add<ComponentEnable>("ComponentEnable");
   registry.add<OnAnimationOnStart>("OnAnimationOnStart");
-  registry.add<OnDisableEvent>("OnDisableEvent");
+  registry.add<ShowHideEvents>("ShowHideEvents");
   registry.add<RotateGlow>("RotateGlow");
   registry.add<ItemRotationScript>("ItemRotationScript");
   registry.add<fps3>("fps3");
@@ -87,6 +88,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
+  registry.add<RateUsPanelNew>("RateUsPanelNew");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

@@ -103,6 +103,19 @@ TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
   EXPECT_THAT(unknown.err, HasSubstr("no scene named \"Nowhere\""));
 }
 
+TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
+  CommandResult team = runIronwake({"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode",
+                                    "team", "--map", "2"});
+  EXPECT_EQ(team.exitCode, 0) << team.err;
+  EXPECT_THAT(team.out, HasSubstr("[2.017] scene Map3 (4)\n"));
+  EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
+  EXPECT_EQ(profile({"get", "SelectMode"}).out, "2\n");
+
+  CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "story"});
+  EXPECT_NE(bad.exitCode, 0);
+  EXPECT_THAT(bad.err, HasSubstr("--mode"));
+}
+
 TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
   struct Case {
     std::vector<std::string> args;

@@ -13,6 +13,15 @@ class BattleOutcomeTest : public MatchFixture {
     begin();
   }
   bool shown(const Handle<GameObject>& panel) const { return panel && panel->activeSelf(); }
+  // A team battle at `my` to `theirs` whose clock runs out in the next frame.
+  void lastMomentOfTeamBattle(int my, int theirs) {
+    startMatch(2);
+    GameStat::myPoints = my;
+    GameStat::oponentsPoints = theirs;
+    manager->min = 0.0f;
+    manager->sec = 0.01f;
+    manager->useTime = true;
+  }
 };
 
 TEST_F(BattleOutcomeTest, TeamBattleWonOnPointsShowsTheResultAboutSevenSecondsLater) {
@@ -34,12 +43,7 @@ TEST_F(BattleOutcomeTest, TeamBattleWonOnPointsShowsTheResultAboutSevenSecondsLa
 }
 
 TEST_F(BattleOutcomeTest, TeamBattleAtTimeUpIsDecidedAtOnceAndLaterDeathsScoreNothing) {
-  startMatch(2);
-  GameStat::myPoints = 10;
-  GameStat::oponentsPoints = 4;
-  manager->min = 0.0f;
-  manager->sec = 0.01f;
-  manager->useTime = true;
+  lastMomentOfTeamBattle(10, 4);
   engine.tick(kFrameDelta);
   EXPECT_TRUE(shown(stat->victoryPanel));
   EXPECT_EQ(stat->victoryDefeatText->text, "Victory");
@@ -102,12 +106,7 @@ TEST_F(BattleOutcomeTest, AMatchPaysAndAdvancesOnce) {
 }
 
 TEST_F(BattleOutcomeTest, ATimeOutDefeatPaysOnceWhenTheResultButtonFailsAgain) {
-  startMatch(2);
-  GameStat::myPoints = 3;
-  GameStat::oponentsPoints = 5;
-  manager->min = 0.0f;
-  manager->sec = 0.01f;
-  manager->useTime = true;
+  lastMomentOfTeamBattle(3, 5);
   int before = cash();
   engine.tick(kFrameDelta);
   EXPECT_EQ(stat->victoryDefeatText->text, "Defeat");

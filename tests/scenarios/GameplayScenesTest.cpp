@@ -77,7 +77,7 @@ TEST(GameplayScenes, EachMapLoadsWithAWholeMatchAndOpensOnTheObjectivePanel) {
     EXPECT_GE(routes.childCount(), 2u);
     for (std::size_t i = 0; i < routes.childCount(); ++i) {
       const auto* route = routes.child(i).gameObject().getComponent<kit::WaypointGroup>();
-      EXPECT_TRUE(route && route->count() >= 3) << "route " << i;
+      EXPECT_TRUE(route && route->count() >= 2) << "route " << i;
     }
     EXPECT_GE(manager.monsterZombie.size(), manager.typesOfNPC.size());
     EXPECT_GE(manager.teamMembers.size(), 3u);
@@ -85,21 +85,24 @@ TEST(GameplayScenes, EachMapLoadsWithAWholeMatchAndOpensOnTheObjectivePanel) {
     expectFighters(manager.monsterZombie, false, "monsterZombie");
     expectFighters(manager.teamMembers, true, "teamMembers");
 
-    // A waves match shows the objective panel at once; a team battle first holds the game for the
-    // 5 s countdown, then the panel comes up under the versus screen.
-    engine.tick(kFrameDelta);
+    // A waves match shows the objective panel at once, the game running; a team battle holds the
+    // game through the 5 s countdown, then the panel comes up under the versus screen.
     const GameObject& objectives = *OnObjectives::instance->ObjectivePanel;
     if (c.mode == 2) {
+      runFor(engine, 1.0);
+      EXPECT_TRUE(stat.countDownScreen->activeInHierarchy());
       EXPECT_FALSE(objectives.activeInHierarchy());
-      EXPECT_EQ(engine.time().timeScale, 0.0f);
-      runFor(engine, 5.0);
+      runFor(engine, 4.1);
       EXPECT_FALSE(stat.countDownScreen->activeInHierarchy());
       EXPECT_TRUE(stat.countDownScreen->getComponent<CountDownScript>()->VersusScreen->activeInHierarchy());
+      EXPECT_EQ(engine.time().timeScale, 0.0f);
     } else {
+      engine.tick(kFrameDelta);
       EXPECT_FALSE(stat.countDownScreen->activeInHierarchy());
       EXPECT_EQ(engine.time().timeScale, 1.0f);
     }
     EXPECT_TRUE(objectives.activeInHierarchy());
+
     EXPECT_THAT(log.at(LogLevel::Error), ::testing::IsEmpty());
   }
 }

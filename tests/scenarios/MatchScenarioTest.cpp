@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PlayerBot.h"
+#include "engine/BuildList.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "game/GameComponents.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+
+namespace iw::test {
+namespace {
+
+// Whole matches from the real scene files, played by the bot from the main menu with a fixed seed,
+// on a profile that has been launched once.
+class MatchScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameComponents(ComponentRegistry::global());
+    EngineConfig config;
+    config.seed = 7;
+    engine = std::make_unique<Engine>(std::move(config));
+    engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
+    GameConfiguration::SetFirstTimePlay();
+  }
+
+  // Plays until the bot has its results; `atMatchStart` may change the match scene as it loads.
+  std::string play(app::BotOptions options, const std::function<void(MyNPCWaveManager&)>& atMatchStart = {}) {
+    std::ostringstream out;
+    app::PlayerBot bot(*engine, options, out);
+    engine->addSceneLoadedListener([&](const SceneInfo&) {
+      if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
+    });
+    engine->loadSceneNow("MainMenu");
+    for (int frame = 0; frame < 60 * 60 * 15 && !engine->quitRequested(); ++frame) {
+      bot.beforeFrame();
+      engine->tick(1.0 / 60.0);
+    }
+    EXPECT_TRUE(engine->quitRequested()) << "the bot did not finish its matches";
+    return out.str();
+  }
+
+  // The fields of the first result line.
+  static std::map<std::string, std::string> result(const std::string& transcript) {
+    std::map<std::string, std::string> fields;
+    std::smatch line;
+    if (!std::regex_search(transcript, line, std::regex(R"(result ([^\n]*))"))) return fields;
+    std::string rest = line[1];
+    std::regex pair(R"((\w+)=(\S+))");
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), pair); it != std::sregex_iterator(); ++it) {
+      fields[(*it)[1]] = (*it)[2];
+    }
+    return fields;
+  }
+  static int number(const std::map<std::string, std::string>& r, const std::string& key) { return std::stoi(r.at(key)); }
+  static int cashAfter(const std::map<std::string, std::string>& r) {
+    const std::string& cash = r.at("cash");
+    return std::stoi(cash.substr(cash.find("->") + 2));
+  }
+  // Every match pays its payout once, plus the 50 paid at each head shot.
+  static void expectPaidOnce(const std::map<std::string, std::string>& r) {
+    int before = std::stoi(r.at("cash"));
+    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots")) << r.at("cash");
+  }
+
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
+  GameConfiguration::SetCompleteLevel(0, 3);
+  auto r = result(play({.mode = 0, .map = 0, .level = 2, .matches = 1}));
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r["mode"], "waves");
+  EXPECT_EQ(r["outcome"], "complete");
+  EXPECT_EQ(r["reason"], "-");
+  EXPECT_EQ(number(r, "kills"), 8);
+  EXPECT_EQ(number(r, "payout"), 8 * 200 + 50 * number(r, "headshots"));
+  expectPaidOnce(r);
+  EXPECT_EQ(GameConfiguration::GetCompleteLevel(0), 4);
+  EXPECT_EQ(GameConfiguration::GetSelectedLevel(0), 3);
+  EXPECT_EQ(GameConfiguration::GetTotalCash(), cashAfter(r));
+}
+
+TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
+  auto r = result(play({.mode = 0, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
+    m.min = 0.0f;
+    m.sec = 12.0f;
+  }));
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r["outcome"], "failed");
+  EXPECT_EQ(r["reason"], "time");
+  expectPaidOnce(r);
+  EXPECT_EQ(GameConfiguration::GetCompleteLevel(3), 0);  // nothing advances
+  EXPECT_EQ(GameConfiguration::GetSelectedLevel(3), 19);
+}
+
+TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
+  auto r = result(play({.mode = 2, .map = 1, .level = {}, .matches = 1}));
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r["mode"], "team");
+  EXPECT_EQ(r["outcome"], "victory");
+  EXPECT_EQ(number(r, "myPoints"), 30);
+  EXPECT_LT(number(r, "oponentsPoints"), 30);
+  EXPECT_EQ(number(r, "payout"), 30 * 200 + 50 * number(r, "headshots"));
+  expectPaidOnce(r);
+  EXPECT_EQ(GameConfiguration::GetSelectedEnvironment(), 2);
+}
+
+TEST_F(MatchScenarioTest, ATeamBattleDecidedOnTimePaysOnce) {
+  auto r = result(play({.mode = 2, .map = 0, .level = {}, .matches = 1}, [](MyNPCWaveManager& m) {
+    m.min = 0.0f;
+    m.sec = 15.0f;
+  }));
+  ASSERT_FALSE(r.empty());
+  EXPECT_LT(number(r, "myPoints"), 30);
+  EXPECT_EQ(r["outcome"], number(r, "myPoints") > number(r, "oponentsPoints") ? "victory" : "defeat");
+  if (r["outcome"] == "defeat") {
+    EXPECT_EQ(r["reason"], "Greater Number of Enemies Kill");
+  }
+  expectPaidOnce(r);
+}
+
+TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
+  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 3});
+  std::regex levels(R"(result mode=waves map=0 level=(\d+) outcome=complete)");
+  std::vector<int> played;
+  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), levels); it != std::sregex_iterator(); ++it) {
+    played.push_back(std::stoi((*it)[1]));
+  }
+  EXPECT_EQ(played, (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace iw::test
