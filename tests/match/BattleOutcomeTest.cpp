@@ -1,4 +1,5 @@
 #include "match/MatchFixture.h"
+#include "match/OnObjectives.h"
 
 namespace iw::test {
 namespace {
@@ -116,6 +117,26 @@ TEST_F(BattleOutcomeTest, ATimeOutDefeatPaysOnceWhenTheResultButtonFailsAgain) {
   EXPECT_EQ(stat->FailDueTo, "Greater Number of Enemies Kill");
   EXPECT_EQ(cash() - before, 600);
   EXPECT_TRUE(shown(stat->FailPanel));
+}
+
+Routine countSeconds(int& seconds) {
+  for (;;) {
+    co_await iw::seconds(1.0);
+    ++seconds;
+  }
+}
+
+TEST_F(BattleOutcomeTest, TheVictorySequenceStopsTheObjectivesRoutines) {
+  auto& objectives = object("Objectives", true).addComponent<OnObjectives>();
+  startMatch(0);
+  int seconds = 0;
+  objectives.startRoutine(countSeconds(seconds));  // stands in for the voice-line loop
+  manager->startRoutine(manager->LevelComplete());
+  run(2.5);
+  EXPECT_LE(seconds, 1);
+  int stoppedAt = seconds;
+  run(3.0);
+  EXPECT_EQ(seconds, stoppedAt);
 }
 
 TEST_F(BattleOutcomeTest, TheTimerEndsInTheFrameThatTakesItBelowZero) {
