@@ -7,9 +7,12 @@
 #include "combat/Bullet.h"
 #include "combat/BulletCamController.h"
 #include "combat/CameraFollow.h"
+#include "combat/CustomCharacterController.h"
+#include "combat/GamePlayWeaponSelection.h"
 #include "combat/Player.h"
 #include "combat/SmoothMouseLook.h"
 #include "combat/TimeScaleController.h"
+#include "combat/WeaponBoxGift.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "frontend/RateUsPanelNew.h"
@@ -61,6 +64,9 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<BulletActionCam::TimeScaleController>("BulletActionCam.TimeScaleController");
   registry.add<BulletActionCam::Player>("BulletActionCam.Player");
   registry.add<SmoothMouseLook>("SmoothMouseLook");
+  registry.add<CustomCharacterController>("CustomCharacterController");
+  registry.add<GamePlayWeaponSelection>("GamePlayWeaponSelection");
+  registry.add<WeaponBoxGift>("WeaponBoxGift");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");
