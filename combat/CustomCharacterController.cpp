@@ -149,10 +149,9 @@ void CustomCharacterController::onCollisionEnter(const iw::Collision& collision)
 // --- Capture flags -------------------------------------------------------------------------------
 
 void CustomCharacterController::fillFlag(iw::GameObject& flag) {
-  GameStat* stat = GameStat::instance.get();
   iw::Image* bar = flagBar();
   if (!bar) return;
-  bar->fillAmount += stat->flagFillImageSpeed * engine().time().fixedDeltaTime;
+  bar->fillAmount += GameStat::instance->flagFillImageSpeed * engine().time().fixedDeltaTime;
   // Red at the start, green when full.
   float t = std::clamp(bar->fillAmount, 0.0f, 1.0f);
   bar->color = iw::Color{1.0f - t, t, 0.0f, 1.0f};
