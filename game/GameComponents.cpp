@@ -12,7 +12,9 @@
 #include "combat/CameraFollow.h"
 #include "combat/CoinPickup.h"
 #include "combat/CustomAIController.h"
+#include "combat/CustomCharacterController.h"
 #include "combat/EdgeClimbTriggerActivate.h"
+#include "combat/GamePlayWeaponSelection.h"
 #include "combat/GrenadeObject.h"
 #include "combat/MaterialType.h"
 #include "combat/MissileAddForce.h"
@@ -22,6 +24,7 @@
 #include "combat/RocketLauncher.h"
 #include "combat/SmoothMouseLook.h"
 #include "combat/TimeScaleController.h"
+#include "combat/WeaponBoxGift.h"
 #include "combat/WeaponImpacts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
@@ -87,6 +90,9 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<Respawn>("Respawn");
   registry.add<MaterialType>("MaterialType");
   registry.add<WeaponImpacts>("WeaponImpacts");
+  registry.add<CustomCharacterController>("CustomCharacterController");
+  registry.add<GamePlayWeaponSelection>("GamePlayWeaponSelection");
+  registry.add<WeaponBoxGift>("WeaponBoxGift");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");
