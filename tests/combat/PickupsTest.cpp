@@ -42,20 +42,22 @@ class PickupsTest : public ::testing::Test, protected CombatScene {
     player->inventory->selectWeapon(kRifle);
     grenades->ammo = 0;  // the player starts with the stock in the profile
   }
+  // The engine outlives the test's own members: its last exits must not reach them.
+  void TearDown() override { kit::KitPickup::playerInside = nullptr; }
   void walkTo(Vector3 at) {
     player->transform().setPosition(at);
     frame();
   }
-  std::vector<std::string> sounds() const {
+  std::vector<std::string> sounds() {
     std::vector<std::string> clips;
     for (const AudioEvent& event : engine.audio().journal()) clips.push_back(event.clip);
     return clips;
   }
-  AmmoPickup& grenadePickup(const std::string& name = "GrenadeBox") {
-    auto& pickup = place<AmmoPickup>(name);
+  AmmoPickup& grenadePickup(const std::string& name = "GrenadeBox", bool asTemplate = false) {
+    auto& pickup = place<AmmoPickup>(name, {0, 0, 5}, asTemplate);
     pickup.weaponNumber = kGrenades;
-    pickup.pickupSound = engine.audio().clip("pickup_grenade");
-    pickup.fullSound = engine.audio().clip("full");
+    pickup.pickupSound = engine.audio().clip("reward");
+    pickup.fullSound = engine.audio().clip("weapon_full");
     return pickup;
   }
 
@@ -116,7 +118,7 @@ TEST_F(PickupsTest, AGrenadeBoxOffersItsButtonWhileThePlayerStandsInsideAndAddsA
   box.PickUpItem();
   EXPECT_EQ(grenades->ammo, 1);
   EXPECT_EQ(player->inventory->current(), rifle);  // grenades are thrown, not taken in hand
-  EXPECT_THAT(sounds(), ElementsAre("pickup_grenade"));
+  EXPECT_THAT(sounds(), ElementsAre("reward"));
   EXPECT_THAT(notes, ElementsAre("pickup grenade"));
   frame();
   EXPECT_FALSE(boxObject);
@@ -131,7 +133,7 @@ TEST_F(PickupsTest, AFullWeaponOnlyHearsTheFullSoundAndTheBoxStaysUsable) {
   box.PickUpItem();
   frame();
   EXPECT_EQ(grenades->ammo, 5);
-  EXPECT_THAT(sounds(), ElementsAre("full"));
+  EXPECT_THAT(sounds(), ElementsAre("weapon_full"));
   EXPECT_THAT(notes, IsEmpty());
   ASSERT_TRUE(boxObject);
 
@@ -242,23 +244,22 @@ class DropsTest : public PickupsTest {
 TEST_F(DropsTest, AThirdDeathDropsAGrenadeBoxThatGoesAfterItsStayTimeOfGameTimeStretchedBySlowMotion) {
   for (float timeScale : {1.0f, 0.1f}) {
     SCOPED_TRACE(::testing::Message() << "time scale " << timeScale);
-    AmmoPickup& box = grenadePickup("GrenadeDrop");
-    box.gameObject().setActive(false);  // the template
+    AmmoPickup& box = grenadePickup("GrenadeDrop", true);
     engine.setTimeScale(timeScale);
     killThree(box.gameObject(), static_cast<int>(kit::DropKind::AmmoPickup));
     ASSERT_EQ(dropped<AmmoPickup>().size(), 1u);
     AmmoPickup& drop = *dropped<AmmoPickup>()[0];
     Handle<GameObject> dropObject(&drop.gameObject());
     EXPECT_DOUBLE_EQ(drop.startTime, engine.time().time);
-    // While it stays, the player can stand in it and take it.
-    walkTo({20.45f, 0, 20});
+    // While it stays, the player can stand in it (the third fighter stood at z 20 facing +z).
+    walkTo({20, 0, 20.45f});
+    run(0.5);
     EXPECT_TRUE(drop.playerIsInside());
-    run(5.0 / timeScale - 0.2);
+    run(5.0 / timeScale - 0.7);
     ASSERT_TRUE(dropObject);
     run(0.4);
     EXPECT_FALSE(dropObject);
-    EXPECT_EQ(offers.back(), "GrenadeDrop(Clone) out");
-    engine.destroy(box.gameObject());
+    EXPECT_EQ(offers.back(), "GrenadeDrop out");
     walkTo({0, 0, 0});
   }
 }
@@ -282,11 +283,10 @@ TEST_F(PickupsTest, UsedPooledPickupsGoBackToThePoolAndTheMarksStuckInThemToo) {
     entries.push_back(kit::PoolEntry{Handle<GameObject>(&original), 0});
     return static_cast<int>(entries.size());
   };
-  int ammo = registration(grenadePickup("GrenadeBox").gameObject());
+  int ammo = registration(grenadePickup("GrenadeBox", true).gameObject());
   int bullets = registration(place<BulletsAllpickup>("Bullets", {0, 0, 5}, true).gameObject());
   int coins = registration(place<PickupCoins>("Coins", {0, 0, 5}, true).gameObject());
   int coin = registration(place<CoinPickup>("Coin", {0, 0, 5}, true).gameObject());
-  engine.destroy(*engine.find("GrenadeBox"));  // it was made in the scene; the pool copies it
   auto& pool = engine.createObject("Pool").addComponent<kit::ObjectPool>();
   pool.entries = entries;
   frame();
@@ -296,10 +296,14 @@ TEST_F(PickupsTest, UsedPooledPickupsGoBackToThePoolAndTheMarksStuckInThemToo) {
     pool.take(1, {0, 0, 5}, {})->transform().setParent(&pickup.transform());
     return pickup;
   };
-  takeWithMark(ammo).getComponent<AmmoPickup>()->PickUpItem();
-  takeWithMark(bullets).getComponent<BulletsAllpickup>()->PickUpItem();
-  takeWithMark(coins).getComponent<PickupCoins>()->PickUpItem();
+  GameObject& ammoBox = takeWithMark(ammo);
+  GameObject& bulletsBox = takeWithMark(bullets);
+  GameObject& coinsBag = takeWithMark(coins);
   takeWithMark(coin);
+  frame();
+  ammoBox.getComponent<AmmoPickup>()->PickUpItem();
+  bulletsBox.getComponent<BulletsAllpickup>()->PickUpItem();
+  coinsBag.getComponent<PickupCoins>()->PickUpItem();
   walkTo({0, 0, 5});
   frame();
   for (int index : {ammo, bullets, coins, coin}) {
