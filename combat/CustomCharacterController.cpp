@@ -202,7 +202,8 @@ void CustomCharacterController::pickupOffered(iw::kit::KitPickup& pickup, bool i
   switch (pickup.dropKind()) {
     case DropKind::WeaponPickup:
       show(pickUpWeaponBtn, inside);
-      weaponToPickup = iw::Handle<iw::kit::WeaponPickup>(inside ? dynamic_cast<iw::kit::WeaponPickup*>(&pickup) : nullptr);
+      weaponToPickup =
+          iw::Handle<iw::kit::WeaponPickup>(inside ? dynamic_cast<iw::kit::WeaponPickup*>(&pickup) : nullptr);
       break;
     case DropKind::HealthKitPickup:
       show(pickupHealthBtn, inside);
@@ -319,9 +320,14 @@ void CustomCharacterController::RefillPlayerHealth() {
   if (fpSPlayer) {
     // The full hit points of the match: waves and team battles; a story match keeps its own.
     switch (GameConfiguration::GetSelectedMode()) {
-      case 0: fpSPlayer->hitPoints = kWavesHitPoints; break;
-      case 2: fpSPlayer->hitPoints = kTeamBattleHitPoints; break;
-      default: break;
+      case 0:
+        fpSPlayer->hitPoints = kWavesHitPoints;
+        break;
+      case 2:
+        fpSPlayer->hitPoints = kTeamBattleHitPoints;
+        break;
+      default:
+        break;
     }
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }

@@ -23,10 +23,11 @@ TEST_F(PlayerTriggerTest, EachTagDoesOnlyItsOwnStep) {
     const char* taken;  // the pickup note, if one is taken
     bool giftPanel, flagBar;
   };
-  for (const Case& c : {Case{"pickuphealthkit", "pickup health", false, false}, Case{"pickupcoins", "pickup coins", false, false},
-                        Case{"pickupbullets", "pickup bullets", false, false}, Case{"WeaponGift", nullptr, true, false},
-                        Case{"Flag", nullptr, false, true}, Case{"CheckPoint", nullptr, false, false},
-                        Case{"FinalCheckPoint", nullptr, false, false}, Case{"Untagged", nullptr, false, false}}) {
+  for (const Case& c :
+       {Case{"pickuphealthkit", "pickup health", false, false}, Case{"pickupcoins", "pickup coins", false, false},
+        Case{"pickupbullets", "pickup bullets", false, false}, Case{"WeaponGift", nullptr, true, false},
+        Case{"Flag", nullptr, false, true}, Case{"CheckPoint", nullptr, false, false},
+        Case{"FinalCheckPoint", nullptr, false, false}, Case{"Untagged", nullptr, false, false}}) {
     SCOPED_TRACE(c.tag);
     walkTo({50, 0, 0});
     stat->weaponGiftPanel->setActive(false);
