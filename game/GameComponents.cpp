@@ -4,12 +4,28 @@
 #include "analytics/OrbelAnalyticsDemo.h"
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
+#include "combat/AmmoPickup.h"
+#include "combat/AnimatorIK.h"
 #include "combat/Bullet.h"
+#include "combat/BulletsAllpickup.h"
 #include "combat/BulletCamController.h"
 #include "combat/CameraFollow.h"
+#include "combat/CoinPickup.h"
+#include "combat/CustomAIController.h"
+#include "combat/CustomCharacterController.h"
+#include "combat/EdgeClimbTriggerActivate.h"
+#include "combat/GamePlayWeaponSelection.h"
+#include "combat/GrenadeObject.h"
+#include "combat/MaterialType.h"
+#include "combat/MissileAddForce.h"
+#include "combat/PickupCoins.h"
 #include "combat/Player.h"
+#include "combat/Respawn.h"
+#include "combat/RocketLauncher.h"
 #include "combat/SmoothMouseLook.h"
 #include "combat/TimeScaleController.h"
+#include "combat/WeaponBoxGift.h"
+#include "combat/WeaponImpacts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "frontend/RateUsPanelNew.h"
@@ -61,6 +77,22 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<BulletActionCam::TimeScaleController>("BulletActionCam.TimeScaleController");
   registry.add<BulletActionCam::Player>("BulletActionCam.Player");
   registry.add<SmoothMouseLook>("SmoothMouseLook");
+  registry.add<AmmoPickup>("AmmoPickup");
+  registry.add<BulletsAllpickup>("BulletsAllpickup");
+  registry.add<PickupCoins>("PickupCoins");
+  registry.add<CoinPickup>("CoinPickup");
+  registry.add<RocketLauncher>("RocketLauncher");
+  registry.add<MissileAddForce>("MissileAddForce");
+  registry.add<GrenadeObject>("GrenadeObject");
+  registry.add<CustomAIController>("CustomAIController");
+  registry.add<AnimatorIK>("AnimatorIK");
+  registry.add<EdgeClimbTriggerActivate>("EdgeClimbTriggerActivate");
+  registry.add<Respawn>("Respawn");
+  registry.add<MaterialType>("MaterialType");
+  registry.add<WeaponImpacts>("WeaponImpacts");
+  registry.add<CustomCharacterController>("CustomCharacterController");
+  registry.add<GamePlayWeaponSelection>("GamePlayWeaponSelection");
+  registry.add<WeaponBoxGift>("WeaponBoxGift");
   registry.add<OrbelLogsManager>("OrbelLogsManager");
   registry.add<OrbelAnalyticsManager>("OrbelAnalyticsManager");
   registry.add<OrbelAnalyticsDemo>("OrbelAnalyticsDemo");

@@ -45,7 +45,7 @@ void PlayerCharacter::update() {
 
 void PlayerCharacter::useWeapon(const TouchControls& touch) {
   Weapon* inHand = inventory ? inventory->current() : nullptr;
-  if (!inHand) return;
+  if (!inHand || inHand->firedByGame) return;
   if (touch.buttonDown("Reload")) inHand->reload();
   bool trigger = touch.button("Fire") || (autoFire_ && aimsAtEnemy(*inHand));
   if (!trigger) return;

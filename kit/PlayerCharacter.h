@@ -47,6 +47,9 @@ class PlayerCharacter : public Behaviour {
   // The look hears each shot's recoil, in degrees of pitch.
   void addRecoilListener(std::function<void(float degrees)> listener) { recoilListeners_.push_back(std::move(listener)); }
   void toggleAutoFire();
+  // Auto fire on or off for now, leaving the stored choice alone (a launcher in hand turns it off).
+  void setAutoFire(bool on) { autoFire_ = on; }
+  bool autoFire() const { return autoFire_; }
   void toggleTargetAssist();
   void applyDamage(const DamageInfo& hit);
   void applyDamage(float amount) {  // a hit without an attacker

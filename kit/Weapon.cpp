@@ -27,6 +27,7 @@ void Weapon::reflect(FieldList<Weapon>& f) {
       .field("haveWeapon", &Weapon::haveWeapon)
       .field("cycleSelect", &Weapon::cycleSelect)
       .field("nonReloadable", &Weapon::nonReloadable)
+      .field("firedByGame", &Weapon::firedByGame)
       .field("zoomFOV", &Weapon::zoomFOV)
       .field("recoil", &Weapon::recoil)
       .field("damage", &Weapon::damage)

@@ -29,6 +29,7 @@ class Weapon : public Behaviour {
   bool haveWeapon = false;  // owned in this match
   bool cycleSelect = true;  // reachable by cycling weapons
   bool nonReloadable = false;  // fires straight from `ammo` (grenades, launchers)
+  bool firedByGame = false;  // the game fires it and spends its rounds (a launcher): "Fire" leaves it alone
   float zoomFOV = 0.0f;     // field of view while zoomed; 0: the weapon has no zoom
   float recoil = 0.3f;      // degrees the view climbs per shot
   float damage = 25.0f;

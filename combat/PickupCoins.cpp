@@ -1,0 +1,29 @@
+#include "combat/PickupCoins.h"
+
+#include "engine/ClassState.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+
+int PickupCoins::paid_ = 0;
+iw::Handle<GameStat> PickupCoins::paidIn_;
+const bool PickupCoins::kReset_ = iw::registerClassStateReset([] {
+  paid_ = 0;
+  paidIn_ = {};
+});
+
+// Handles compare by identity, so a match that ended (its GameStat gone) no longer matches.
+int PickupCoins::cashPaidThisMatch() { return paidIn_ == GameStat::instance ? paid_ : 0; }
+
+void PickupCoins::PickUpItem() {
+  if (taken()) return;
+  const std::string& cash = GameConfiguration::CashKey;
+  GameConfiguration::SetIntegerKeyValue(cash, GameConfiguration::GetIntegerKeyValue(cash, 0) + CoinstoAdd);
+  paid_ = cashPaidThisMatch() + CoinstoAdd;
+  paidIn_ = GameStat::instance;
+  if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) manager->CoinsCollected += 1;
+  // One coin whatever it pays.
+  showCollected("Coin Added+1");
+  useUp();
+  playSound(pickupSound);
+  notePickup("coins");
+}

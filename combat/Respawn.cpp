@@ -1,0 +1,9 @@
+#include "combat/Respawn.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+
+void Respawn::onTriggerEnter(iw::Collider& other) {
+  if (!other.is2D || !RespawnNode) return;
+  other.gameObject().transform().setPosition(RespawnNode->transform().position());
+}
