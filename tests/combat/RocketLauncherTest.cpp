@@ -26,7 +26,7 @@ class RocketLauncherTest : public ::testing::Test, protected CombatScene {
     weapon->ammo = 3;
     weapon->maxAmmo = 5;
     GameObject& muzzle = engine.createObject("Muzzle", &weapon->transform());
-    muzzle.transform().localPosition = {0.0f, 0.6f, 0.3f};  // inside the player's capsule
+    muzzle.transform().localPosition = {0.0f, 0.6f, 0.3f};         // inside the player's capsule
     muzzle.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // rockets leave turned (90, 0, 0) from it
 
     launcher = &weapon->gameObject().addComponent<RocketLauncher>();
@@ -65,7 +65,8 @@ class RocketLauncherTest : public ::testing::Test, protected CombatScene {
   }
   std::size_t rockets() const {
     std::size_t count = 0;
-    for (Transform* root : engine.rootTransforms()) count += root->gameObject().getComponent<MissileAddForce>() != nullptr;
+    for (Transform* root : engine.rootTransforms())
+      count += root->gameObject().getComponent<MissileAddForce>() != nullptr;
     return count;
   }
   // The fire button as the HUD shows it: the real one (true) or the look-alike in its place (false).
