@@ -170,6 +170,11 @@ void PlayerBot::reportResult(bool won) {
   if (played_ >= options_.matches) engine_.quit();
 }
 
+bool PlayerBot::inView(Vector3 eye, Vector3 point, const GameObject& fighter) const {
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, point - eye, glm::length(point - eye) + 0.5f);
+  return hit && hit->gameObject().transform().isChildOf(fighter.transform());
+}
+
 GameObject* PlayerBot::chooseTarget(Vector3 eye) {
   auto* registry = engine_.findFirstObjectOfType<kit::FighterRegistry>();
   if (!registry) return nullptr;
@@ -178,11 +183,8 @@ GameObject* PlayerBot::chooseTarget(Vector3 eye) {
   for (const Handle<kit::CharacterDamage>& fighter : registry->fighters()) {
     if (fighter->dead() || fighter->side == 1) continue;
     Vector3 aim = fighter->transform().position() + Vector3{0.0f, kChestHeight, 0.0f};
-    float distance = glm::length(aim - eye);
     // What is in plain view comes first, as it would for a person; then what is near.
-    std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, aim - eye, distance + 0.5f);
-    bool visible = hit && hit->gameObject().transform().isChildOf(fighter->transform());
-    float score = distance + (visible ? 0.0f : 1000.0f);
+    float score = glm::length(aim - eye) + (inView(eye, aim, fighter->gameObject()) ? 0.0f : 1000.0f);
     if (score < bestScore) {
       bestScore = score;
       best = &fighter->gameObject();
@@ -224,8 +226,7 @@ void PlayerBot::fight() {
   touch.addLook(Vector2{yawError, pitchError} * (kDragShare / sensitivity));
 
   float distance = glm::length(toward);
-  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, toward, distance + 0.5f);
-  bool visible = hit && hit->gameObject().transform().isChildOf(target_->transform());
+  bool visible = inView(eye, eye + toward, *target_);
   if (visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance) {
     touch.pressButton("Fire");
   }

@@ -42,6 +42,8 @@ class PlayerBot {
   void reportResult(bool won);
   void fight();
   GameObject* chooseTarget(Vector3 eye);
+  // Whether the first thing on the line from the eye to `point` belongs to `fighter`.
+  bool inView(Vector3 eye, Vector3 point, const GameObject& fighter) const;
   bool pressIn(GameObject* panel, const std::string& buttonName);
   bool waited(double realSeconds);  // true once the screen has been up this long
 

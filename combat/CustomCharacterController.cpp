@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "combat/BulletsAllpickup.h"
+#include "combat/PickupCoins.h"
 #include "engine/Animator.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
@@ -38,6 +40,15 @@ iw::GameObject* banner() {
 iw::Image* flagBar() {
   GameStat* stat = GameStat::instance.get();
   return stat && stat->flagImage ? stat->flagImage.get() : nullptr;
+}
+
+// The pickup of type P on an object the player's trigger met for its tag; null, after an error
+// naming the object, when it carries none.
+template <class P>
+P* taggedPickup(iw::GameObject& entered, const char* type) {
+  auto* pickup = entered.getComponent<P>();
+  if (!pickup) iw::logError(fmt::format("{}: tagged {} but carries no {}", entered.path(), entered.tag(), type));
+  return pickup;
 }
 
 void show(const iw::Handle<iw::Button>& button, bool shown) {
@@ -93,13 +104,22 @@ void CustomCharacterController::onTriggerEnter(iw::Collider& other) {
   iw::GameObject& entered = other.gameObject();
   const std::string tag = entered.tag();  // a copy: the final destination retags its object
   if (tag == "pickuphealthkit") {
-    auto* kit = entered.getComponent<iw::kit::HealthKitPickup>();
-    if (!kit) {
-      iw::logError(fmt::format("{}: tagged pickuphealthkit but carries no HealthKitPickup", entered.path()));
-    } else if (!kit->removed()) {
+    if (auto* kit = taggedPickup<iw::kit::HealthKitPickup>(entered, "HealthKitPickup"); kit && !kit->removed()) {
       kit->PickUpItem();
       engine().note("pickup", "health");
       playSound("pickup_health");
+    }
+  }
+  if (tag == "pickupcoins") {
+    if (auto* coins = taggedPickup<PickupCoins>(entered, "PickupCoins")) {
+      coins->PickUpItem();
+      playSound("terminal_hacked");
+    }
+  }
+  if (tag == "pickupbullets") {
+    if (auto* bullets = taggedPickup<BulletsAllpickup>(entered, "BulletsAllpickup")) {
+      bullets->PickUpItem();
+      playSound("terminal_hacked");
     }
   }
   if (tag == "WeaponGift") {
@@ -149,10 +169,9 @@ void CustomCharacterController::onCollisionEnter(const iw::Collision& collision)
 // --- Capture flags -------------------------------------------------------------------------------
 
 void CustomCharacterController::fillFlag(iw::GameObject& flag) {
-  GameStat* stat = GameStat::instance.get();
   iw::Image* bar = flagBar();
   if (!bar) return;
-  bar->fillAmount += stat->flagFillImageSpeed * engine().time().fixedDeltaTime;
+  bar->fillAmount += GameStat::instance->flagFillImageSpeed * engine().time().fixedDeltaTime;
   // Red at the start, green when full.
   float t = std::clamp(bar->fillAmount, 0.0f, 1.0f);
   bar->color = iw::Color{1.0f - t, t, 0.0f, 1.0f};
@@ -183,7 +202,8 @@ void CustomCharacterController::pickupOffered(iw::kit::KitPickup& pickup, bool i
   switch (pickup.dropKind()) {
     case DropKind::WeaponPickup:
       show(pickUpWeaponBtn, inside);
-      weaponToPickup = iw::Handle<iw::kit::WeaponPickup>(inside ? dynamic_cast<iw::kit::WeaponPickup*>(&pickup) : nullptr);
+      weaponToPickup =
+          iw::Handle<iw::kit::WeaponPickup>(inside ? dynamic_cast<iw::kit::WeaponPickup*>(&pickup) : nullptr);
       break;
     case DropKind::HealthKitPickup:
       show(pickupHealthBtn, inside);
@@ -300,9 +320,14 @@ void CustomCharacterController::RefillPlayerHealth() {
   if (fpSPlayer) {
     // The full hit points of the match: waves and team battles; a story match keeps its own.
     switch (GameConfiguration::GetSelectedMode()) {
-      case 0: fpSPlayer->hitPoints = kWavesHitPoints; break;
-      case 2: fpSPlayer->hitPoints = kTeamBattleHitPoints; break;
-      default: break;
+      case 0:
+        fpSPlayer->hitPoints = kWavesHitPoints;
+        break;
+      case 2:
+        fpSPlayer->hitPoints = kTeamBattleHitPoints;
+        break;
+      default:
+        break;
     }
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }

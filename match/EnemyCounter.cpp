@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analytics/OrbelLogsManager.h"
+#include "combat/CustomCharacterController.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,7 +13,6 @@
 #include "engine/TextFormat.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
-#include "kit/WeaponInventory.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
@@ -131,7 +131,7 @@ bool EnemyCounter::dropIfEmpty(const iw::Handle<iw::kit::Weapon>& weapon, int fa
   }
   weapon->haveWeapon = false;
   weapon->cycleSelect = false;
-  if (auto* inventory = engine().findFirstObjectOfType<iw::kit::WeaponInventory>()) inventory->selectWeapon(fallback);
+  if (auto* player = CustomCharacterController::instance.get()) player->SwitchUnlockedWeapons(fallback);
   return true;
 }
 

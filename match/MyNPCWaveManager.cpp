@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
@@ -135,14 +136,14 @@ void MyNPCWaveManager::Initialization() {
     totalEnemies = kTeamBattleEnemies;
     return;
   }
-  const std::vector<int>& perLevel = activeEnvironment_Logic->enemies_ToBe_Killed_PerLevel;
-  if (current_Level_Number < 0 || current_Level_Number >= static_cast<int>(perLevel.size())) {
+  std::optional<int> levelEnemies = enemiesOfLevel();
+  if (!levelEnemies) {
     OrbelLogsManager::instance().DebugLogError(
         *this, "enemies_ToBe_Killed_PerLevel has no entry for level " + std::to_string(current_Level_Number));
     activeEnvironment_Logic = nullptr;
     return;
   }
-  totalEnemies_To_Be_Killed = perLevel[current_Level_Number];
+  totalEnemies_To_Be_Killed = *levelEnemies;
   choosePlayerSpawnPoint();
   randomCompanionPoint = companionSpawnPointNumber = engine().random().range(0, spawnPointCount());
   companion_Transform = iw::Handle<iw::GameObject>(spawnPoint(randomCompanionPoint));
@@ -172,6 +173,13 @@ void MyNPCWaveManager::PlayerInitialization() {
     iw::Vector3 angles = playerSpwanTransform->transform().eulerAngles();
     playerCameraSmoothMouseLook->originalRotation = iw::math::euler({angles.x, angles.y, 0.0f});
   }
+}
+
+std::optional<int> MyNPCWaveManager::enemiesOfLevel() const {
+  if (!activeEnvironment_Logic) return std::nullopt;
+  const std::vector<int>& perLevel = activeEnvironment_Logic->enemies_ToBe_Killed_PerLevel;
+  if (current_Level_Number < 0 || current_Level_Number >= static_cast<int>(perLevel.size())) return std::nullopt;
+  return perLevel[current_Level_Number];
 }
 
 int MyNPCWaveManager::spawnPointCount() const {
@@ -315,12 +323,8 @@ void MyNPCWaveManager::OnAIDie(int factionNo) {
     return;
   }
   totalEnemies_To_Be_Killed -= 1;
-  const std::vector<int>& perLevel = activeEnvironment_Logic ? activeEnvironment_Logic->enemies_ToBe_Killed_PerLevel
-                                                             : std::vector<int>{};
-  if (current_Level_Number >= 0 && current_Level_Number < static_cast<int>(perLevel.size()) &&
-      totalEnemies_Spawned < perLevel[current_Level_Number]) {
-    startRoutine(SpawnEnemies(1));
-  }
+  std::optional<int> levelEnemies = enemiesOfLevel();
+  if (levelEnemies && totalEnemies_Spawned < *levelEnemies) startRoutine(SpawnEnemies(1));
 }
 
 void MyNPCWaveManager::Check_If_Enemy_Killed() {

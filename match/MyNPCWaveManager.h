@@ -4,6 +4,7 @@
 // mates against an enemy side; first to 30 kills, or ahead when the timer runs out). It places the
 // player, spawns companions, team mates and enemies from the scene's templates, keeps the kill
 // counts and scores the kit reports, decides the match, runs its timer and computes its payout.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ class MyNPCWaveManager : public iw::Behaviour {
   static void reflect(iw::FieldList<MyNPCWaveManager>& f);
 
  private:
+  // The enemies to kill on the current level, when the map data has an entry for it.
+  std::optional<int> enemiesOfLevel() const;
   iw::GameObject* spawnPoint(int index) const;
   int spawnPointCount() const;
   void choosePlayerSpawnPoint();

@@ -21,7 +21,7 @@ namespace iw::test {
 
 class PlayerGlueTest : public MatchFixture {
  protected:
-  static constexpr double kStep = 0.02;  // one physics step a frame
+  static constexpr double kStep = 0.02;                      // one physics step a frame
   static constexpr const char* kFlagClip = "LevelCOmplete";  // the flag capture's audio player plays it
 
   void SetUp() override {
@@ -46,7 +46,8 @@ class PlayerGlueTest : public MatchFixture {
     inventory = &weapons.addComponent<kit::WeaponInventory>();
     player->inventory = Handle<kit::WeaponInventory>(inventory);
     for (int number : {0, 1, 6}) {
-      object("Weapon" + std::to_string(number), true, &weapons.transform()).addComponent<kit::Weapon>().weaponNumber = number;
+      object("Weapon" + std::to_string(number), true, &weapons.transform()).addComponent<kit::Weapon>().weaponNumber =
+          number;
     }
     player->healthBar = Handle<Image>(&object("HealthBar", true).addComponent<Image>());
     player->crosshair = panel("Crosshair");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "PlayerGlueFixture.h"
+#include "combat/BulletsAllpickup.h"
+#include "combat/PickupCoins.h"
 #include "engine/Animator.h"
 #include "kit/HealthKitPickup.h"
 #include "support/LogCapture.h"
@@ -18,27 +20,38 @@ using PlayerTriggerTest = PlayerGlueTest;
 TEST_F(PlayerTriggerTest, EachTagDoesOnlyItsOwnStep) {
   struct Case {
     const char* tag;
-    bool healed, giftPanel, flagBar;
+    const char* taken;  // the pickup note, if one is taken
+    bool giftPanel, flagBar;
   };
-  for (const Case& c : {Case{"pickuphealthkit", true, false, false}, Case{"WeaponGift", false, true, false},
-                        Case{"Flag", false, false, true}, Case{"CheckPoint", false, false, false},
-                        Case{"FinalCheckPoint", false, false, false}, Case{"Untagged", false, false, false}}) {
+  for (const Case& c :
+       {Case{"pickuphealthkit", "pickup health", false, false}, Case{"pickupcoins", "pickup coins", false, false},
+        Case{"pickupbullets", "pickup bullets", false, false}, Case{"WeaponGift", nullptr, true, false},
+        Case{"Flag", nullptr, false, true}, Case{"CheckPoint", nullptr, false, false},
+        Case{"FinalCheckPoint", nullptr, false, false}, Case{"Untagged", nullptr, false, false}}) {
     SCOPED_TRACE(c.tag);
     walkTo({50, 0, 0});
     stat->weaponGiftPanel->setActive(false);
     flagBar->gameObject().setActive(false);
     player->hitPoints = 50.0f;
+    kit::Weapon& inHand = *inventory->current();
+    inHand.ammo = 10;
+    int cashBefore = cash();
     notes.clear();
+    // Every volume carries every pickup the player's trigger takes; only its tag decides.
     GameObject& entered = volume(c.tag, {50, 0, 0});
-    // Only a "pickuphealthkit" volume takes it.
-    Handle<kit::HealthKitPickup> kit(&entered.addComponent<kit::HealthKitPickup>());
+    entered.addComponent<kit::HealthKitPickup>();
+    entered.addComponent<PickupCoins>();
+    entered.addComponent<BulletsAllpickup>().ammoToAdd = 5;
     Handle<GameObject> handle(&entered);
     LogCapture log;
     step();
 
-    EXPECT_EQ(player->hitPoints, c.healed ? 75.0f : 50.0f);
-    EXPECT_EQ(!kit, c.healed);
-    EXPECT_EQ(notes, c.healed ? std::vector<std::string>{"pickup health"} : std::vector<std::string>{});
+    const std::string taken = c.taken ? c.taken : "";
+    EXPECT_EQ(player->hitPoints, taken == "pickup health" ? 75.0f : 50.0f);
+    EXPECT_EQ(cash(), cashBefore + (taken == "pickup coins" ? 50 : 0));
+    EXPECT_EQ(inHand.ammo, taken == "pickup bullets" ? 15 : 10);
+    EXPECT_EQ(notes, c.taken ? std::vector<std::string>{taken} : std::vector<std::string>{});
+    EXPECT_EQ(!handle, c.taken != nullptr);  // a pickup taken goes
     EXPECT_EQ(stat->weaponGiftPanel->activeSelf(), c.giftPanel);
     EXPECT_EQ(controller->temp == handle, c.giftPanel);
     EXPECT_EQ(flagBar->gameObject().activeSelf(), c.flagBar);
@@ -53,11 +66,13 @@ TEST_F(PlayerTriggerTest, EachTagDoesOnlyItsOwnStep) {
   }
 }
 
-TEST_F(PlayerTriggerTest, AHealthKitVolumeWithoutItsPickupIsAnErrorNamingTheObject) {
+TEST_F(PlayerTriggerTest, APickupVolumeWithoutItsPickupIsAnErrorNamingTheObject) {
   LogCapture log;
-  volume("pickuphealthkit", {0, 0, 0}).setName("BrokenKit");
+  for (const char* tag : {"pickuphealthkit", "pickupcoins", "pickupbullets"}) volume(tag, {0, 0, 0}).setName("Broken");
   step();
-  EXPECT_THAT(log.at(LogLevel::Error), ElementsAre("BrokenKit: tagged pickuphealthkit but carries no HealthKitPickup"));
+  EXPECT_THAT(log.at(LogLevel::Error), ElementsAre("Broken: tagged pickuphealthkit but carries no HealthKitPickup",
+                                                   "Broken: tagged pickupcoins but carries no PickupCoins",
+                                                   "Broken: tagged pickupbullets but carries no BulletsAllpickup"));
   EXPECT_THAT(notes, IsEmpty());
 }
 

@@ -47,7 +47,8 @@ class WeaponPanelTest : public PlayerGlueTest {
  protected:
   void SetUp() override {
     PlayerGlueTest::SetUp();
-    for (const auto& [name, shown] : {std::pair{"PISTOL", "Pistol"}, {"SCRIFLE", "Scout Rifle"}, {"SHOTGUN", "Shotgun"}}) {
+    for (const auto& [name, shown] :
+         {std::pair{"PISTOL", "Pistol"}, {"SCRIFLE", "Scout Rifle"}, {"SHOTGUN", "Shotgun"}}) {
       WeaponsData::Weapons entry;
       entry.weaponName = name;
       entry.weaponDisplayName = shown;
@@ -103,7 +104,8 @@ TEST_F(WeaponPanelTest, AButtonBeyondTheCatalogueIsAnErrorAndCannotBePressed) {
   LogCapture log;
   stat->weaponSelectionPanel->setActive(true);
   EXPECT_THAT(pressable(panel), ElementsAre(false, true, false, false));
-  EXPECT_THAT(log.at(LogLevel::Error), ElementsAre("WeaponPanel: weapon button 3 has no catalogue entry 3 (3 entries)"));
+  EXPECT_THAT(log.at(LogLevel::Error),
+              ElementsAre("WeaponPanel: weapon button 3 has no catalogue entry 3 (3 entries)"));
 }
 
 TEST_F(WeaponPanelTest, TheGiftBoxNeverOffersTheFirstEntryAndItsLastButtonNeedsAnEntryOfItsOwn) {

@@ -1,4 +1,5 @@
 #include "match/MatchFixture.h"
+#include "match/OnObjectives.h"
 
 namespace iw::test {
 namespace {
@@ -13,6 +14,15 @@ class BattleOutcomeTest : public MatchFixture {
     begin();
   }
   bool shown(const Handle<GameObject>& panel) const { return panel && panel->activeSelf(); }
+  // A team battle at `my` to `theirs` whose clock runs out in the next frame.
+  void lastMomentOfTeamBattle(int my, int theirs) {
+    startMatch(2);
+    GameStat::myPoints = my;
+    GameStat::oponentsPoints = theirs;
+    manager->min = 0.0f;
+    manager->sec = 0.01f;
+    manager->useTime = true;
+  }
 };
 
 TEST_F(BattleOutcomeTest, TeamBattleWonOnPointsShowsTheResultAboutSevenSecondsLater) {
@@ -34,12 +44,7 @@ TEST_F(BattleOutcomeTest, TeamBattleWonOnPointsShowsTheResultAboutSevenSecondsLa
 }
 
 TEST_F(BattleOutcomeTest, TeamBattleAtTimeUpIsDecidedAtOnceAndLaterDeathsScoreNothing) {
-  startMatch(2);
-  GameStat::myPoints = 10;
-  GameStat::oponentsPoints = 4;
-  manager->min = 0.0f;
-  manager->sec = 0.01f;
-  manager->useTime = true;
+  lastMomentOfTeamBattle(10, 4);
   engine.tick(kFrameDelta);
   EXPECT_TRUE(shown(stat->victoryPanel));
   EXPECT_EQ(stat->victoryDefeatText->text, "Victory");
@@ -102,12 +107,7 @@ TEST_F(BattleOutcomeTest, AMatchPaysAndAdvancesOnce) {
 }
 
 TEST_F(BattleOutcomeTest, ATimeOutDefeatPaysOnceWhenTheResultButtonFailsAgain) {
-  startMatch(2);
-  GameStat::myPoints = 3;
-  GameStat::oponentsPoints = 5;
-  manager->min = 0.0f;
-  manager->sec = 0.01f;
-  manager->useTime = true;
+  lastMomentOfTeamBattle(3, 5);
   int before = cash();
   engine.tick(kFrameDelta);
   EXPECT_EQ(stat->victoryDefeatText->text, "Defeat");
@@ -117,6 +117,26 @@ TEST_F(BattleOutcomeTest, ATimeOutDefeatPaysOnceWhenTheResultButtonFailsAgain) {
   EXPECT_EQ(stat->FailDueTo, "Greater Number of Enemies Kill");
   EXPECT_EQ(cash() - before, 600);
   EXPECT_TRUE(shown(stat->FailPanel));
+}
+
+Routine countSeconds(int& seconds) {
+  for (;;) {
+    co_await iw::seconds(1.0);
+    ++seconds;
+  }
+}
+
+TEST_F(BattleOutcomeTest, TheVictorySequenceStopsTheObjectivesRoutines) {
+  auto& objectives = object("Objectives", true).addComponent<OnObjectives>();
+  startMatch(0);
+  int seconds = 0;
+  objectives.startRoutine(countSeconds(seconds));  // stands in for the voice-line loop
+  manager->startRoutine(manager->LevelComplete());
+  run(2.5);
+  EXPECT_LE(seconds, 1);
+  int stoppedAt = seconds;
+  run(3.0);
+  EXPECT_EQ(seconds, stoppedAt);
 }
 
 TEST_F(BattleOutcomeTest, TheTimerEndsInTheFrameThatTakesItBelowZero) {

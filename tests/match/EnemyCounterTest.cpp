@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PiecesFixture.h"
+#include "combat/CustomCharacterController.h"
 #include "engine/Log.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
@@ -139,6 +140,7 @@ TEST_F(EnemyCounterTest, HoldingTheGrenadeButtonPlaysTheVoiceLineEachFrameWhileG
 TEST_F(EnemyCounterTest, AnEmptyGroundWeaponIsDroppedForARegularOne) {
   GameObject& player = engine.createObject("Player");
   auto& inventory = player.addComponent<kit::WeaponInventory>();
+  player.addComponent<CustomCharacterController>().playerWeapons = Handle<kit::WeaponInventory>(&inventory);
   auto weapon = [&](int number) {
     auto& w = engine.createObject("Weapon" + std::to_string(number), &player.transform()).addComponent<kit::Weapon>();
     w.weaponNumber = number;

@@ -179,6 +179,9 @@ def fighter_template(name, shown, side, brain, dead_body):
                     deadBody="@template/" + dead_body),
                comp("FighterBrain", **brain),
                id=self_id, children=[
+                   # The torso wraps the fighter's own collider, so every body hit lands on a part.
+                   obj("Torso", comp("CapsuleCollider", radius=0.38, height=1.56, center=[0, 0.78, 0]),
+                       comp("BodyPart", character="@%s/CharacterDamage" % self_id), tag="Flesh"),
                    obj("Head", comp("SphereCollider", radius=0.22),
                        comp("BodyPart", character="@%s/CharacterDamage" % self_id, isHead=True, damageFactor=2.0),
                        position=[0, 1.7, 0], tag="Flesh")])
