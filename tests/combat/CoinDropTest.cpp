@@ -9,14 +9,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Pays a coin the player's trigger meets, as the player's controller does for "pickupcoins".
-struct PayingContact : Behaviour {
-  void onTriggerEnter(Collider& other) override {
-    if (!other.gameObject().compareTag("pickupcoins")) return;
-    if (auto* coins = other.gameObject().getComponent<PickupCoins>()) coins->PickUpItem();
-  }
-};
-
 class CoinDropTest : public PlayerGlueTest {
  protected:
   void SetUp() override {
@@ -53,8 +45,7 @@ TEST_F(CoinDropTest, ACoinDropThatAlsoPaysPaysOnceShowsOneBannerAndGoesOnceWhich
     controller->totalCoinsPickedUp = 0;
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, 120);
     Handle<GameObject> dropHandle(&coin(true));
-    player->gameObject().addComponent<PayingContact>();
-    // The earlier-joined collider's object hears a contact first; re-enabling joins anew.
+    // The player's controller pays "pickupcoins" on contact. The earlier-joined collider's object hears a contact first; re-enabling joins anew.
     if (!payerFirst) {
       auto* body = player->getComponent<CapsuleCollider>();
       body->setEnabled(false);
@@ -67,7 +58,6 @@ TEST_F(CoinDropTest, ACoinDropThatAlsoPaysPaysOnceShowsOneBannerAndGoesOnceWhich
     step();
     EXPECT_FALSE(dropHandle);
     walkTo({0, 0, 0});
-    engine.destroy(*player->getComponent<PayingContact>());
   }
   EXPECT_EQ(manager->CoinsCollected, 2);
   EXPECT_EQ(PickupCoins::cashPaidThisMatch(), 100);
