@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 
+#include "combat/CustomCharacterController.h"
+#include "combat/PickupCoins.h"
 #include "combat/SmoothMouseLook.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -36,6 +38,8 @@ constexpr float kHeadShotRange = 14.0f;
 constexpr double kRetargetInterval = 0.3;  // seconds of game time between target choices
 constexpr double kReactionTime = 0.45;     // seconds of game time from a new target to the first shot
 constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
+constexpr double kWeaponSwitchAt = 30.0;   // and when it changes weapons from the panel
+constexpr float kLowHealth = 0.35f;        // share of its hit points below which it uses a medikit
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -54,13 +58,13 @@ PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
 }
 
 void PlayerBot::sceneLoaded(const SceneInfo& scene) {
-  screenSince_ = -1.0;
+  screen_ = nullptr;
   inMatch_ = false;
   inMenu_ = scene.name == "MainMenu";
   if (inMenu_) return;
   if (!MyNPCWaveManager::instance) return;
   inMatch_ = true;
-  matchStarted_ = paused_ = pausedOnce_ = false;
+  matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = false;
   cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   startTime_ = engine_.time().time;
   target_.reset();
@@ -78,10 +82,14 @@ void PlayerBot::startMatchFromMenu() {
   engine_.loadScene(map + 2);
 }
 
-bool PlayerBot::waited(double realSeconds) {
-  if (screenSince_ < 0.0) screenSince_ = engine_.time().unscaledTime;
-  if (engine_.time().unscaledTime - screenSince_ + 1e-9 < realSeconds) return false;
-  screenSince_ = -1.0;
+bool PlayerBot::waited(const void* screen, double realSeconds) {
+  double now = engine_.time().unscaledTime;
+  if (screen != screen_) {
+    screen_ = screen;
+    screenSince_ = now;
+  }
+  if (now - screenSince_ + 1e-9 < realSeconds) return false;
+  screen_ = nullptr;
   return true;
 }
 
@@ -98,7 +106,7 @@ void PlayerBot::beforeFrame() {
   touch.setMove({0.0f, 0.0f});
   touch.releaseButton("Fire");
   // The menu starts a match 2 s after the choice, behind its loading screen.
-  if (inMenu_ && played_ < options_.matches && waited(kMenuTime)) {
+  if (inMenu_ && played_ < options_.matches && waited(&inMenu_, kMenuTime)) {
     inMenu_ = false;
     startMatchFromMenu();
   }
@@ -110,28 +118,40 @@ void PlayerBot::beforeFrame() {
 bool PlayerBot::workPanels() {
   GameStat& stat = *GameStat::instance;
   if (shown(stat.CompletePanel) || shown(stat.FailPanel)) {
-    if (waited(kReadingTime)) reportResult(shown(stat.CompletePanel));
+    if (waited(stat.CompletePanel.get(), kReadingTime)) reportResult(shown(stat.CompletePanel));
     return true;
   }
   if (shown(stat.RateUsPanel)) {
-    if (waited(kReadingTime)) pressIn(stat.RateUsPanel.get(), "Star5");
+    if (waited(stat.RateUsPanel.get(), kReadingTime)) pressIn(stat.RateUsPanel.get(), "Star5");
     return true;
   }
   if (shown(stat.victoryPanel)) {
-    if (waited(kReadingTime)) pressIn(stat.victoryPanel.get(), "Continue");
+    if (waited(stat.victoryPanel.get(), kReadingTime)) pressIn(stat.victoryPanel.get(), "Continue");
     return true;
   }
   if (!matchStarted_) {
     // The objective panel counts once the countdown and the versus screen have gone.
     OnObjectives* objectives = OnObjectives::instance.get();
     if (shown(stat.countDownScreen) || engine_.findFirstObjectOfType<versusScreenScript>()) return true;
-    if (objectives && shown(objectives->ObjectivePanel) && waited(kReadingTime)) {
+    if (objectives && shown(objectives->ObjectivePanel) && waited(objectives, kReadingTime)) {
       matchStarted_ = pressIn(objectives->ObjectivePanel.get(), "OK");
     }
     return true;
   }
+  if (shown(stat.weaponGiftPanel) && !giftTaken_ && hasPressable(stat.weaponGiftPanel.get())) {
+    // A gift box with a weapon on offer: the bot takes the first.
+    if (waited(stat.weaponGiftPanel.get(), kReadingTime)) giftTaken_ = pressFirst(stat.weaponGiftPanel.get());
+    return true;
+  }
+  if (shown(stat.weaponSelectionPanel)) {
+    if (waited(stat.weaponSelectionPanel.get(), kReadingTime)) {
+      // Another weapon it owns, else the panel closes again.
+      if (!pressFirst(stat.weaponSelectionPanel.get(), currentWeaponButton())) pressNamed("WeaponsButton");
+    }
+    return true;
+  }
   if (paused_) {
-    if (waited(kReadingTime)) paused_ = !pressIn(stat.PausePanel.get(), "Resume");
+    if (waited(stat.PausePanel.get(), kReadingTime)) paused_ = !pressIn(stat.PausePanel.get(), "Resume");
     return true;
   }
   if (!pausedOnce_ && engine_.time().time - startTime_ >= kPauseAt && engine_.time().timeScale > 0.0f) {
@@ -141,7 +161,53 @@ bool PlayerBot::workPanels() {
     }
     return paused_;
   }
+  if (!switchedWeapon_ && engine_.time().time - startTime_ >= kWeaponSwitchAt && engine_.time().timeScale > 0.0f) {
+    switchedWeapon_ = true;
+    return pressNamed("WeaponsButton");
+  }
+  usePickupsAndMedikits();
   return engine_.time().timeScale <= 0.0f;
+}
+
+void PlayerBot::usePickupsAndMedikits() {
+  CustomCharacterController* controller = CustomCharacterController::instance.get();
+  if (!controller) return;
+  for (const auto& offer : {controller->pickupHealthBtn, controller->pickupGrenadeBtn, controller->pickUpWeaponBtn}) {
+    if (offer && offer->gameObject().activeInHierarchy() && offer->interactable) offer->press();
+  }
+  const kit::PlayerCharacter* player = controller->fpSPlayer.get();
+  bool low = player && !player->dead() && player->hitPoints < kLowHealth * player->maximumHitpoints;
+  bool haveOne = controller->medicKitText && controller->medicKitText->text != "0";
+  if (low && haveOne) pressNamed("MedicButton");
+}
+
+bool PlayerBot::pressNamed(const std::string& name) {
+  GameObject* object = engine_.find(name);
+  Button* button = object ? object->getComponent<Button>() : nullptr;
+  return button && button->interactable && button->press();
+}
+
+bool PlayerBot::hasPressable(GameObject* panel) const {
+  for (Button* button : panel->getComponentsInChildren<Button>()) {
+    if (button->interactable) return true;
+  }
+  return false;
+}
+
+bool PlayerBot::pressFirst(GameObject* panel, const Button* except) {
+  if (!panel) return false;
+  for (Button* button : panel->getComponentsInChildren<Button>()) {
+    if (button != except && button->interactable && button->press()) return true;
+  }
+  return false;
+}
+
+const Button* PlayerBot::currentWeaponButton() const {
+  auto* player = engine_.findFirstObjectOfType<kit::PlayerCharacter>();
+  const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
+  if (!inHand) return nullptr;
+  GameObject* object = engine_.find("Weapon" + std::to_string(inHand->weaponNumber));
+  return object ? object->getComponent<Button>() : nullptr;
 }
 
 void PlayerBot::reportResult(bool won) {
@@ -153,6 +219,7 @@ void PlayerBot::reportResult(bool won) {
   int kills = team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
   int myPoints = GameStat::myPoints, oponentsPoints = GameStat::oponentsPoints;
   double seconds = engine_.time().time - startTime_;
+  int coins = PickupCoins::cashPaidThisMatch();
   const char* outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   ++played_;
@@ -162,10 +229,10 @@ void PlayerBot::reportResult(bool won) {
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   out_ << fmt::format(
       "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-      "oponentsPoints={} payout={} cash={}->{} time={}\n",
+      "oponentsPoints={} payout={} coins={} cash={}->{} time={}\n",
       text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
       manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
-      cashBefore_, cashAfter, text::fixed(seconds, 1));
+      coins, cashBefore_, cashAfter, text::fixed(seconds, 1));
   inMatch_ = false;
   if (played_ >= options_.matches) engine_.quit();
 }
@@ -208,10 +275,13 @@ void PlayerBot::fight() {
     nextTargetCheck_ = now + kRetargetInterval;
   }
   const auto* damage = target_ ? target_->getComponent<kit::CharacterDamage>() : nullptr;
-  if (!damage || damage->dead()) {
-    target_.reset();
+  if (!damage || damage->dead()) target_.reset();
+  GameObject* flag = goForTheFlag(eye) ? engine_.findWithTag("Flag") : nullptr;
+  if (flag) {
+    walkTo(*player, *camera, flag->transform().position() + Vector3{0.0f, 1.6f, 0.0f}, 0.0f);
     return;
   }
+  if (!target_) return;
   Vector3 feet = target_->transform().position();
   float height = glm::length(feet - eye) < kHeadShotRange ? kHeadHeight : kChestHeight;
   Vector3 toward = feet + Vector3{0.0f, height, 0.0f} - eye;
@@ -231,10 +301,38 @@ void PlayerBot::fight() {
     touch.pressButton("Fire");
   }
 
-  // Walk at the target until it is near and in view; sidestep when something blocks the way.
-  Vector2 stick{0.0f, 0.0f};
-  if (!visible || distance > kCloseEnough) stick.y = std::fabs(yawError) < 45.0f ? 1.0f : 0.0f;
-  Vector3 position = player->transform().position();
+  // Walk at the target until it is near and in view.
+  walk(*player, (!visible || distance > kCloseEnough) && std::fabs(yawError) < 45.0f);
+}
+
+bool PlayerBot::goForTheFlag(Vector3 eye) {
+  // In a waves match, once most enemies are down and none is in plain view, the bot makes for the
+  // level's flag, whose capture wins the level.
+  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
+  if (!manager || manager->gameMode != MyNPCWaveManager::Mode::SINGLE || manager->totalEnemies <= 0) return false;
+  if (manager->totalEnemies_To_Be_Killed * 2 > manager->totalEnemies) return false;
+  return !target_ || !inView(eye, target_->transform().position() + Vector3{0.0f, kChestHeight, 0.0f}, *target_);
+}
+
+void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt) {
+  kit::TouchControls& touch = kit::TouchControls::of(engine_);
+  Vector3 eye = camera.transform().position();
+  Vector3 toward = point - eye;
+  Vector3 view = camera.transform().forward();
+  float yawError = wrapDegrees(yawOf(toward) - yawOf(view));
+  float sensitivity = 4.0f;
+  if (auto* look = camera.getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
+  touch.addLook(Vector2{yawError, -pitchOf(view)} * (kDragShare / sensitivity));
+  Vector3 flat = toward;
+  flat.y = 0.0f;
+  walk(player, glm::length(flat) > stopAt && std::fabs(yawError) < 45.0f);
+}
+
+void PlayerBot::walk(const kit::PlayerCharacter& player, bool forward) {
+  // Forward on the stick; a sidestep when something blocks the way.
+  kit::TouchControls& touch = kit::TouchControls::of(engine_);
+  Vector2 stick{0.0f, forward ? 1.0f : 0.0f};
+  Vector3 position = player.transform().position();
   double real = engine_.time().unscaledTime;
   if (stick.y > 0.0f && glm::length(position - lastPosition_) < 0.01f) {
     if (stuckSince_ <= 0.0) stuckSince_ = real;

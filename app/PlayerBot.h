@@ -13,10 +13,16 @@
 #include "engine/Math.h"
 
 namespace iw {
+class Button;
+class Camera;
 class Engine;
 class GameObject;
 struct SceneInfo;
 }  // namespace iw
+
+namespace iw::kit {
+class PlayerCharacter;
+}
 
 namespace iw::app {
 
@@ -45,7 +51,17 @@ class PlayerBot {
   // Whether the first thing on the line from the eye to `point` belongs to `fighter`.
   bool inView(Vector3 eye, Vector3 point, const GameObject& fighter) const;
   bool pressIn(GameObject* panel, const std::string& buttonName);
-  bool waited(double realSeconds);  // true once the screen has been up this long
+  bool pressNamed(const std::string& name);  // an active button anywhere, by its object's name
+  // The first pressable button below `panel` other than `except`.
+  bool pressFirst(GameObject* panel, const Button* except = nullptr);
+  const Button* currentWeaponButton() const;  // the weapon panel's button of the weapon in hand
+  void usePickupsAndMedikits();
+  bool goForTheFlag(Vector3 eye);
+  void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
+  void walk(const kit::PlayerCharacter& player, bool forward);
+  // True once `screen` has been in view this long (real time); another screen starts the count anew.
+  bool waited(const void* screen, double realSeconds);
+  bool hasPressable(GameObject* panel) const;
 
   Engine& engine_;
   BotOptions options_;
@@ -56,9 +72,12 @@ class PlayerBot {
   bool matchStarted_ = false;  // the objective panel was confirmed
   bool paused_ = false;
   bool pausedOnce_ = false;
+  bool switchedWeapon_ = false;
+  bool giftTaken_ = false;
   int cashBefore_ = 0;
   double startTime_ = 0.0;
-  double screenSince_ = -1.0;  // real time at which the current panel was first seen
+  const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
+  double screenSince_ = 0.0;
   Handle<GameObject> target_;
   double nextTargetCheck_ = 0.0;
   double triggerFrom_ = 0.0;  // game time from which the bot fires at the current target

@@ -65,10 +65,11 @@ class MatchScenarioTest : public ::testing::Test {
     const std::string& cash = r.at("cash");
     return std::stoi(cash.substr(cash.find("->") + 2));
   }
-  // Every match pays its payout once, plus the 50 paid at each head shot.
+  // Every match pays its payout once, plus the 50 paid at each head shot and what coins paid.
   static void expectPaidOnce(const std::map<std::string, std::string>& r) {
     int before = std::stoi(r.at("cash"));
-    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots")) << r.at("cash");
+    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots") + number(r, "coins"))
+        << r.at("cash");
   }
 
   std::unique_ptr<Engine> engine;

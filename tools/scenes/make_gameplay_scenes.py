@@ -182,14 +182,25 @@ def match_object(prefix, levels, rewards):
 
 # --- Fighters -----------------------------------------------------------------------------
 
-def fighter_template(name, shown, side, brain, dead_body):
+def fighter_template(name, shown, side, brain, dead_body, drop):
     self_id = name.lower()
+    extra = []
+    if drop:
+        # Every third death leaves a coin for 10 s of game time.
+        extra.append(comp("DeathDrop", dropObject="@template/" + drop, dropKind=3, gunStayTime=10.0))
+    plate = obj("NamePlate", id=self_id + "Plate", position=[0, 2.1, 0], children=[
+        text("Name", id=self_id + "Name"), image("Health", id=self_id + "Health"),
+        image("Flag", id=self_id + "Flag"), image("Icon", id=self_id + "Icon")])
     return obj(name,
                comp("CapsuleCollider", radius=0.35, height=1.5, center=[0, 0.75, 0]),
                comp("CharacterDamage", side=side, hitPoints=100, maxHitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
                comp("FighterBrain", **brain),
-               id=self_id, children=[
+               comp("CustomAIController", nametext="@%sName/Text" % self_id, healthBarFiller="@%sHealth/Image" % self_id,
+                    playerFlag="@%sFlag/Image" % self_id, playerIcon="@%sIcon/Image" % self_id,
+                    healthCanvas="@%sPlate" % self_id, factionNumber=side),
+               *extra,
+               id=self_id, children=[plate,
                    # The torso wraps the fighter's own collider, so every body hit lands on a part.
                    obj("Torso", comp("CapsuleCollider", radius=0.38, height=1.56, center=[0, 0.78, 0]),
                        comp("BodyPart", character="@%s/CharacterDamage" % self_id), tag="Flesh"),
@@ -203,8 +214,12 @@ def templates(prefix, roster):
     out = [obj(dead, comp("DestroyAfterSomeTime", TimeToDestroy=4.0)),
            obj(prefix + "KillBar", comp("KillBarUI", killerText="@killer/Text", killedText="@killed/Text"), id="bar",
                children=[text("Killer", id="killer"), text("Killed", id="killed")])]
+    coin = prefix + "CoinDrop"
+    out.append(obj(coin, comp("BoxCollider", isTrigger=True, size=[1, 1, 1], center=[0, 0.5, 0]),
+                   comp("PickupCoins", CoinstoAdd=50, pickupSound="clip:reward"), comp("CoinPickup"),
+                   tag="pickupcoins"))
     for name, shown, side, brain in roster:
-        out.append(fighter_template(prefix + name, shown, side, brain, dead))
+        out.append(fighter_template(prefix + name, shown, side, brain, dead, coin if side != 1 else None))
     return out
 
 
@@ -294,37 +309,42 @@ def gift_panel(count=5):
 # --- Maps -------------------------------------------------------------------------------------
 
 def box(name, x, z, sx, sz, height=2.5):
-    return obj(name, comp("BoxCollider", size=[sx, height, sz], center=[0, height / 2, 0]), position=[x, 0, z])
+    return obj(name, comp("BoxCollider", size=[sx, height, sz], center=[0, height / 2, 0]),
+               comp("MaterialType", TypeOfMaterial=2), position=[x, 0, z])
 
 
 def environment(cover, size=60):
     half = size / 2
     walls = [box("WallNorth", 0, half, size, 1, 4), box("WallSouth", 0, -half, size, 1, 4),
              box("WallEast", half, 0, 1, size, 4), box("WallWest", -half, 0, 1, size, 4)]
-    ground = obj("Ground", comp("BoxCollider", size=[size, 1, size], center=[0, -0.5, 0]))
+    ground = obj("Ground", comp("BoxCollider", size=[size, 1, size], center=[0, -0.5, 0]), comp("MaterialType", TypeOfMaterial=1))
     return obj("Environment", id="env", children=[ground] + walls +
                [box("Cover%d" % i, x, z, sx, sz) for i, (x, z, sx, sz) in enumerate(cover)])
 
 
 MAPS = [
-    dict(name="Harbour", cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
+    dict(name="Harbour", flag=(0, -6), door=(20, 6),
+         pickups=[("Health", -16, 4), ("Coins", 4, -12), ("Coins", -4, 18), ("Bullets", 12, 6), ("Grenades", -6, -10), ("Weapon", 16, -16)], cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
          points=[(-22, -22), (22, -22), (-22, 22), (22, 22), (0, -24), (0, 24), (-24, 0), (24, 0), (-12, 18),
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
          start=4, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
-    dict(name="Depot", cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
+    dict(name="Depot", flag=(0, -10), door=(-20, 12),
+         pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
          start=5, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
-    dict(name="Quarry", cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
+    dict(name="Quarry", flag=(0, 14), door=(-18, 18),
+         pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
          start=5, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
-    dict(name="Outpost", cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
+    dict(name="Outpost", flag=(0, 0), door=(22, -18),
+         pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
          points=[(-24, -24), (24, -24), (-24, 24), (24, 24), (-12, -24), (12, 24), (-24, 12), (24, -12), (0, -20),
                  (0, 20), (-20, 0), (20, 0)],
@@ -332,6 +352,29 @@ MAPS = [
                  [(0, -6), (0, 6)]],
          start=6, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
 ]
+
+
+def pickup(kind, index, x, z):
+    trigger = comp("BoxCollider", isTrigger=True, size=[1.5, 2, 1.5], center=[0, 1, 0])
+    name = "%s%d" % (kind, index)
+    if kind == "Health":
+        return obj(name, trigger, comp("HealthKitPickup", healthToAdd=60, automatic=False,
+                                       pickupSound="clip:pickup_health"), tag="pickuphealthkit", position=[x, 0, z])
+    if kind == "Coins":
+        return obj(name, trigger, comp("PickupCoins", CoinstoAdd=100, pickupSound="clip:reward"), tag="pickupcoins",
+                   position=[x, 0, z])
+    if kind == "Bullets":
+        return obj(name, trigger, comp("BulletsAllpickup", ammoToAdd=60, pickupSound="clip:terminal_hacked"),
+                   tag="pickupbullets", position=[x, 0, z])
+    if kind == "Grenades":
+        return obj(name, trigger, comp("AmmoPickup", weaponNumber=GRENADE_WEAPON, ammoToAdd=2,
+                                       pickupSound="clip:weapon_full"), tag="Usable", position=[x, 0, z])
+    return obj(name, trigger, comp("WeaponPickup", weaponNumber=GROUND_WEAPONS[index % 2],
+                                   pickupSound="clip:weapon_full"), position=[x, 0, z])
+
+
+def pickups(placed):
+    return obj("Pickups", children=[pickup(kind, i, x, z) for i, (kind, x, z) in enumerate(placed)])
 
 
 def scene(map_index):
@@ -375,7 +418,10 @@ def scene(map_index):
             manager, spawn_points, routes,
             obj("GiftBoxes", children=gifts),
             obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
-                tag="Flag", position=[0, 0, -6]),
+                tag="Flag", position=[spec["flag"][0], 0, spec["flag"][1]]),
+            pickups(spec["pickups"]),
+            obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
+                tag="Door", position=[spec["door"][0], 0, spec["door"][1]]),
         ],
         "templates": templates(prefix, roster(map_index)),
     }
