@@ -39,7 +39,7 @@ constexpr double kRetargetInterval = 0.3;  // seconds of game time between targe
 constexpr double kReactionTime = 0.45;     // seconds of game time from a new target to the first shot
 constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
 constexpr double kWeaponSwitchAt = 30.0;   // and when it changes weapons from the panel
-constexpr float kLowHealth = 0.35f;        // share of its hit points below which it uses a medikit
+constexpr float kLowHealth = 0.5f;         // share of its hit points below which it uses a medikit
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 

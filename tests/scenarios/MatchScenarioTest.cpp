@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlaySession.h"
 #include "app/PlayerBot.h"
 #include "engine/BuildList.h"
 #include "engine/ComponentRegistry.h"
@@ -35,6 +36,7 @@ class MatchScenarioTest : public ::testing::Test {
   // Plays until the bot has its results; `atMatchStart` may change the match scene as it loads.
   std::string play(app::BotOptions options, const std::function<void(MyNPCWaveManager&)>& atMatchStart = {}) {
     std::ostringstream out;
+    app::printTranscript(*engine, out);
     app::PlayerBot bot(*engine, options, out);
     engine->addSceneLoadedListener([&](const SceneInfo&) {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
@@ -137,6 +139,28 @@ TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
     played.push_back(std::stoi((*it)[1]));
   }
   EXPECT_EQ(played, (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace iw::test
+
+namespace iw::test {
+namespace {
+
+// A player who bought two medikits and two more weapons plays a late waves level.
+TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCapturesTheFlag) {
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
+  GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
+  GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
+  std::string transcript = play({.mode = 0, .map = 3, .level = 19, .matches = 1});
+  for (const char* line : {"] pickup ", "] medikit used\n", "] weapon 1\n", "] flag captured\n"}) {
+    EXPECT_NE(transcript.find(line), std::string::npos) << line << " in\n" << transcript;
+  }
+  auto r = result(transcript);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r["outcome"], "complete");
+  expectPaidOnce(r);
+  EXPECT_LT(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0), 2);
 }
 
 }  // namespace
