@@ -128,6 +128,9 @@ def panels():
             obj("PickupWeaponButton", comp("Button", onClick=[call("@player/CustomCharacterController", "GunPickup")]),
                 id="pickupWeaponButton", active=False),
             obj("FireButton", comp("Button"), id="fireButton"),
+            obj("DummyFireButton", id="dummyFireButton", active=False),
+            obj("AutoFireButton", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleAutoFire")]),
+                id="autoFireButton"),
             obj("ZoomSlider", comp("ScrollView"), id="zoomSlider")]),
         obj("MiniMap", id="miniMap"),
         obj("PlayerCanvas", id="playerCanvas", children=[
@@ -246,8 +249,46 @@ GRENADE_WEAPON = 18
 GROUND_WEAPONS = (19, 20)  # picked up from the ground; an empty one gives way to weapon 6 or 10
 
 
-def catalogue_weapon(number):
+LAUNCHER = 17  # the catalogue's last entry fires rockets
+
+
+def launcher(prefix):
+    muzzle = obj("Muzzle", id="launcherMuzzle", position=[0, 0, 0.8], rotation=[-90, 0, 0])
+    return obj(CATALOGUE[LAUNCHER]["weaponDisplayName"],
+               comp("Weapon", weaponNumber=LAUNCHER, haveWeapon=False, nonReloadable=True, firedByGame=True, ammo=6,
+                    maxAmmo=6, cycleSelect=False, fireSound="clip:rocket_launch"),
+               comp("RocketLauncher", fireButton="@fireButton/Button", dummyFireButton="@dummyFireButton",
+                    AutoFireBtn="@autoFireButton", missile="@template/" + prefix + "Rocket",
+                    spawnPoint="@launcherMuzzle", rocketLauncherWeaponBehaviour="@weapon%d/Weapon" % LAUNCHER,
+                    nextFireTime=1.0),
+               id="weapon%d" % LAUNCHER, active=False, children=[muzzle])
+
+
+def rocket(prefix):
+    return obj(prefix + "Rocket", comp("SphereCollider", radius=0.15), comp("Rigidbody"),
+               comp("AudioPlayer", clip="clip:explosion"),
+               comp("MissileAddForce", velocity=1500.0, isDisableMissile=True, missileModel="@rocketModel",
+                    particleEffect="@rocketTrail"),
+               id="rocket", children=[obj("Model", id="rocketModel"),
+                                      obj("Trail", comp("ParticleEffect", loop=True), id="rocketTrail", active=False),
+                                      obj("Warhead", comp("Explosive", radius=5.0, damage=150.0, fromPlayer=True))])
+
+
+def impact_effects(prefix):
+    # One burst per surface material; anything else gets the default.
+    effects = [{"material": m, "effect": "@template/%sImpact%d" % (prefix, m)} for m in (1, 2)]
+    return obj("ImpactEffects", comp("ImpactEffects", effects=effects, defaultEffect="@template/%sImpact0" % prefix,
+                                     lifetime=1.0), comp("WeaponImpacts"))
+
+
+def impact_templates(prefix):
+    return [obj("%sImpact%d" % (prefix, m), comp("ParticleEffect", duration=0.5)) for m in (0, 1, 2)]
+
+
+def catalogue_weapon(number, prefix):
     """The player's weapon for catalogue entry `number`: the first is the one a new player holds."""
+    if number == LAUNCHER:
+        return launcher(prefix)
     entry = CATALOGUE[number]
     fields = dict(damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
                   bulletsLeft=30, ammo=300, maxAmmo=300, reloadTime=1.8, recoil=0.25, fireSound="clip:gun_shot",
@@ -257,8 +298,8 @@ def catalogue_weapon(number):
     return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
 
 
-def player():
-    weapons = [catalogue_weapon(n) for n in range(len(CATALOGUE))] + [
+def player(prefix):
+    weapons = [catalogue_weapon(n, prefix) for n in range(len(CATALOGUE))] + [
         weapon("AK47", GROUND_WEAPONS[0], "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1,
                bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
         weapon("Scar", GROUND_WEAPONS[1], "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11,
@@ -412,7 +453,8 @@ def scene(map_index):
         "objects": [
             environment(spec["cover"]),
             obj("FighterRegistry", comp("FighterRegistry"), id="registry"),
-            player(),
+            player(prefix),
+            impact_effects(prefix),
             match_object(prefix, spec["kills"], rewards),
             obj("Canvas", id="canvas", children=panels()),
             manager, spawn_points, routes,
@@ -423,7 +465,7 @@ def scene(map_index):
             obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
                 tag="Door", position=[spec["door"][0], 0, spec["door"][1]]),
         ],
-        "templates": templates(prefix, roster(map_index)),
+        "templates": templates(prefix, roster(map_index)) + [rocket(prefix)] + impact_templates(prefix),
     }
 
 
