@@ -419,21 +419,21 @@ def pickups(placed):
 
 
 def scene(map_index):
-    spec = MAPS[map_index]
+    layout = MAPS[map_index]
     prefix = "M%d_" % (map_index + 1)
     names = [r[0] for r in roster(map_index)]
     spawn_points = obj("SpawnPoints", id="spawnPoints", children=[
         obj("Point%d" % i, comp("NPCSpawnPoint"),
             comp("BoxCollider", isTrigger=True, size=[4, 3, 4], center=[0, 1.5, 0]), position=[x, 0, z])
-        for i, (x, z) in enumerate(spec["points"])])
+        for i, (x, z) in enumerate(layout["points"])])
     routes = obj("PatrolRoutes", id="routes", children=[
         obj("Route%d" % r, comp("WaypointGroup"),
             children=[obj("P%d" % i, position=[x, 0, z]) for i, (x, z) in enumerate(points)])
-        for r, points in enumerate(spec["routes"])])
+        for r, points in enumerate(layout["routes"])])
     gifts = [obj("WeaponGift%d" % i, comp("BoxCollider", isTrigger=True, size=[2, 2, 2], center=[0, 1, 0]),
-                 id="gift%d" % i, tag="WeaponGift", position=[x, 0, z]) for i, (x, z) in enumerate(spec["gifts"])]
-    env = {"level_Name": spec["name"], "total_Levels": 20, "enemies_PerLevel_AtStart": spec["start"],
-           "enemies_ToBe_Killed_PerLevel": spec["kills"], "spawnPoints_Parent": "@spawnPoints",
+                 id="gift%d" % i, tag="WeaponGift", position=[x, 0, z]) for i, (x, z) in enumerate(layout["gifts"])]
+    env = {"level_Name": layout["name"], "total_Levels": 20, "enemies_PerLevel_AtStart": layout["start"],
+           "enemies_ToBe_Killed_PerLevel": layout["kills"], "spawnPoints_Parent": "@spawnPoints",
            "enemyPatrolPointsParent": "@routes", "weaponGiftBox": ["@gift%d" % i for i in range(len(gifts))]}
     manager = obj("WaveManager", comp(
         "MyNPCWaveManager", environment="@env", fps_Player="@player", playerCameraSmoothMouseLook="@cam/SmoothMouseLook",
@@ -448,22 +448,22 @@ def scene(map_index):
         TotalCash="@totalCash/Text", doubleRewardTxt="@doubleRewardTxt/Text", HeadShot="@headShotText/Text",
         totalEnemykilled="@enemiesKilled/Text", Coinheadshot="@headShotCoins/Text", Coinenemykilled="@killCoins/Text",
         gameplayTimeText="@timeText/Text"), id="wm")
-    rewards = [200 * k for k in spec["kills"]]
+    rewards = [200 * k for k in layout["kills"]]
     return {
         "objects": [
-            environment(spec["cover"]),
+            environment(layout["cover"]),
             obj("FighterRegistry", comp("FighterRegistry"), id="registry"),
             player(prefix),
             impact_effects(prefix),
-            match_object(prefix, spec["kills"], rewards),
+            match_object(prefix, layout["kills"], rewards),
             obj("Canvas", id="canvas", children=panels()),
             manager, spawn_points, routes,
             obj("GiftBoxes", children=gifts),
             obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
-                tag="Flag", position=[spec["flag"][0], 0, spec["flag"][1]]),
-            pickups(spec["pickups"]),
+                tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]]),
+            pickups(layout["pickups"]),
             obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
-                tag="Door", position=[spec["door"][0], 0, spec["door"][1]]),
+                tag="Door", position=[layout["door"][0], 0, layout["door"][1]]),
         ],
         "templates": templates(prefix, roster(map_index)) + [rocket(prefix)] + impact_templates(prefix),
     }
