@@ -38,6 +38,8 @@ constexpr float kHeadShotRange = 14.0f;
 constexpr double kRetargetInterval = 0.3;  // seconds of game time between target choices
 constexpr double kReactionTime = 0.45;     // seconds of game time from a new target to the first shot
 constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
+constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // units: how far off an enemy gets a grenade
+constexpr double kGrenadeInterval = 4.0;        // seconds of game time between two grenades
 constexpr double kWeaponSwitchAt = 30.0;   // and when it changes weapons from the panel
 constexpr float kLowHealth = 0.5f;         // share of its hit points below which it uses a medikit
 
@@ -297,8 +299,17 @@ void PlayerBot::fight() {
 
   float distance = glm::length(toward);
   bool visible = inView(eye, eye + toward, *target_);
-  if (visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance) {
-    touch.pressButton("Fire");
+  bool onTarget = visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance &&
+                  std::fabs(pitchError) < kAimTolerance;
+  if (onTarget) touch.pressButton("Fire");
+  // A grenade for an enemy at a throw's length, now and then.
+  if (onTarget && distance > kGrenadeRange.x && distance < kGrenadeRange.y && now >= nextGrenade_ &&
+      player->inventory && player->inventory->weapon(player->grenadeWeaponNumber) &&
+      player->inventory->weapon(player->grenadeWeaponNumber)->ammo > 0) {
+    touch.pressButton("Throw Grenade");
+    nextGrenade_ = now + kGrenadeInterval;
+  } else {
+    touch.releaseButton("Throw Grenade");
   }
 
   // Walk at the target until it is near and in view.

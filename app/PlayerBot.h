@@ -80,7 +80,8 @@ class PlayerBot {
   double screenSince_ = 0.0;
   Handle<GameObject> target_;
   double nextTargetCheck_ = 0.0;
-  double triggerFrom_ = 0.0;  // game time from which the bot fires at the current target
+  double triggerFrom_ = 0.0;
+  double nextGrenade_ = 0.0;  // game time from which the bot fires at the current target
   Vector3 lastPosition_{0.0f};
   double stuckSince_ = 0.0;
   double strafeUntil_ = 0.0;

@@ -44,6 +44,7 @@ void PlayerCharacter::update() {
 }
 
 void PlayerCharacter::useWeapon(const TouchControls& touch) {
+  if (touch.buttonDown("Throw Grenade")) throwGrenade();
   Weapon* inHand = inventory ? inventory->current() : nullptr;
   if (!inHand || inHand->firedByGame) return;
   if (touch.buttonDown("Reload")) inHand->reload();
@@ -56,6 +57,19 @@ void PlayerCharacter::useWeapon(const TouchControls& touch) {
   inHand->fire(true);
   std::vector<std::function<void(float)>> listeners = recoilListeners_;
   for (const auto& listener : listeners) listener(inHand->recoil);
+}
+
+void PlayerCharacter::throwGrenade() {
+  Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr;
+  if (!grenades || grenades->ammo <= 0 || !grenadeTemplate) return;
+  grenades->ammo -= 1;
+  const Camera* camera = Camera::main(engine());
+  const Transform& view = camera ? camera->transform() : transform();
+  Vector3 along = view.forward();
+  along.y = 0.0f;
+  along = glm::length(along) > 0.0f ? glm::normalize(along) : math::kForward;
+  GameObject& grenade = engine().instantiate(*grenadeTemplate, view.position() + along * 0.6f, Quaternion{1, 0, 0, 0});
+  if (auto* body = grenade.getComponent<Rigidbody>()) body->velocity = along * throwSpeed;
 }
 
 bool PlayerCharacter::aimsAtEnemy(const Weapon& inHand) const {

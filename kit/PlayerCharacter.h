@@ -31,6 +31,8 @@ class PlayerCharacter : public Behaviour {
   Handle<Behaviour> lookControl;  // off while dead
   Handle<Animator> animator;      // its bool "Dead" is the death animation state
   int grenadeWeaponNumber = -1;  // the inventory's grenade weapon, whose ammunition is the grenade count
+  Handle<GameObject> grenadeTemplate;  // what "Throw Grenade" throws (a fused explosive with a body)
+  float throwSpeed = 6.0f;             // metres a second along the ground where the player looks
   bool zoomed = false;
 
   void start() override;
@@ -75,6 +77,8 @@ class PlayerCharacter : public Behaviour {
         .field("lookControl", &PlayerCharacter::lookControl)
         .field("animator", &PlayerCharacter::animator)
         .field("grenadeWeaponNumber", &PlayerCharacter::grenadeWeaponNumber)
+        .field("grenadeTemplate", &PlayerCharacter::grenadeTemplate)
+        .field("throwSpeed", &PlayerCharacter::throwSpeed)
         .method("toggleAutoFire", &PlayerCharacter::toggleAutoFire)
         .method("toggleTargetAssist", &PlayerCharacter::toggleTargetAssist);
   }
@@ -85,6 +89,8 @@ class PlayerCharacter : public Behaviour {
   // an empty clip reloads, as does "Reload".
   void useWeapon(const TouchControls& touch);
   bool aimsAtEnemy(const Weapon& inHand) const;
+  // Throws one grenade off hand, when there is one, whatever weapon is in hand.
+  void throwGrenade();
   bool autoFire_ = false;
   std::vector<std::function<void(float)>> recoilListeners_;
   void die(const DamageInfo& hit, MatchKind kind);

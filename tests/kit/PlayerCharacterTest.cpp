@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
+#include "engine/physics/Rigidbody.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 
@@ -80,6 +83,34 @@ TEST_F(PlayerCharacterTest, TogglesAreKeptInTheProfileAndTheStickWalks) {
   for (int i = 0; i < 60; ++i) engine.tick(kFrame);
   EXPECT_NEAR(player->transform().position().z, 4.0f, 1e-3f);
   EXPECT_NEAR(player->transform().position().y, 0.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace iw::kit
+
+namespace iw::kit {
+namespace {
+
+TEST_F(PlayerCharacterTest, ThrowGrenadeSendsOneGrenadeAlongTheGroundWhileAnyAreLeft) {
+  registerEngineComponents(ComponentRegistry::global());
+  GameObject& grenade = engine.createObject("Grenade");
+  grenade.addComponent<Rigidbody>();
+  grenade.setActive(false);
+  player->grenadeTemplate = Handle<GameObject>(&grenade);
+  auto thrown = [&] {
+    int count = 0;
+    for (Transform* root : engine.rootTransforms()) count += root->gameObject().name() == "Grenade" ? 1 : 0;
+    return count - 1;  // the template itself
+  };
+  TouchControls& touch = TouchControls::of(engine);
+  for (int i = 0; i < 4; ++i) {
+    touch.pressButton("Throw Grenade");
+    engine.tick(kFrame);
+    touch.releaseButton("Throw Grenade");
+    engine.tick(kFrame);
+  }
+  EXPECT_EQ(thrown(), 3);  // three in stock
+  EXPECT_EQ(grenades->ammo, 0);
 }
 
 }  // namespace

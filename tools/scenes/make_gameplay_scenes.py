@@ -274,6 +274,12 @@ def rocket(prefix):
                                       obj("Warhead", comp("Explosive", radius=5.0, damage=150.0, fromPlayer=True))])
 
 
+def grenade(prefix):
+    # Rolls where it was thrown and goes off 2.5 s later.
+    return obj(prefix + "Grenade", comp("SphereCollider", radius=0.1, isTrigger=True), comp("Rigidbody"),
+               comp("Explosive", radius=5.0, damage=120.0, fromPlayer=True), comp("GrenadeObject", fuseTimeAmt=2.5))
+
+
 def impact_effects(prefix):
     # One burst per surface material; anything else gets the default.
     effects = [{"material": m, "effect": "@template/%sImpact%d" % (prefix, m)} for m in (1, 2)]
@@ -321,7 +327,8 @@ def player(prefix):
                comp("WeaponInventory"),
                comp("PlayerCharacter", healthBar="@healthBar/Image", crosshair="@crosshair",
                     onScreenElement="@onScreen", inventory="@player/WeaponInventory",
-                    lookControl="@cam/SmoothMouseLook", grenadeWeaponNumber=GRENADE_WEAPON, walkSpeed=4.5),
+                    lookControl="@cam/SmoothMouseLook", grenadeWeaponNumber=GRENADE_WEAPON, walkSpeed=4.5,
+                    grenadeTemplate="@template/" + prefix + "Grenade"),
                comp("AudioPlayer", clip="clip:LevelCOmplete"),
                controller,
                id="player", tag="Player", children=[camera])
@@ -465,7 +472,7 @@ def scene(map_index):
             obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
                 tag="Door", position=[layout["door"][0], 0, layout["door"][1]]),
         ],
-        "templates": templates(prefix, roster(map_index)) + [rocket(prefix)] + impact_templates(prefix),
+        "templates": templates(prefix, roster(map_index)) + [rocket(prefix), grenade(prefix)] + impact_templates(prefix),
     }
 
 
