@@ -2,18 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "engine/DataAssets.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneError.h"
 #include "engine/Log.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 
 const std::vector<WeaponsData::Weapons>* WeaponTable::catalogue(const iw::Component& panel) {
+  // The popup that lives from the splash on holds the catalogue; a match started without it reads
+  // the same shared asset.
   GenericPopup* popup = GenericPopup::Instance().get();
-  if (!popup || !popup->weaponsData) {
-    iw::logError(fmt::format("{}: no weapon catalogue (no popup with weaponsData)", panel.gameObject().path()));
+  if (popup && popup->weaponsData) return &popup->weaponsData->weaponsList;
+  try {
+    return &panel.engine().dataAssets().get<WeaponsData>("WeaponsData").weaponsList;
+  } catch (const iw::SceneError& error) {
+    iw::logError(fmt::format("{}: no weapon catalogue: {}", panel.gameObject().path(), error.what()));
     return nullptr;
   }
-  return &popup->weaponsData->weaponsList;
 }
 
 const WeaponsData::Weapons* WeaponTable::entry(const std::vector<WeaponsData::Weapons>& list, std::size_t index,

@@ -117,6 +117,16 @@ def panels():
         obj("LoadingScreen", id="loadingScreen", active=False),
         obj("Controls", id="controls", children=[
             button("PauseButton", call(GS, "PauseFun")),
+            button("WeaponsButton", call(GS, "WeaponSelectionPanel")),
+            obj("MedicButton", comp("Button", onClick=[call("@player/CustomCharacterController", "RefillPlayerHealth")]),
+                children=[text("Count", "0", id="medicCount")]),
+            obj("PickupHealthButton", comp("Button", onClick=[call("@player/CustomCharacterController", "HealthPickup")]),
+                id="pickupHealthButton", active=False),
+            obj("PickupGrenadeButton",
+                comp("Button", onClick=[call("@player/CustomCharacterController", "GrenadePickup")]),
+                id="pickupGrenadeButton", active=False),
+            obj("PickupWeaponButton", comp("Button", onClick=[call("@player/CustomCharacterController", "GunPickup")]),
+                id="pickupWeaponButton", active=False),
             obj("FireButton", comp("Button"), id="fireButton"),
             obj("ZoomSlider", comp("ScrollView"), id="zoomSlider")]),
         obj("MiniMap", id="miniMap"),
@@ -126,10 +136,11 @@ def panels():
             obj("CompanionPanel", id="companionPanel", active=False, children=[image("CompanionHealth", id="companionHealth")]),
             text("GrenadesLeft", "0", id="grenadesLeft"), image("FlagFill", id="flagImage", fillAmount=0.0)]),
         obj("ZoomOverlay", id="zoomImage", active=False),
-        obj("PickupBanner", id="pickupBanner", active=False, children=[text("Collected", id="collectedText")]),
-        obj("WeaponPanel", id="weaponPanel", active=False),
+        obj("PickupBanner", comp("Image"), id="pickupBanner", active=False,
+            children=[text("Collected", id="collectedText")]),
+        weapon_panel(),
         obj("GrenadePanel", id="grenadePanel", active=False),
-        obj("GiftPanel", id="giftPanel", active=False),
+        gift_panel(),
         obj("RewardPanel", id="rewardPanel", active=False),
         obj("CaptureFlagHint", id="captureHint", active=False),
     ]
@@ -215,29 +226,69 @@ def weapon(name, number, id, owned, active=True, **fields):
     return obj(name, comp("Weapon", weaponNumber=number, haveWeapon=owned, **fields), id=id, active=active)
 
 
+CATALOGUE = json.load(open(os.path.join(ROOT, "data", "WeaponsData.json")))["weaponsList"]
+GRENADE_WEAPON = 18
+GROUND_WEAPONS = (19, 20)  # picked up from the ground; an empty one gives way to weapon 6 or 10
+
+
+def catalogue_weapon(number):
+    """The player's weapon for catalogue entry `number`: the first is the one a new player holds."""
+    entry = CATALOGUE[number]
+    fields = dict(damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
+                  bulletsLeft=30, ammo=300, maxAmmo=300, reloadTime=1.8, recoil=0.25, fireSound="clip:gun_shot",
+                  reloadSound="clip:Reloading")
+    if number in (2, 15, 16):
+        fields["zoomFOV"] = 35
+    return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
+
+
 def player():
-    weapons = [
-        weapon("Rifle", 0, "rifle", True, damage=26, fireRate=0.12, bulletsPerClip=30, bulletsLeft=30, ammo=300,
-               maxAmmo=300, reloadTime=1.8, zoomFOV=35, recoil=0.25, fireSound="clip:gun_shot",
-               reloadSound="clip:Reloading"),
-        weapon("Pistol", 1, "pistol", True, active=False, damage=28, fireRate=0.3, bulletsPerClip=12, bulletsLeft=12,
-               ammo=96, maxAmmo=96, reloadTime=1.2, recoil=0.4, fireSound="clip:gun_shot"),
-        weapon("AK47", 6, "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1, bulletsPerClip=30,
-               bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
-        weapon("Scar", 10, "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11, bulletsPerClip=30,
-               bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
-        weapon("Grenades", 9, "grenades", True, active=False, cycleSelect=False, nonReloadable=True, ammo=0),
+    weapons = [catalogue_weapon(n) for n in range(len(CATALOGUE))] + [
+        weapon("AK47", GROUND_WEAPONS[0], "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1,
+               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        weapon("Scar", GROUND_WEAPONS[1], "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11,
+               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        weapon("Grenades", GRENADE_WEAPON, "grenades", True, active=False, cycleSelect=False, nonReloadable=True,
+               ammo=0),
     ]
     camera = obj("Camera", comp("Camera", fieldOfView=60),
                  comp("SmoothMouseLook", npcRegistry="@registry/FighterRegistry"),
                  id="cam", tag="MainCamera", position=[0, 1.6, 0], children=weapons)
+    controller = comp(
+        "CustomCharacterController", fpSPlayer="@player/PlayerCharacter", playerWeapons="@player/WeaponInventory",
+        medicKitText="@medicCount/Text", flagCapturedSound="@player/AudioPlayer",
+        pickupHealthBtn="@pickupHealthButton", pickupGrenadeBtn="@pickupGrenadeButton",
+        pickUpWeaponBtn="@pickupWeaponButton",
+        onPickupImages=["sprite:coin", "sprite:grenade", "sprite:healthkit"])
     return obj("Player",
                comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0]),
                comp("WeaponInventory"),
                comp("PlayerCharacter", healthBar="@healthBar/Image", crosshair="@crosshair",
                     onScreenElement="@onScreen", inventory="@player/WeaponInventory",
-                    lookControl="@cam/SmoothMouseLook", grenadeWeaponNumber=9, walkSpeed=4.5),
+                    lookControl="@cam/SmoothMouseLook", grenadeWeaponNumber=GRENADE_WEAPON, walkSpeed=4.5),
+               comp("AudioPlayer", clip="clip:LevelCOmplete"),
+               controller,
                id="player", tag="Player", children=[camera])
+
+
+def weapon_panel():
+    buttons = [obj("Weapon%d" % n,
+                   comp("Button", onClick=[call("@player/CustomCharacterController", "SwitchUnlockedWeapons", n)]),
+                   id="weaponButton%d" % n, children=[text("Name", id="weaponName%d" % n)])
+               for n in range(len(CATALOGUE))]
+    entries = [{"mainButton": "@weaponButton%d/Button" % n, "gunNameText": "@weaponName%d/Text" % n}
+               for n in range(len(CATALOGUE))]
+    return obj("WeaponPanel", comp("GamePlayWeaponSelection", weaponsBtns=entries), id="weaponPanel", active=False,
+               children=buttons)
+
+
+def gift_panel(count=5):
+    # Button j offers catalogue entry j + 1: the first entry is never a gift.
+    buttons = [obj("Gift%d" % (j + 1), comp("Button", onClick=[call("@giftPanel/WeaponBoxGift", "SelectWeapon", j + 1)]),
+                   id="giftButton%d" % j) for j in range(count)]
+    return obj("GiftPanel", comp("WeaponBoxGift", playerWeapons="@player/WeaponInventory",
+                                 weaponsBtns=[{"mainButton": "@giftButton%d/Button" % j} for j in range(count)]),
+               id="giftPanel", active=False, children=buttons)
 
 
 # --- Maps -------------------------------------------------------------------------------------
