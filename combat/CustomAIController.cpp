@@ -49,8 +49,8 @@ void CustomAIController::drawIdentity() {
 
 std::optional<int> CustomAIController::draw(std::size_t count, const char* list) const {
   if (count == 0) {
-    iw::logError(fmt::format("CustomAIController {}: the enemy profile data has no {} to draw from",
-                             gameObject().path(), list));
+    iw::logError(
+        fmt::format("CustomAIController {}: the enemy profile data has no {} to draw from", gameObject().path(), list));
     return std::nullopt;
   }
   return engine().random().range(0, static_cast<int>(count));

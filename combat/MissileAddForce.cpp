@@ -13,7 +13,8 @@ void MissileAddForce::start() {
 }
 
 void MissileAddForce::fixedUpdate() {
-  if (isDisableMissile && !struck_ && rb) rb->velocity = transform().forward() * velocity * engine().time().fixedDeltaTime;
+  if (isDisableMissile && !struck_ && rb)
+    rb->velocity = transform().forward() * velocity * engine().time().fixedDeltaTime;
 }
 
 void MissileAddForce::onCollisionEnter(const iw::Collision&) {

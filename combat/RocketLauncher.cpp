@@ -22,7 +22,8 @@ void RocketLauncher::start() { reloadWait_ = iw::seconds(nextFireTime); }
 void RocketLauncher::onEnable() {
   if (AutoFireBtn) AutoFireBtn->setActive(false);
   if (!rocketLauncherWeaponBehaviour) return;
-  auto* player = rocketLauncherWeaponBehaviour->transform().root().gameObject().getComponent<iw::kit::PlayerCharacter>();
+  auto* player =
+      rocketLauncherWeaponBehaviour->transform().root().gameObject().getComponent<iw::kit::PlayerCharacter>();
   if (player) player->setAutoFire(false);
 }
 
@@ -63,7 +64,8 @@ void RocketLauncher::fire() {
 iw::Routine RocketLauncher::Reload() {
   co_await reloadWait_;
   isFire = false;
-  showFireButton(true);
+  // After the last rocket the launcher stays empty.
+  showFireButton(rocketLauncherWeaponBehaviour && rocketLauncherWeaponBehaviour->ammo > 0);
   if (dustParticleSystem) dustParticleSystem->stop();
 }
 
