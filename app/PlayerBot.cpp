@@ -287,15 +287,8 @@ void PlayerBot::fight() {
   Vector3 feet = target_->transform().position();
   float height = glm::length(feet - eye) < kHeadShotRange ? kHeadHeight : kChestHeight;
   Vector3 toward = feet + Vector3{0.0f, height, 0.0f} - eye;
-  Vector3 view = camera->transform().forward();
-  float yawError = wrapDegrees(yawOf(toward) - yawOf(view));
-  float pitchError = pitchOf(toward) - pitchOf(view);
-
-  // A drag moves the view by the drag times the look's sensitivity; the bot drags a share of the
-  // error each frame, as a thumb closing in on a target would.
-  float sensitivity = 4.0f;
-  if (auto* look = camera->getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
-  touch.addLook(Vector2{yawError, pitchError} * (kDragShare / sensitivity));
+  Vector2 error = dragTowards(*camera, toward, false);
+  float yawError = error.x, pitchError = error.y;
 
   float distance = glm::length(toward);
   bool visible = inView(eye, eye + toward, *target_);
@@ -303,9 +296,9 @@ void PlayerBot::fight() {
                   std::fabs(pitchError) < kAimTolerance;
   if (onTarget) touch.pressButton("Fire");
   // A grenade for an enemy at a throw's length, now and then.
-  if (onTarget && distance > kGrenadeRange.x && distance < kGrenadeRange.y && now >= nextGrenade_ &&
-      player->inventory && player->inventory->weapon(player->grenadeWeaponNumber) &&
-      player->inventory->weapon(player->grenadeWeaponNumber)->ammo > 0) {
+  const kit::Weapon* grenades = player->inventory ? player->inventory->weapon(player->grenadeWeaponNumber) : nullptr;
+  if (onTarget && distance > kGrenadeRange.x && distance < kGrenadeRange.y && now >= nextGrenade_ && grenades &&
+      grenades->ammo > 0) {
     touch.pressButton("Throw Grenade");
     nextGrenade_ = now + kGrenadeInterval;
   } else {
@@ -326,17 +319,21 @@ bool PlayerBot::goForTheFlag(Vector3 eye) {
 }
 
 void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt) {
-  kit::TouchControls& touch = kit::TouchControls::of(engine_);
-  Vector3 eye = camera.transform().position();
-  Vector3 toward = point - eye;
+  Vector3 toward = point - camera.transform().position();
+  float yawError = dragTowards(camera, toward, true).x;
+  toward.y = 0.0f;
+  walk(player, glm::length(toward) > stopAt && std::fabs(yawError) < 45.0f);
+}
+
+Vector2 PlayerBot::dragTowards(const Camera& camera, Vector3 toward, bool level) {
+  // A drag moves the view by the drag times the look's sensitivity; the bot drags a share of the
+  // error each frame, as a thumb closing in on a target would (or on the horizon, walking).
   Vector3 view = camera.transform().forward();
-  float yawError = wrapDegrees(yawOf(toward) - yawOf(view));
+  Vector2 error{wrapDegrees(yawOf(toward) - yawOf(view)), (level ? 0.0f : pitchOf(toward)) - pitchOf(view)};
   float sensitivity = 4.0f;
   if (auto* look = camera.getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
-  touch.addLook(Vector2{yawError, -pitchOf(view)} * (kDragShare / sensitivity));
-  Vector3 flat = toward;
-  flat.y = 0.0f;
-  walk(player, glm::length(flat) > stopAt && std::fabs(yawError) < 45.0f);
+  kit::TouchControls::of(engine_).addLook(error * (kDragShare / sensitivity));
+  return error;
 }
 
 void PlayerBot::walk(const kit::PlayerCharacter& player, bool forward) {

@@ -59,6 +59,9 @@ class PlayerBot {
   bool goForTheFlag(Vector3 eye);
   void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
   void walk(const kit::PlayerCharacter& player, bool forward);
+  // Drags the look a share of the way towards `toward` (level: towards the horizon in that
+  // direction); returns the yaw and pitch still off, in degrees.
+  Vector2 dragTowards(const Camera& camera, Vector3 toward, bool level);
   // True once `screen` has been in view this long (real time); another screen starts the count anew.
   bool waited(const void* screen, double realSeconds);
   bool hasPressable(GameObject* panel) const;
