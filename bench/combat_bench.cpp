@@ -2,32 +2,11 @@
 // the nearest enemy in sight (one ray per candidate) and shooting at it.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-// g++ cannot see that every allocation here comes from the counted operator new below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/FighterBrain.h"
-
-namespace {
-// Heap allocations made while a benchmark asks for them to be counted.
-std::atomic<long> g_allocations{0};
-bool g_counting = false;
-}  // namespace
-
-// Counted replacements of the global allocation functions; they keep the library's own pairing.
-void* operator new(std::size_t size) {
-  if (g_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,16 +36,18 @@ void BM_FightFrame(benchmark::State& state) {
   iw::Engine engine;
   buildFight(engine, static_cast<int>(state.range(0)) / 2);
   for (int i = 0; i < 10; ++i) engine.tick(1.0 / 60.0);
-  long before = g_allocations.load();
   std::uint64_t raysBefore = iw::PhysicsWorld::of(engine).raycastsMade();
-  g_counting = true;
-  for (auto _ : state) engine.tick(1.0 / 60.0);
-  g_counting = false;
+  long allocations = 0;
+  {
+    bench::CountAllocations counting;
+    for (auto _ : state) engine.tick(1.0 / 60.0);
+    allocations = counting.made();
+  }
   state.counters["rays_per_frame"] = benchmark::Counter(
       static_cast<double>(iw::PhysicsWorld::of(engine).raycastsMade() - raysBefore), benchmark::Counter::kAvgIterations);
   state.counters["fighters"] = static_cast<double>(state.range(0));
-  state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                               benchmark::Counter::kAvgIterations);
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FightFrame)->Arg(40)->Unit(benchmark::kMicrosecond);
 

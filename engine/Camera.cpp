@@ -4,13 +4,19 @@
 
 namespace iw {
 
-Camera* Camera::main(const Engine& engine) {
-  for (GameObject* object : engine.findAllWithTag("MainCamera")) {
-    for (Camera* camera : object->getComponents<Camera>()) {
-      if (camera->isActiveAndEnabled()) return camera;
-    }
+namespace {
+Camera* enabledCamera(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->isActiveAndEnabled()) return camera;
   }
   return nullptr;
+}
+}  // namespace
+
+Camera* Camera::main(const Engine& engine) {
+  GameObject* object =
+      engine.findActive([](const GameObject& o) { return o.compareTag("MainCamera") && enabledCamera(o); });
+  return object ? enabledCamera(*object) : nullptr;
 }
 
 }  // namespace iw

@@ -211,20 +211,11 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
     }
     return nullptr;
   }
-  std::vector<GameObject*> all;
-  for (Transform* root : roots_) {
-    all.clear();
-    collectSubtree(root->gameObject(), all, true);
-    for (GameObject* object : all) {
-      if (object->name() == nameOrPath) return object;
-    }
-  }
-  return nullptr;
+  return findActive([nameOrPath](const GameObject& object) { return object.name() == nameOrPath; });
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  auto all = findAllWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  return findActive([tag](const GameObject& object) { return object.compareTag(tag); });
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {

@@ -88,6 +88,9 @@ class Engine {
   // An active object by name, or by '/'-separated path from a root.
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
+  // The first active object, in hierarchy order, for which `match(object)` holds; allocates nothing.
+  template <class Match>
+  GameObject* findActive(Match&& match) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   const std::vector<Transform*>& rootTransforms() const { return roots_; }
   // A template by name from the scene files loaded so far, or null.
@@ -271,6 +274,24 @@ T& Engine::service() {
   T& ref = *made;
   services_.emplace_back(std::type_index(typeid(T)), std::move(made));
   return ref;
+}
+
+template <class Match>
+GameObject* Engine::findActive(Match&& match) const {
+  // Depth first, with an explicit walk so a search in a busy frame costs no allocation.
+  auto visit = [&match](auto& self, GameObject& object) -> GameObject* {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (match(object)) return &object;
+    const Transform& transform = object.transform();
+    for (std::size_t i = 0; i < transform.childCount(); ++i) {
+      if (GameObject* found = self(self, transform.child(i).gameObject())) return found;
+    }
+    return nullptr;
+  };
+  for (Transform* root : roots_) {
+    if (GameObject* found = visit(visit, root->gameObject())) return found;
+  }
+  return nullptr;
 }
 
 template <class T>
