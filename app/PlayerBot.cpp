@@ -28,7 +28,8 @@ namespace iw::app {
 namespace {
 
 constexpr double kMenuTime = 2.0;          // seconds of real time from the main menu to the match
-constexpr double kReadingTime = 1.0;       // seconds of real time the bot looks at a panel before pressing
+constexpr double kReadingTime = 1.0;
+constexpr double kGiveUpAfter = 20.0 * 60.0;  // seconds of real time a match may take at most       // seconds of real time the bot looks at a panel before pressing
 constexpr float kDragShare = 0.18f;        // share of the aiming error dragged away each frame
 constexpr float kAimTolerance = 2.5f;      // degrees off the target at which the bot pulls the trigger
 constexpr float kCloseEnough = 12.0f;      // units: nearer than this the bot stands and shoots
@@ -69,6 +70,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = false;
   cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   startTime_ = engine_.time().time;
+  startRealTime_ = engine_.time().unscaledTime;
   target_.reset();
 }
 
@@ -113,6 +115,15 @@ void PlayerBot::beforeFrame() {
     startMatchFromMenu();
   }
   if (!inMatch_ || !GameStat::instance) return;
+  // A match lasts its timer and a few panels; one that has not ended long after is a bot stuck on
+  // something it does not understand, and the session ends instead of running on for ever.
+  if (engine_.time().unscaledTime - startRealTime_ > kGiveUpAfter) {
+    out_ << "[" << text::fixed(engine_.time().time, 3) << "] bot gave up: the match has not ended after "
+         << text::fixed(kGiveUpAfter / 60.0, 0) << " minutes\n";
+    inMatch_ = false;
+    engine_.quit();
+    return;
+  }
   if (workPanels()) return;
   fight();
 }

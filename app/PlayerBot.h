@@ -79,6 +79,7 @@ class PlayerBot {
   bool giftTaken_ = false;
   int cashBefore_ = 0;
   double startTime_ = 0.0;
+  double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
   double screenSince_ = 0.0;
   Handle<GameObject> target_;

@@ -42,7 +42,7 @@ class MatchScenarioTest : public ::testing::Test {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });
     engine->loadSceneNow("MainMenu");
-    for (int frame = 0; frame < 60 * 60 * 15 && !engine->quitRequested(); ++frame) {
+    for (int frame = 0; frame < 60 * 60 * 25 && !engine->quitRequested(); ++frame) {
       bot.beforeFrame();
       engine->tick(1.0 / 60.0);
     }
@@ -129,6 +129,15 @@ TEST_F(MatchScenarioTest, ATeamBattleDecidedOnTimePaysOnce) {
     EXPECT_EQ(r["reason"], "Greater Number of Enemies Kill");
   }
   expectPaidOnce(r);
+}
+
+TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver) {
+  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 1}, [](MyNPCWaveManager& m) {
+    m.typesOfNPC.clear();  // nobody to fight, and a timer longer than the bot's patience
+    m.min = 100.0f;
+  });
+  EXPECT_NE(transcript.find("] bot gave up: the match has not ended after 20 minutes\n"), std::string::npos);
+  EXPECT_EQ(transcript.find("result "), std::string::npos);
 }
 
 TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
