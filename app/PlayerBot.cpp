@@ -71,6 +71,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   startTime_ = engine_.time().time;
   startRealTime_ = engine_.time().unscaledTime;
+  player_ = Handle<kit::PlayerCharacter>(engine_.findFirstObjectOfType<kit::PlayerCharacter>());
   target_.reset();
 }
 
@@ -216,7 +217,7 @@ bool PlayerBot::pressFirst(GameObject* panel, const Button* except) {
 }
 
 const Button* PlayerBot::currentWeaponButton() const {
-  auto* player = engine_.findFirstObjectOfType<kit::PlayerCharacter>();
+  kit::PlayerCharacter* player = player_.get();
   const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
   if (!inHand) return nullptr;
   GameObject* object = engine_.find("Weapon" + std::to_string(inHand->weaponNumber));
@@ -274,7 +275,7 @@ GameObject* PlayerBot::chooseTarget(Vector3 eye) {
 }
 
 void PlayerBot::fight() {
-  auto* player = engine_.findFirstObjectOfType<kit::PlayerCharacter>();
+  kit::PlayerCharacter* player = player_.get();
   const Camera* camera = Camera::main(engine_);
   if (!player || !camera || player->dead()) return;
   kit::TouchControls& touch = kit::TouchControls::of(engine_);

@@ -82,6 +82,7 @@ class PlayerBot {
   double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
   double screenSince_ = 0.0;
+  Handle<kit::PlayerCharacter> player_;  // the match's player, found as its scene loads
   Handle<GameObject> target_;
   double nextTargetCheck_ = 0.0;
   double triggerFrom_ = 0.0;

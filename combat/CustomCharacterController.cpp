@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "combat/BulletsAllpickup.h"
+#include "combat/GamePickup.h"
 #include "combat/PickupCoins.h"
 #include "engine/Animator.h"
 #include "engine/ClassState.h"
@@ -25,10 +26,6 @@ iw::Handle<CustomCharacterController> CustomCharacterController::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { CustomCharacterController::instance = {}; });
-
-void playSound(const std::string& name) {
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound(name);
-}
 
 // The pickup banner of the running match, or null.
 iw::GameObject* banner() {
@@ -84,12 +81,7 @@ void CustomCharacterController::SingleTon() {
   iw::kit::KitPickup::playerInside = [](iw::kit::KitPickup& pickup, bool inside) {
     if (CustomCharacterController* controller = instance.get()) controller->pickupOffered(pickup, inside);
   };
-  iw::kit::KitPickup::showMessage = [](const std::string& message) {
-    GameStat* stat = GameStat::instance.get();
-    if (!stat || !stat->CollectedText) return;
-    stat->CollectedText->text = message;
-    stat->CollectedText->gameObject().setActive(true);
-  };
+  iw::kit::KitPickup::showMessage = GamePickup::showCollected;
   iw::kit::DeathDrop::countDeath = [] {
     CustomCharacterController* controller = instance.get();
     return controller ? ++controller->totalEnemiesKilled : 0;
@@ -107,19 +99,19 @@ void CustomCharacterController::onTriggerEnter(iw::Collider& other) {
     if (auto* kit = taggedPickup<iw::kit::HealthKitPickup>(entered, "HealthKitPickup"); kit && !kit->removed()) {
       kit->PickUpItem();
       engine().note("pickup", "health");
-      playSound("pickup_health");
+      OrbelSoundManager::Play("pickup_health");
     }
   }
   if (tag == "pickupcoins") {
     if (auto* coins = taggedPickup<PickupCoins>(entered, "PickupCoins")) {
       coins->PickUpItem();
-      playSound("terminal_hacked");
+      OrbelSoundManager::Play("terminal_hacked");
     }
   }
   if (tag == "pickupbullets") {
     if (auto* bullets = taggedPickup<BulletsAllpickup>(entered, "BulletsAllpickup")) {
       bullets->PickUpItem();
-      playSound("terminal_hacked");
+      OrbelSoundManager::Play("terminal_hacked");
     }
   }
   if (tag == "WeaponGift") {
@@ -268,7 +260,7 @@ void CustomCharacterController::showBanner(int icon) {
 
 void CustomCharacterController::startBanner() {
   if (iw::GameObject* shown = banner()) originalPositionPickupImage = shown->transform().position();
-  playSound("reward");
+  OrbelSoundManager::Play("reward");
   startRoutine(PickupImageWait());
 }
 
@@ -358,7 +350,7 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   } else {
     iw::logError(fmt::format("{}: the player has no weapon number {} to switch to", gameObject().path(), gunIndex));
   }
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlayBtnClickSound();
+  OrbelSoundManager::Click();
   if (fpSPlayer && fpSPlayer->onScreenElement) fpSPlayer->onScreenElement->setActive(true);
 }
 

@@ -27,6 +27,9 @@ class GamePickup : public iw::kit::KitPickup {
     f.template field<bool>("removeOnUse", &GamePickup::removeOnUse);
   }
 
+  // Writes `message` into the match's collected-items label and shows it, when there is one.
+  static void showCollected(const std::string& message);
+
  protected:
   // Whether this pickup was used already or its object went (timed out, back in the pool).
   bool taken() const { return used_ || objectGone(); }
@@ -37,8 +40,6 @@ class GamePickup : public iw::kit::KitPickup {
   // A weapon refilled that the player did not own yet (one that reloads, not reloading now)
   // becomes owned and is taken in hand.
   static void ownAndSelect(iw::kit::Weapon& weapon, iw::kit::WeaponInventory& inventory);
-  // Writes `message` into the match's collected-items label and shows it, when there is one.
-  static void showCollected(const std::string& message);
   // The game note of a pickup of `kind` taken ("pickup", kind).
   void notePickup(const char* kind) const;
 

@@ -83,7 +83,7 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
     totalGernade = count;
   }
   if (totalGernade != 0 && iw::kit::TouchControls::of(engine()).button("Throw Grenade")) {
-    if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound("specify fire on target");
+    OrbelSoundManager::Play("specify fire on target");
   }
 }
 

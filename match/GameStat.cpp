@@ -24,15 +24,6 @@ const bool kReset = iw::registerClassStateReset([] {
   GameStat::myPoints = GameStat::oponentsPoints = GameStat::DummyVar = 0;
 });
 
-void playSound(const std::string& name) {
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound(name);
-}
-void playClick() {
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlayBtnClickSound();
-}
-void logEvent(const std::string& name) {
-  if (auto analytics = OrbelAnalyticsManager::Instance()) analytics->LogEvent(name);
-}
 void show(const iw::Handle<iw::GameObject>& object, bool active) {
   if (object) object->setActive(active);
 }
@@ -210,14 +201,14 @@ void GameStat::CheckTalents() {
 
 void GameStat::PauseFun() {
   show(miniMapCanvas, false);
-  playClick();
+  OrbelSoundManager::Click();
   show(PausePanel, true);
   engine().setTimeScale(0.0f);
 }
 
 void GameStat::ResumeFun() {
   show(miniMapCanvas, true);
-  playClick();
+  OrbelSoundManager::Click();
   show(PausePanel, false);
   engine().setTimeScale(1.0f);
 }
@@ -229,7 +220,7 @@ void GameStat::SetTimeScaleToZero() {
 // --- Completion --------------------------------------------------------------------------------
 
 void GameStat::CompleteFun() {
-  playSound("iSR-Well_Done");
+  OrbelSoundManager::Play("iSR-Well_Done");
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
   if (manager) manager->useTime = false;
   if (auto* counter = getComponent<EnemyCounter>();
@@ -244,7 +235,7 @@ void GameStat::CompleteFun() {
     int complete = GameConfiguration::GetCompleteLevel(env);
     if (lvl == 0 && GameConfiguration::GetTutorialStatus() == 0) GameConfiguration::SetTutorialStatus(1);
     if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
-      logEvent("MP_EP_" + std::to_string(env + 1) + "_complt");
+      OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(env + 1) + "_complt");
       GameConfiguration::SetSelectedEnvironment(env + 1 <= 2 ? env + 1 : 0);
     } else if (manager) {
       lvl += 1;
@@ -262,7 +253,7 @@ void GameStat::CompleteFun() {
           }
           GameConfiguration::SetSelectedLevel(0);
         }
-        logEvent("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl) + "_complt");
+        OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl) + "_complt");
       } else if (lvl < GameConfiguration::GetCompleteLevel(env)) {
         GameConfiguration::SetSelectedLevel(lvl);
       }
@@ -355,12 +346,12 @@ void GameStat::Fail1() {
     int env = GameConfiguration::GetSelectedEnvironment();
     int lvl = GameConfiguration::GetSelectedLevel();
     if (teamBattle()) {
-      logEvent("MP_EP_" + std::to_string(env + 1) + "_fail");
+      OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(env + 1) + "_fail");
     } else {
-      logEvent("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl + 1) + "_fail");
+      OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl + 1) + "_fail");
     }
   } else if (infinite == "Yes") {
-    logEvent("Infinite Mode Level Fail!!!");
+    OrbelAnalyticsManager::Log("Infinite Mode Level Fail!!!");
   }
   engine().setTimeScale(0.0f);
 }
@@ -424,7 +415,7 @@ iw::Routine GameStat::DisableHeadShot() {
 // --- Leaving -----------------------------------------------------------------------------------
 
 void GameStat::leaveMatch() {
-  playClick();
+  OrbelSoundManager::Click();
   show(loadingScreen, true);
   myPoints = 0;
   oponentsPoints = 0;
@@ -491,7 +482,7 @@ void GameStat::GernadePanelDisable() {
 
 void GameStat::RewardClose() {
   show(rewardPanel, false);
-  playClick();
+  OrbelSoundManager::Click();
 }
 
 void GameStat::CustomCrossPromoClick() { engine().application().openURL(crossPromoLink); }

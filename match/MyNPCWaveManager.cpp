@@ -27,10 +27,6 @@ iw::Handle<MyNPCWaveManager> MyNPCWaveManager::instance;
 namespace {
 const bool kReset = iw::registerClassStateReset([] { MyNPCWaveManager::instance = {}; });
 
-void logEvent(const std::string& name) {
-  if (auto analytics = OrbelAnalyticsManager::Instance()) analytics->LogEvent(name);
-}
-
 iw::kit::WaypointGroup* routeOf(const iw::Handle<iw::GameObject>& parent, std::size_t child) {
   if (!parent || child >= parent->transform().childCount()) return nullptr;
   return parent->transform().child(child).gameObject().getComponent<iw::kit::WaypointGroup>();
@@ -132,7 +128,7 @@ void MyNPCWaveManager::Initialization() {
   activeEnvironment_Logic = &env_Enem_Player_SP_Array[0];
   if (gameMode == Mode::MULTIPLAYER) {
     choosePlayerSpawnPoint();
-    logEvent("MP_EP_" + std::to_string(current_Environment_Number + 1) + "_Play");
+    OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(current_Environment_Number + 1) + "_Play");
     totalEnemies = kTeamBattleEnemies;
     return;
   }
@@ -149,7 +145,7 @@ void MyNPCWaveManager::Initialization() {
   companion_Transform = iw::Handle<iw::GameObject>(spawnPoint(randomCompanionPoint));
   GiftBoxesState(true);
   totalEnemies = totalEnemies_To_Be_Killed;
-  logEvent("SP_EP_" + std::to_string(current_Environment_Number + 1) + "_lvl_" +
+  OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(current_Environment_Number + 1) + "_lvl_" +
            std::to_string(current_Level_Number + 1) + "_Play");
 }
 
@@ -337,7 +333,7 @@ void MyNPCWaveManager::Check_If_Enemy_Killed() {
 
 iw::Routine MyNPCWaveManager::EnemyDownSoundCR() {
   co_await iw::seconds(0.5);
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound("iSR-Enemy_Down");
+  OrbelSoundManager::Play("iSR-Enemy_Down");
 }
 
 void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
@@ -363,7 +359,7 @@ iw::Routine MyNPCWaveManager::LevelComplete() {
   if (stat->controls) stat->controls->setActive(false);
   co_await iw::seconds(0.5);
   if (!(stat = GameStat::instance.get())) co_return;
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound("Victory");
+  OrbelSoundManager::Play("Victory");
   if (stat->missionCompleteVictory) stat->missionCompleteVictory->setActive(true);
   co_await iw::seconds(3.5);
   if (!(stat = GameStat::instance.get())) co_return;

@@ -14,10 +14,6 @@ iw::Handle<OnObjectives> OnObjectives::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { OnObjectives::instance = {}; });
-
-void playSound(const std::string& name) {
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlaySound(name);
-}
 }  // namespace
 
 void OnObjectives::awake() { iw::claimSingleInstance(instance, *this); }
@@ -28,7 +24,7 @@ void OnObjectives::MyFun() {
 
 void OnObjectives::OkButtonWork() {
   // The kit has no footstep component whose ground check would be refreshed here.
-  if (auto sound = OrbelSoundManager::Instance()) sound->PlayBtnClickSound();
+  OrbelSoundManager::Click();
   startRoutine(PlayStartSFX());
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().setTimeScale(1.0f);
@@ -42,23 +38,23 @@ void OnObjectives::OkButtonWork() {
 
 iw::Routine OnObjectives::PlayStartSFX() {
   co_await iw::seconds(0.5);
-  playSound("iSR-Good_Luck");
+  OrbelSoundManager::Play("iSR-Good_Luck");
   co_await iw::seconds(1.0);
-  playSound("iSR-Go_Go_Go");
+  OrbelSoundManager::Play("iSR-Go_Go_Go");
   startRoutine(PlayStartSFXLoop());
 }
 
 iw::Routine OnObjectives::PlayStartSFXLoop() {
   for (;;) {
     co_await iw::seconds(4.0);
-    playSound("fire2");
+    OrbelSoundManager::Play("fire2");
     co_await iw::seconds(6.0);
-    playSound("You are someone else");
+    OrbelSoundManager::Play("You are someone else");
     co_await iw::seconds(6.0);
-    playSound("fireonenemy");
+    OrbelSoundManager::Play("fireonenemy");
     co_await iw::seconds(3.0);
-    playSound("specify fire on target");
+    OrbelSoundManager::Play("specify fire on target");
     co_await iw::seconds(7.0);
-    playSound("take that");
+    OrbelSoundManager::Play("take that");
   }
 }

@@ -17,6 +17,13 @@ class OrbelSoundManager : public iw::Behaviour {
   // The registered sound manager; absent until one registers, and callers skip their call then.
   static iw::Handle<OrbelSoundManager> _instance;
   static iw::Handle<OrbelSoundManager> Instance() { return _instance; }
+  // The registered manager's effect `name` and button click; nothing without a manager.
+  static void Play(const std::string& name) {
+    if (auto sound = Instance()) sound->PlaySound(name);
+  }
+  static void Click() {
+    if (auto sound = Instance()) sound->PlayBtnClickSound();
+  }
 
   void awake() override;
   void start() override;
