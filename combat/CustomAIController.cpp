@@ -15,6 +15,7 @@ void CustomAIController::start() {
   if (healthCanvas) healthCanvas->setActive(manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER);
   drawIdentity();
   damage_ = iw::Handle<iw::kit::CharacterDamage>(getComponent<iw::kit::CharacterDamage>());
+  if (damage_) initialHitPoints_ = damage_->hitPoints;
   // The kill feed names the fighter by its plate.
   if (damage_ && !playerName.empty()) damage_->displayName = playerName;
 }
@@ -22,7 +23,7 @@ void CustomAIController::start() {
 void CustomAIController::update() {
   iw::kit::CharacterDamage* damage = damage_.get();
   if (!healthBarFiller || !damage || !healthCanvas || !healthCanvas->activeInHierarchy()) return;
-  float full = damage->maxHitPoints;
+  float full = initialHitPoints_;
   healthBarFiller->fillAmount = full > 0.0f ? std::clamp(damage->hitPoints / full, 0.0f, 1.0f) : 0.0f;
 }
 

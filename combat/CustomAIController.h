@@ -16,7 +16,7 @@
 class CustomAIController : public iw::Behaviour {
  public:
   iw::Handle<iw::Image> playerIcon, playerFlag;
-  iw::Handle<iw::Image> healthBarFiller;  // fill: remaining over full hit points
+  iw::Handle<iw::Image> healthBarFiller;  // fill: remaining over initial hit points
   iw::Handle<iw::Text> nametext;
   std::string playerName;
   int factionNumber = 2;  // 1: the player's team; any other value: the enemy team
@@ -41,4 +41,5 @@ class CustomAIController : public iw::Behaviour {
   // A uniform index into a list of `count` entries, or none (with an error naming `list`) when it is empty.
   std::optional<int> draw(std::size_t count, const char* list) const;
   iw::Handle<iw::kit::CharacterDamage> damage_;
+  float initialHitPoints_ = 0.0f;  // what the fighter had at its first frame, after the match set it up
 };

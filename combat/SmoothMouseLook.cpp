@@ -33,6 +33,10 @@ void SmoothMouseLook::start() {
 void SmoothMouseLook::update() {
   const iw::FrameTime& time = engine().time();
   iw::kit::TouchControls& touch = iw::kit::TouchControls::of(engine());
+  // Flipping the target-assist switch (the kit's toggle button, also under a pause) drops the lock.
+  const int assist = GameConfiguration::GetTargetAssist();
+  if (assist != assistSwitch_) closestEnemy.reset();
+  assistSwitch_ = assist;
   // 1-2. A paused game frees the cursor and leaves the view alone.
   if (time.timeScale <= 0.0f || time.smoothDeltaTime <= 0.0f) {
     touch.cursorLocked = false;
@@ -74,7 +78,7 @@ void SmoothMouseLook::update() {
   if (thirdPerson) return;
 
   // 11-12. The assist or the idle smoothing gives this frame's fraction.
-  if (GameConfiguration::GetTargetAssist() == 1 && std::fabs(touch.lookX() * sensitivityAmt) < 2.0f) {
+  if (assist == 1 && std::fabs(touch.lookX() * sensitivityAmt) < 2.0f) {
     smoothFactor = TargetAssist();
   } else {
     closestEnemy.reset();
@@ -126,7 +130,8 @@ float SmoothMouseLook::TargetAssist() {
   float dt = engine().time().deltaTime;
   iw::Vector3 lookAt = closestEnemy->transform().position() + iw::Vector3{0.0f, 1.2f, 0.0f};
   if (lookAtTransform) lookAtTransform->transform().setPosition(lookAt);
-  transform().setRotation(iw::math::slerp(transform().localRotation, iw::math::lookRotation(lookAt - eye), dt / 6.0f * 40.0f));
+  transform().setRotation(
+      iw::math::slerp(transform().localRotation, iw::math::lookRotation(lookAt - eye), dt / 6.0f * 40.0f));
   originalRotation = transform().localRotation;
   // The quaternion's components, not angles: they restart the manual angles near 0 on the new base.
   rotationX = transform().localRotation.x;

@@ -64,4 +64,5 @@ class SmoothMouseLook : public iw::Behaviour {
   // One assist step; returns the smoothing fraction of this frame.
   float TargetAssist();
   float IdleSmoothing();
+  int assistSwitch_ = 0;  // the target-assist switch as the last frame read it
 };

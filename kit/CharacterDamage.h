@@ -16,10 +16,9 @@ namespace iw::kit {
 class CharacterDamage : public Behaviour {
  public:
   float hitPoints = 100.0f;
-  float maxHitPoints = 100.0f;
   int side = 2;
-  bool friendly = false;  // on the player's side: the player's own shots and assists leave it alone
-  std::string displayName;  // what the kill feed and name plates show; the object's name when empty
+  bool friendly = false;        // on the player's side: the player's own shots and assists leave it alone
+  std::string displayName;      // what the kill feed and name plates show; the object's name when empty
   Handle<GameObject> deadBody;  // template put in the fighter's place when it dies
 
   struct Hit {
@@ -45,7 +44,6 @@ class CharacterDamage : public Behaviour {
 
   static void reflect(FieldList<CharacterDamage>& f) {
     f.field("hitPoints", &CharacterDamage::hitPoints)
-        .field("maxHitPoints", &CharacterDamage::maxHitPoints)
         .field("side", &CharacterDamage::side)
         .field("friendly", &CharacterDamage::friendly)
         .field("displayName", &CharacterDamage::displayName)

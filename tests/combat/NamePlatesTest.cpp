@@ -104,6 +104,25 @@ TEST_F(NamePlatesTest, EachFighterDrawsANameOfItsTeamAFlagAndAnIconAndTheKillFee
   EXPECT_THAT(notes, Contains("death " + enemy.playerName + " side=2"));
 }
 
+TEST_F(NamePlatesTest, TheHealthBarMeasuresWhatIsLeftAgainstWhatTheFighterSpawnedWith) {
+  teamBattle();
+  struct Case {
+    float spawned, lost, fill;
+  };
+  for (Case c : {Case{40.0f, 0.0f, 1.0f}, Case{40.0f, 20.0f, 0.5f}, Case{200.0f, 50.0f, 0.75f}}) {
+    SCOPED_TRACE(testing::Message() << c.spawned << " less " << c.lost);
+    CustomAIController& plate = fighter(2);
+    auto& damage = *plate.getComponent<kit::CharacterDamage>();
+    damage.hitPoints = c.spawned;  // as the match sets a fighter up when it spawns it
+    begin(plate);
+    kit::DamageInfo shot;
+    shot.amount = c.lost;
+    damage.takeDamage(shot);
+    frame();
+    EXPECT_FLOAT_EQ(plate.healthBarFiller->fillAmount, c.fill);
+  }
+}
+
 TEST_F(NamePlatesTest, WithoutTheMatchOrItsDataAFighterKeepsTheSceneNameAndAnEmptyListIsReported) {
   CustomAIController& alone = fighter(2, "Alone");
   begin(alone);

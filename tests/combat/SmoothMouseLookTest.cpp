@@ -116,6 +116,19 @@ TEST_F(SmoothMouseLookTest, TheAssistLocksWithinTwentyDegreesAndAFastDragRelease
   EXPECT_FALSE(look->isAutoAiming);
 }
 
+TEST_F(SmoothMouseLookTest, FlippingTheAssistSwitchDropsTheLockEvenUnderAPause) {
+  GameConfiguration::SetTargetAssist(1);
+  enemyAt(10.0f);
+  frame();
+  ASSERT_TRUE(look->closestEnemy);
+  engine.setTimeScale(0.0f);
+  GameConfiguration::SetTargetAssist(0);  // off and on again on the pause panel
+  frame();
+  GameConfiguration::SetTargetAssist(1);
+  frame();
+  EXPECT_FALSE(look->closestEnemy);
+}
+
 TEST(SmoothMouseLookSight, ZoomingScalesTheEffectiveSensitivity) {
   iw::Engine engine;
   iw::GameObject& player = engine.createObject("Player");

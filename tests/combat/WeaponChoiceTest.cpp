@@ -119,6 +119,19 @@ TEST_F(WeaponPanelTest, TheGiftBoxNeverOffersTheFirstEntryAndItsLastButtonNeedsA
   EXPECT_THAT(log.texts(), IsEmpty());
 }
 
+TEST_F(WeaponPanelTest, TheGiftBoxsLastButtonFollowsTheProfileLikeTheOthers) {
+  auto& gift = stat->weaponGiftPanel->addComponent<WeaponBoxGift>();
+  addButtons(gift, 2);  // the last button offers the shotgun, entry 2
+  gift.weaponsBtns[1].mainButton->interactable = true;
+  stat->weaponGiftPanel->setActive(true);
+  EXPECT_THAT(pressable(gift), ElementsAre(true, false));  // the shotgun is not owned
+
+  GameConfiguration::SetIntegerKeyValue("SHOTGUN", 1);  // bought meanwhile
+  stat->weaponGiftPanel->setActive(false);
+  stat->weaponGiftPanel->setActive(true);
+  EXPECT_THAT(pressable(gift), ElementsAre(true, true));
+}
+
 TEST_F(WeaponPanelTest, TakingAGiftRemovesTheBoxOutsideWavesAndEveryBoxInWavesWithAManager) {
   struct Case {
     int mode;

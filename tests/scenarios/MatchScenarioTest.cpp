@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,7 +63,9 @@ class MatchScenarioTest : public ::testing::Test {
     }
     return fields;
   }
-  static int number(const std::map<std::string, std::string>& r, const std::string& key) { return std::stoi(r.at(key)); }
+  static int number(const std::map<std::string, std::string>& r, const std::string& key) {
+    return std::stoi(r.at(key));
+  }
   static int cashAfter(const std::map<std::string, std::string>& r) {
     const std::string& cash = r.at("cash");
     return std::stoi(cash.substr(cash.find("->") + 2));
@@ -140,11 +143,33 @@ TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver)
   EXPECT_EQ(transcript.find("result "), std::string::npos);
 }
 
+TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion) {
+  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 1});
+  ASSERT_EQ(result(transcript)["outcome"], "complete") << transcript;
+  ASSERT_EQ(transcript.find("] flag captured\n"), std::string::npos) << "won by the flag:\n" << transcript;
+  // Each line without its time stamp.
+  std::vector<std::string> lines;
+  std::istringstream in(transcript);
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find("] ") + 2));
+  auto lastDeath = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+    return line.starts_with("death ") && line.ends_with(" side=2");
+  });
+  ASSERT_NE(lastDeath, lines.rend());
+  auto isTimeScale = [](const std::string& line) { return line.starts_with("time scale "); };
+  auto before = std::find_if(lastDeath, lines.rend(), isTimeScale);
+  auto after = std::find_if(lastDeath.base(), lines.end(), isTimeScale);
+  ASSERT_NE(before, lines.rend());
+  ASSERT_NE(after, lines.end());
+  EXPECT_EQ(*before, "time scale 0.1") << transcript;
+  EXPECT_EQ(*after, "time scale 1") << transcript;
+}
+
 TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
   std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 3});
   std::regex levels(R"(result mode=waves map=0 level=(\d+) outcome=complete)");
   std::vector<int> played;
-  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), levels); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), levels); it != std::sregex_iterator();
+       ++it) {
     played.push_back(std::stoi((*it)[1]));
   }
   EXPECT_EQ(played, (std::vector<int>{0, 1, 2}));

@@ -131,6 +131,9 @@ def panels():
             obj("DummyFireButton", id="dummyFireButton", active=False),
             obj("AutoFireButton", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleAutoFire")]),
                 id="autoFireButton"),
+            # The target-assist switch of the match; the pause panel shows and hides it.
+            obj("TargetAssist", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleTargetAssist")]),
+                id="targetAssist"),
             obj("ZoomSlider", comp("ScrollView"), id="zoomSlider")]),
         obj("MiniMap", id="miniMap"),
         obj("PlayerCanvas", id="playerCanvas", children=[
@@ -196,7 +199,7 @@ def fighter_template(name, shown, side, brain, dead_body, drop):
         image("Flag", id=self_id + "Flag"), image("Icon", id=self_id + "Icon")])
     return obj(name,
                comp("CapsuleCollider", radius=0.35, height=1.5, center=[0, 0.75, 0]),
-               comp("CharacterDamage", side=side, hitPoints=100, maxHitPoints=100, displayName=shown,
+               comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
                comp("FighterBrain", **brain),
                comp("CustomAIController", nametext="@%sName/Text" % self_id, healthBarFiller="@%sHealth/Image" % self_id,
@@ -265,9 +268,11 @@ def launcher(prefix):
 
 
 def rocket(prefix):
-    return obj(prefix + "Rocket", comp("SphereCollider", radius=0.15), comp("Rigidbody"),
+    # velocity x the physics step (0.0334 s, set by the quality adjuster) is its speed: 30 units a
+    # second, one unit a step, less than the rocket and a body or a wall measure together.
+    return obj(prefix + "Rocket", comp("SphereCollider", radius=0.25), comp("Rigidbody"),
                comp("AudioPlayer", clip="clip:explosion"),
-               comp("MissileAddForce", velocity=1500.0, isDisableMissile=True, missileModel="@rocketModel",
+               comp("MissileAddForce", velocity=900.0, isDisableMissile=True, missileModel="@rocketModel",
                     particleEffect="@rocketTrail"),
                id="rocket", children=[obj("Model", id="rocketModel"),
                                       obj("Trail", comp("ParticleEffect", loop=True), id="rocketTrail", active=False),
@@ -313,9 +318,16 @@ def player(prefix):
         weapon("Grenades", GRENADE_WEAPON, "grenades", True, active=False, cycleSelect=False, nonReloadable=True,
                ammo=0),
     ]
-    camera = obj("Camera", comp("Camera", fieldOfView=60),
-                 comp("SmoothMouseLook", npcRegistry="@registry/FighterRegistry"),
-                 id="cam", tag="MainCamera", position=[0, 1.6, 0], children=weapons)
+    # The assist tests a line to an enemy's chest (its body spans 0 to 1.56 above its feet) as far
+    # as a fighter sees across the map.
+    look = comp("SmoothMouseLook", npcRegistry="@registry/FighterRegistry", heightValue=1.0, rangeTargetAssist=45.0,
+                lookAtTransform="@assistLookAt")
+    # The finishing shot leaves from the player's eye, along the line the shot that asked for it took;
+    # its camera starts behind the player's right shoulder.
+    shot_points = [obj("BulletStart", id="bulletStart"),
+                   obj("BulletCamStart", id="bulletCamStart", position=[0.6, 0.3, -1.5])]
+    camera = obj("Camera", comp("Camera", fieldOfView=60), look,
+                 id="cam", tag="MainCamera", position=[0, 1.6, 0], children=weapons + shot_points)
     controller = comp(
         "CustomCharacterController", fpSPlayer="@player/PlayerCharacter", playerWeapons="@player/WeaponInventory",
         medicKitText="@medicCount/Text", flagCapturedSound="@player/AudioPlayer",
@@ -354,6 +366,41 @@ def gift_panel(count=5):
                id="giftPanel", active=False, children=buttons)
 
 
+# --- The finishing shot, quality, the assist's aim point -----------------------------------------
+
+BULLET_SPEED = 20.0
+STEP = 0.0334  # the physics step the quality adjuster sets
+
+
+def bullet_cam():
+    """The finishing shot's rig: controller, time-scale holder, bullet, its camera and the blood burst.
+
+    The bullet moves at most BULLET_SPEED x STEP (0.67 units) a physics step, less than twice its
+    radius, so between two steps it cannot pass the body part it flies at without touching it.
+    """
+    radius = 0.4
+    assert BULLET_SPEED * STEP < 2 * radius
+    controller = comp("BulletActionCam.BulletCamController", bullet="@camBullet", timeScaleController="@timeScale",
+                      cameraObj="@bulletCamRig", objectsToDisable=["@controls", "@playerCanvas", "@miniMap"],
+                      camStartingPoint="@bulletCamStart", bloodEffect="@bloodEffect", bulletStartingPoint="@bulletStart",
+                      fireAudioClip="clip:gun_shot")
+    return obj("BulletCam", comp("AudioPlayer"), controller, id="bulletCam", children=[
+        obj("TimeScale", comp("BulletActionCam.TimeScaleController"), id="timeScale", active=False),
+        obj("Bullet", comp("SphereCollider", radius=radius), comp("Rigidbody"),
+            comp("BulletActionCam.Bullet", bulletSpeed=BULLET_SPEED, bulletMuzzleFlash="@bulletFlash"), id="camBullet", active=False,
+            children=[obj("MuzzleFlash", id="bulletFlash", active=False)]),
+        obj("CameraRig", comp("BulletActionCam.CameraFollow", target="@camBullet"), id="bulletCamRig", active=False,
+            children=[obj("Camera", comp("Camera", fieldOfView=60))]),
+        obj("BloodEffect", id="bloodEffect", active=False)])
+
+
+def quality():
+    # A step down is taken after 5 s below 30 frames a second.
+    return [obj("Sun", comp("Light", shadows=2), id="sun", rotation=[50, -30, 0]),
+            obj("QualitySettings", comp("QualitySettingsAdjusterScript", thisSceneType=1, timerForFPS_Low=5.0,
+                                        Lightt="@sun/Light"))]
+
+
 # --- Maps -------------------------------------------------------------------------------------
 
 def box(name, x, z, sx, sz, height=2.5):
@@ -372,27 +419,27 @@ def environment(cover, size=60):
 
 MAPS = [
     dict(name="Harbour", flag=(0, -6), door=(20, 6),
-         pickups=[("Health", -16, 4), ("Coins", 4, -12), ("Coins", -4, 18), ("Bullets", 12, 6), ("Grenades", -6, -10), ("Weapon", 16, -16)], cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
+         pickups=[("Health", -16, 4), ("Coins", 4, -12), ("Coins", -4, 18), ("Bullets", 12, 6), ("Grenades", -6, -10), ("Weapon", 16, -16), ("Medikit", -10, -2)], cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
          points=[(-22, -22), (22, -22), (-22, 22), (22, 22), (0, -24), (0, 24), (-24, 0), (24, 0), (-12, 18),
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
          start=4, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
-         pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
+         pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
          start=5, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
-         pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
+         pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
          start=5, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
     dict(name="Outpost", flag=(0, 0), door=(22, -18),
-         pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
+         pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20), ("Medikit", 12, 10)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
          points=[(-24, -24), (24, -24), (-24, 24), (24, 24), (-12, -24), (12, 24), (-24, 12), (24, -12), (0, -20),
                  (0, 20), (-20, 0), (20, 0)],
@@ -406,8 +453,13 @@ def pickup(kind, index, x, z):
     trigger = comp("BoxCollider", isTrigger=True, size=[1.5, 2, 1.5], center=[0, 1, 0])
     name = "%s%d" % (kind, index)
     if kind == "Health":
-        return obj(name, trigger, comp("HealthKitPickup", healthToAdd=60, automatic=False,
+        # Heals on contact.
+        return obj(name, trigger, comp("HealthKitPickup", healthToAdd=60, automatic=True,
                                        pickupSound="clip:pickup_health"), tag="pickuphealthkit", position=[x, 0, z])
+    if kind == "Medikit":
+        # Offers the health pickup button, which stocks a medikit for the medic button.
+        return obj(name, trigger, comp("HealthKitPickup", healthToAdd=60, pickupSound="clip:pickup_health"),
+                   position=[x, 0, z])
     if kind == "Coins":
         return obj(name, trigger, comp("PickupCoins", CoinstoAdd=100, pickupSound="clip:reward"), tag="pickupcoins",
                    position=[x, 0, z])
@@ -469,6 +521,9 @@ def scene(map_index):
             obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
                 tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]]),
             pickups(layout["pickups"]),
+            bullet_cam(),
+            obj("AssistLookAt", id="assistLookAt"),
+            *quality(),
             obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
                 tag="Door", position=[layout["door"][0], 0, layout["door"][1]]),
         ],

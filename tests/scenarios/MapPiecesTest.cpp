@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/CustomCharacterController.h"
+#include "engine/BuildList.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "game/GameComponents.h"
+#include "kit/CharacterDamage.h"
+#include "kit/FighterBrain.h"
+#include "kit/PlayerCharacter.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+#include "support/Frames.h"
+
+namespace iw::test {
+namespace {
+
+using ::testing::Contains;
+
+// The first map as a waves match starts it, with nobody else in it (no enemy batches, no
+// companion), so a test can place what it needs.
+class MapPiecesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { load(); }
+
+  void load() {
+    registerGameComponents(ComponentRegistry::global());
+    engine = std::make_unique<Engine>();
+    engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
+    GameConfiguration::SetFirstTimePlay();
+    GameConfiguration::SetSelectedMode(0);
+    engine->addNoteListener([this](std::string_view kind, std::string_view text) {
+      notes.push_back(std::string(kind) + " " + std::string(text));
+    });
+    engine->loadSceneNow("Map1");
+    MyNPCWaveManager::instance->typesOfNPC.clear();
+    MyNPCWaveManager::instance->teamMembers.clear();
+    engine->tick(kFrameDelta);
+    glue = CustomCharacterController::instance.get();
+    ASSERT_TRUE(glue && glue->fpSPlayer);
+    player = glue->fpSPlayer.get();
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine->tick(kFrameDelta);
+  }
+  void walkInto(const std::string& name) {
+    GameObject* target = engine->find(name);
+    ASSERT_TRUE(target) << name;
+    player->transform().setPosition(target->transform().position());
+    step(3);  // a physics step or more
+  }
+  bool press(const std::string& name) {
+    GameObject* object = engine->find(name);
+    Button* button = object ? object->getComponent<Button>() : nullptr;
+    return button && button->press();
+  }
+
+  // Degrees between the view and an enemy's upper body after a second of play without touching
+  // the screen, the enemy standing still 15 units off, 12 degrees to the right of the view.
+  float degreesOffAnEnemyAfterASecond() {
+    player->transform().setPosition({0.0f, 0.0f, -20.0f});  // open ground in front of the flag
+    step();
+    const Transform& eye = Camera::main(*engine)->transform();
+    Vector3 ahead = eye.forward();
+    ahead.y = 0.0f;
+    Vector3 side = math::angleAxis(12.0f, math::kUp) * glm::normalize(ahead);
+    Vector3 feet = eye.position() + side * 15.0f;
+    feet.y = 0.0f;
+    const GameObject* raider = engine->findTemplate("M1_Raider");
+    EXPECT_TRUE(raider);
+    if (!raider) return 0.0f;
+    GameObject& enemy = engine->instantiate(*raider, feet, Quaternion{1, 0, 0, 0});
+    step();  // it joins the registry of live fighters
+    enemy.getComponent<kit::FighterBrain>()->setEnabled(false);
+    Vector3 chest = enemy.transform().position() + Vector3{0.0f, 1.2f, 0.0f};
+    std::optional<RaycastHit> sight = PhysicsWorld::of(*engine).raycast(eye.position(), chest - eye.position());
+    EXPECT_TRUE(sight && sight->gameObject().transform().isChildOf(enemy.transform())) << "the enemy is in plain view";
+    step(60);
+    return math::angle(eye.forward(), chest - eye.position());
+  }
+
+  std::unique_ptr<Engine> engine;
+  CustomCharacterController* glue = nullptr;
+  kit::PlayerCharacter* player = nullptr;
+  std::vector<std::string> notes;
+};
+
+TEST_F(MapPiecesTest, TheTargetAssistSwitchOfTheMatchTurnsTheViewOntoAnEnemy) {
+  float without = degreesOffAnEnemyAfterASecond();
+  EXPECT_NEAR(without, 12.0f, 1.0f);
+
+  load();
+  ASSERT_TRUE(press("TargetAssist"));
+  EXPECT_EQ(GameConfiguration::GetTargetAssist(), 1);
+  float with = degreesOffAnEnemyAfterASecond();
+  EXPECT_LT(with, 3.0f);
+  EXPECT_LT(with, without);
+}
+
+TEST_F(MapPiecesTest, AHealthKitHealsOnContactWhileAMedikitWaitsForItsButtonAndStocksOne) {
+  GameObject& healthButton = glue->pickupHealthBtn->gameObject();
+  int offered = 0;
+  engine->addActiveListener([&](GameObject& object, bool active) {
+    if (&object == &healthButton && active) ++offered;
+  });
+
+  player->applyDamage(100.0f);
+  float hurt = player->hitPoints;
+  walkInto("Health0");
+  EXPECT_FLOAT_EQ(player->hitPoints, hurt + 60.0f);
+  EXPECT_FALSE(engine->find("Health0"));
+  EXPECT_THAT(notes, Contains("pickup health"));
+  EXPECT_EQ(offered, 0);
+
+  walkInto("Medikit6");
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_TRUE(healthButton.activeInHierarchy()) << "frame " << frame;
+    step();
+  }
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(glue->medicKitText->text, "0");
+  ASSERT_TRUE(glue->pickupHealthBtn->press());
+  step();
+  EXPECT_EQ(glue->medicKitText->text, "1");
+  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0), 1);
+  EXPECT_FALSE(engine->find("Medikit6"));
+  EXPECT_FALSE(healthButton.activeInHierarchy());
+  EXPECT_FLOAT_EQ(player->hitPoints, hurt + 60.0f);  // stocked, not healed
+}
+
+}  // namespace
+}  // namespace iw::test
