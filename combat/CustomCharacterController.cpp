@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "combat/BulletsAllpickup.h"
 #include "combat/GamePickup.h"
@@ -177,7 +178,7 @@ void CustomCharacterController::flagCaptured(iw::GameObject& flag) {
   // In a waves match played by level, the flag completes the level. Story milestones are counted
   // by the story route.
   bool byLevel = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No";
-  if (byLevel && GameConfiguration::GetSelectedMode() == 0) {
+  if (byLevel && GameConfiguration::GetGameMode() == GameMode::Waves) {
     if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->FlagCaptured();
   }
   if (flagCapturedSound) flagCapturedSound->play();
@@ -311,16 +312,9 @@ void CustomCharacterController::RefillPlayerHealth() {
   if (fpSPlayer && fpSPlayer->dead()) return;
   if (fpSPlayer) {
     // The full hit points of the match: waves and team battles; a story match keeps its own.
-    switch (GameConfiguration::GetSelectedMode()) {
-      case 0:
-        fpSPlayer->hitPoints = kWavesHitPoints;
-        break;
-      case 2:
-        fpSPlayer->hitPoints = kTeamBattleHitPoints;
-        break;
-      default:
-        break;
-    }
+    std::optional<GameMode> mode = GameConfiguration::GetGameMode();
+    if (mode == GameMode::Waves) fpSPlayer->hitPoints = kWavesHitPoints;
+    if (mode == GameMode::TeamBattle) fpSPlayer->hitPoints = kTeamBattleHitPoints;
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }
   totalMedicKitsAvailable -= 1;

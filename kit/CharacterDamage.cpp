@@ -10,7 +10,7 @@ namespace iw::kit {
 void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   if (dead_) return;
   MatchReports& reports = MatchReports::of(engine());
-  bool teamBattle = reports.kind() == MatchKind::TeamBattle;
+  bool teamBattle = reports.mode() == GameMode::TeamBattle;
   if (info.fromPlayer && teamBattle) MatchReports::call(reports.killNames, "Player", shownName());
   hits_.push_back({info, headPart});
   hitPoints -= info.amount;

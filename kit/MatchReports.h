@@ -4,9 +4,11 @@
 // The game fills the hooks in when its match objects exist; an empty hook is skipped, so the kit
 // fights the same way in a scene without a match (the duel, tests). One per engine.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
+#include "kit/GameMode.h"
 
 namespace iw {
 class Engine;
@@ -15,15 +17,13 @@ class Transform;
 
 namespace iw::kit {
 
-// What kind of match the running scene plays, as far as the kit's reports differ by it.
-enum class MatchKind { None, Waves, TeamBattle, Story };
-
 class MatchReports {
  public:
   explicit MatchReports(Engine&) {}
   static MatchReports& of(Engine& engine);
 
-  std::function<MatchKind()> matchKind;
+  // The mode of the match the running scene plays; none outside a match.
+  std::function<std::optional<GameMode>()> matchMode;
   // Whether fighters may shoot at all (no once a match has ended).
   std::function<bool()> fightersMayShoot;
 
@@ -50,7 +50,7 @@ class MatchReports {
   std::function<bool(const Transform& gunPoint, Vector3 hitPoint)> finishingShot;
   std::function<bool()> finishingShotRunning;
 
-  MatchKind kind() const { return matchKind ? matchKind() : MatchKind::None; }
+  std::optional<GameMode> mode() const { return matchMode ? matchMode() : std::nullopt; }
   bool mayShoot() const { return !fightersMayShoot || fightersMayShoot(); }
   bool inFinishingShot() const { return finishingShotRunning && finishingShotRunning(); }
 

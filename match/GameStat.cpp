@@ -11,6 +11,7 @@
 #include "match/MatchReportsBridge.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
 #include "startup/OrbelSoundManager.h"
 
 iw::Handle<GameStat> GameStat::instance;
@@ -186,7 +187,9 @@ void GameStat::CheckTalents() {
     if (level <= 4) write(this->*row.text, row.byLevel[level - 1]);
     show(this->*row.row, true);
   };
-  auto level = [](int talent) { return GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(talent), 0); };
+  auto level = [](int talent) {
+    return GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(talent), 0);
+  };
   if (playerComponent) showRow(kHealthRow, level(0));
   if (weaponBehavior) {
     showRow(kBulletsRow, level(2));
@@ -429,14 +432,7 @@ void GameStat::Next() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
   if (!manager) return;
   int index = engine().activeScene().buildIndex;
-  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
-    switch (index) {
-      case 2: index = 3; break;
-      case 3: index = 4; break;
-      case 4: index = 2; break;
-      default: break;
-    }
-  }
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) index = GameScenes::nextTeamBattleMap(index);
   engine().releaseMemory();
   engine().loadScene(index);
 }
@@ -450,7 +446,7 @@ void GameStat::Restart() {
 void GameStat::Home() {
   leaveMatch();
   engine().releaseMemory();
-  engine().loadScene("MainMenu");
+  engine().loadScene(GameScenes::kMainMenuName);
 }
 
 void GameStat::CheckRateUsPanelState() {

@@ -10,17 +10,15 @@
 
 namespace {
 
-using iw::kit::MatchKind;
-
-MatchKind runningMatch() {
+// The mode of the running match: a team battle when the wave manager runs one; otherwise the
+// profile's choice, where the wave manager plays a waves match for a choice that is no story.
+std::optional<GameMode> runningMode() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager && !GameStat::instance) return MatchKind::None;
-  if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return MatchKind::TeamBattle;
-  switch (GameConfiguration::GetSelectedMode()) {
-    case 0: return MatchKind::Waves;
-    case 1: return MatchKind::Story;
-    default: return manager ? MatchKind::Waves : MatchKind::None;
-  }
+  if (!manager && !GameStat::instance) return std::nullopt;
+  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
+  if (!manager) return chosen;
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return GameMode::TeamBattle;
+  return chosen == GameMode::Story ? GameMode::Story : GameMode::Waves;
 }
 
 template <class T, class Call>
@@ -32,14 +30,14 @@ void with(iw::Handle<T>& receiver, Call call) {
 
 void connectMatchReports(iw::Engine& engine) {
   iw::kit::MatchReports& r = iw::kit::MatchReports::of(engine);
-  r.matchKind = runningMatch;
+  r.matchMode = runningMode;
   r.fightersMayShoot = [] {
     GameStat* stat = GameStat::instance.get();
     return !stat || !(stat->isGameComplete || stat->isGameOver);
   };
   r.fighterDied = [](int side) { with(MyNPCWaveManager::instance, [side](MyNPCWaveManager& m) { m.OnAIDie(side); }); };
   r.fighterLeftRegistry = [] {
-    if (GameConfiguration::GetSelectedMode() != 0) return;
+    if (GameConfiguration::GetGameMode() != GameMode::Waves) return;
     with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_Enemy_Killed(); });
   };
   r.killNames = [](const std::string& killer, const std::string& killed) {

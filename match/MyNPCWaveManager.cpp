@@ -108,11 +108,9 @@ void MyNPCWaveManager::start() {
 }
 
 void MyNPCWaveManager::SetGameMode() {
-  switch (GameConfiguration::GetSelectedMode()) {
-    case 0: gameMode = Mode::SINGLE; break;
-    case 2: gameMode = Mode::MULTIPLAYER; break;
-    default: break;
-  }
+  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
+  if (chosen == GameMode::Waves) gameMode = Mode::SINGLE;
+  if (chosen == GameMode::TeamBattle) gameMode = Mode::MULTIPLAYER;
 }
 
 void MyNPCWaveManager::Initialization() {
@@ -146,7 +144,7 @@ void MyNPCWaveManager::Initialization() {
   GiftBoxesState(true);
   totalEnemies = totalEnemies_To_Be_Killed;
   OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(current_Environment_Number + 1) + "_lvl_" +
-           std::to_string(current_Level_Number + 1) + "_Play");
+                             std::to_string(current_Level_Number + 1) + "_Play");
 }
 
 void MyNPCWaveManager::choosePlayerSpawnPoint() {
@@ -184,7 +182,10 @@ int MyNPCWaveManager::spawnPointCount() const {
 }
 
 iw::GameObject* MyNPCWaveManager::spawnPoint(int index) const {
-  return &env_Enem_Player_SP_Array[0].spawnPoints_Parent->transform().child(static_cast<std::size_t>(index)).gameObject();
+  return &env_Enem_Player_SP_Array[0]
+              .spawnPoints_Parent->transform()
+              .child(static_cast<std::size_t>(index))
+              .gameObject();
 }
 
 bool MyNPCWaveManager::check_IF_SpawnPointHasPlayer(int pointIndx) const {
@@ -204,8 +205,8 @@ void MyNPCWaveManager::GiftBoxesState(bool status) {
 iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
   co_await iw::seconds(3.0);
   for (int i = 0; i < factionNumber; ++i) {
-    if (spawnPointCount() == 0 || currentTeamMemmber < 0 || currentTeamMemmber >= static_cast<int>(teamMembers.size()) ||
-        !teamMembers[currentTeamMemmber]) {
+    if (spawnPointCount() == 0 || currentTeamMemmber < 0 ||
+        currentTeamMemmber >= static_cast<int>(teamMembers.size()) || !teamMembers[currentTeamMemmber]) {
       co_return;
     }
     randomCompanionPoint = companionSpawnPointNumber = engine().random().range(0, spawnPointCount());

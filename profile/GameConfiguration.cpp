@@ -48,7 +48,9 @@ void GameConfiguration::awake() { engine().markSurviveSceneLoads(gameObject()); 
 int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) { return store().getInt(key, val); }
 void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) { store().setInt(key, val); }
 std::string GameConfiguration::GetStringKeyValue(const std::string& key) { return store().getString(key, " "); }
-void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) { store().setString(key, val); }
+void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) {
+  store().setString(key, val);
+}
 float GameConfiguration::GetFloatKeyValue(const std::string& key) { return store().getFloat(key, 0.0f); }
 void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) { store().setFloat(key, val); }
 
@@ -56,6 +58,16 @@ int GameConfiguration::GetTotalCash() { return GetIntegerKeyValue(CashKey, 0); }
 void GameConfiguration::SetTotalCash(int value) { SetIntegerKeyValue(CashKey, value); }
 int GameConfiguration::GetSelectedMode() { return GetIntegerKeyValue(KEY_MODE, 0); }
 void GameConfiguration::SetSelectedMode(int index) { SetIntegerKeyValue(KEY_MODE, index); }
+std::optional<GameMode> GameConfiguration::GetGameMode() {
+  switch (int stored = GetSelectedMode()) {
+    case static_cast<int>(GameMode::Waves):
+    case static_cast<int>(GameMode::Story):
+    case static_cast<int>(GameMode::TeamBattle):
+      return static_cast<GameMode>(stored);
+    default:
+      return std::nullopt;
+  }
+}
 int GameConfiguration::GetMutiplayerMode() { return GetIntegerKeyValue(Multiplayer, 0); }
 void GameConfiguration::SetMutiplayerMode(int status) { SetIntegerKeyValue(Multiplayer, status); }
 int GameConfiguration::GetSelectedEnvironment() { return GetIntegerKeyValue(SelectedEnvironmentKey, 0); }

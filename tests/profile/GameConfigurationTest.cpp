@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "game/GameComponents.h"
-#include "engine/ComponentRegistry.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -72,6 +72,18 @@ TEST_F(GameConfigurationTest, FirstTimeSetUpRunsOnce) {
   auto before = prefs.entries();
   GameConfiguration::SetFirstTimePlay();
   EXPECT_EQ(prefs.entries(), before);
+}
+
+TEST_F(GameConfigurationTest, TheSelectedModeReadsAsAGameModeAndAnUnknownNumberAsNone) {
+  EXPECT_EQ(GameConfiguration::GetGameMode(), GameMode::Waves);  // a fresh install
+  const std::pair<int, std::optional<GameMode>> cases[] = {
+      {0, GameMode::Waves}, {1, GameMode::Story}, {2, GameMode::TeamBattle}, {3, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [stored, mode] : cases) {
+    prefs.setInt("SelectMode", stored);
+    EXPECT_EQ(GameConfiguration::GetGameMode(), mode) << stored;
+  }
+  GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
+  EXPECT_EQ(prefs.getInt("SelectMode", -1), 2);
 }
 
 TEST_F(GameConfigurationTest, TalentKeysAreComposedFromTheKeyFields) {
