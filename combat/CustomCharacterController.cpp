@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "combat/BulletsAllpickup.h"
-#include "combat/GamePickup.h"
 #include "combat/PickupCoins.h"
 #include "engine/Animator.h"
 #include "engine/ClassState.h"
@@ -16,10 +15,10 @@
 #include "engine/TextFormat.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
-#include "kit/DeathDrop.h"
 #include "kit/HealthKitPickup.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
+#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -78,15 +77,7 @@ void CustomCharacterController::start() { SingleTon(); }
 
 void CustomCharacterController::SingleTon() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  // The kit's pickups and drops reach the registered controller; without one they do nothing.
-  iw::kit::KitPickup::playerInside = [](iw::kit::KitPickup& pickup, bool inside) {
-    if (CustomCharacterController* controller = instance.get()) controller->pickupOffered(pickup, inside);
-  };
-  iw::kit::KitPickup::showMessage = GamePickup::showCollected;
-  iw::kit::DeathDrop::countDeath = [] {
-    CustomCharacterController* controller = instance.get();
-    return controller ? ++controller->totalEnemiesKilled : 0;
-  };
+  connectMatchReports(engine());
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   if (medicKitText) medicKitText->text = iw::text::decimal(totalMedicKitsAvailable);
 }

@@ -2,19 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/CharacterDamage.h"
 #include "kit/KitPickup.h"
+#include "kit/MatchReports.h"
 
 namespace iw::kit {
-
-std::function<int()> DeathDrop::countDeath;
-
-namespace {
-const bool kReset = registerClassStateReset([] { DeathDrop::countDeath = nullptr; });
-}  // namespace
 
 void DeathDrop::start() {
   auto* damage = getComponent<CharacterDamage>();
@@ -32,8 +26,8 @@ void DeathDrop::start() {
 }
 
 void DeathDrop::fighterDied() {
-  if (!countDeath) return;
-  int count = countDeath();
+  const MatchReports& reports = MatchReports::of(engine());
+  int count = reports.countFighterDeath ? reports.countFighterDeath() : 0;
   if (count <= 0 || count % 3 != 0 || !dropObject) return;
   Vector3 at = (gun ? gun->transform().position() : transform().position()) + transform().forward() * kForwardOffset;
   GameObject& drop = engine().instantiate(*dropObject, at, dropObject->transform().rotation());

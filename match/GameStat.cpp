@@ -415,6 +415,34 @@ iw::Routine GameStat::DisableHeadShot() {
   show(headShotImage, false);
 }
 
+void GameStat::setKillNames(const std::string& killerName, const std::string& killedName) {
+  killer = killerName;
+  killed = killedName;
+}
+
+void GameStat::headShotScored() {
+  if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->HeadSHotCOunter += 1;
+  show(headShotImage, true);
+  HeadShotImageState();
+}
+
+// --- Team-battle scores and the revival ----------------------------------------------------------
+
+void GameStat::addOpponentPoint() {
+  oponentsPoints += 1;
+  if (GameStat* stat = instance.get()) write(stat->oponentKills, " " + std::to_string(oponentsPoints));
+}
+
+void GameStat::addPlayerPoint() {
+  myPoints += 1;
+  if (GameStat* stat = instance.get()) write(stat->myKills, " " + std::to_string(myPoints));
+}
+
+void GameStat::showRevivalScreen(bool shown) {
+  show(rebornScreen, shown);
+  if (!shown && zoomImage && zoomImage->activeSelf()) zoomImage->setActive(false);
+}
+
 // --- Leaving -----------------------------------------------------------------------------------
 
 void GameStat::leaveMatch() {

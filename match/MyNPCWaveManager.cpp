@@ -296,20 +296,17 @@ int MyNPCWaveManager::freeSpawnPoint() {
 
 void MyNPCWaveManager::OnAIDie(int factionNo) {
   if (gameMode == Mode::MULTIPLAYER) {
-    GameStat* stat = GameStat::instance.get();
     if (min > 0.0f || sec > 0.0f) {
       if (factionNo == 1) {
-        GameStat::oponentsPoints += 1;
-        if (stat && stat->oponentKills) stat->oponentKills->text = " " + std::to_string(GameStat::oponentsPoints);
+        GameStat::addOpponentPoint();
         startRoutine(SpwanTeamMember(1));
       } else {
-        GameStat::myPoints += 1;
-        if (stat && stat->myKills) stat->myKills->text = " " + std::to_string(GameStat::myPoints);
+        GameStat::addPlayerPoint();
         startRoutine(SpawnEnemies(1));
       }
     }
     if (GameStat::oponentsPoints >= kTeamBattleEnemies) {
-      if (stat) startRoutine(stat->LevelFailed());
+      if (GameStat* stat = GameStat::instance.get()) startRoutine(stat->LevelFailed());
     } else if (GameStat::myPoints >= kTeamBattleEnemies) {
       startRoutine(LevelComplete());
     }

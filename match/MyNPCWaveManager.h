@@ -99,6 +99,8 @@ class MyNPCWaveManager : public iw::Behaviour {
   iw::Routine LevelComplete();
   void TimeCounterStart() { useTime = true; }
   int RemainingEnemies() const { return totalEnemies_To_Be_Killed; }
+  // The player's hit on the one enemy still to be killed is the finishing shot.
+  bool finishingShotDue() const { return totalEnemies_To_Be_Killed == 1; }
   void GameFailrComplete();
   int SetGameCompleteTexts();
   void AddMoreCoins(int amount);

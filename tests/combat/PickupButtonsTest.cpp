@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "PlayerGlueFixture.h"
-#include "kit/DeathDrop.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchReports.h"
 #include "kit/WeaponPickup.h"
 #include "support/LogCapture.h"
 
@@ -180,19 +180,19 @@ TEST_F(PickupButtonsTest, ABannerStartedDuringAnotherClimbReturnsToWhereItFoundI
 // --- The kit's hooks -----------------------------------------------------------------------------
 
 TEST_F(PickupButtonsTest, TheKitCountsFighterDeathsAndShowsPickupMessagesThroughTheController) {
-  ASSERT_TRUE(kit::DeathDrop::countDeath);
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 1);
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 2);
+  kit::MatchReports& reports = kit::MatchReports::of(engine);
+  ASSERT_TRUE(reports.connected);
+  EXPECT_EQ(reports.countFighterDeath(), 1);
+  EXPECT_EQ(reports.countFighterDeath(), 2);
   EXPECT_EQ(controller->totalEnemiesKilled, 2);
 
-  ASSERT_TRUE(kit::KitPickup::showMessage);
-  kit::KitPickup::showMessage("Health +25");
+  reports.pickupMessage("Health +25");
   EXPECT_EQ(bannerLabel->text, "Health +25");
   EXPECT_TRUE(bannerLabel->gameObject().activeSelf());
 
   engine.destroy(controller->gameObject());
   step();
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 0);  // no controller, no drops
+  EXPECT_EQ(reports.countFighterDeath(), 0);  // no controller, no drops
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DeathDrop.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchReports.h"
 #include "kit/WeaponPickup.h"
 #include "support/LogCapture.h"
 
@@ -48,7 +49,7 @@ class DeathDropTest : public ::testing::Test, protected test::PickupScene {
     return found;
   }
   void countDeaths() {
-    DeathDrop::countDeath = [this] { return ++deaths; };
+    MatchReports::of(engine).countFighterDeath = [this] { return ++deaths; };
   }
 
   GameObject& dropTemplate = makeTemplate("Drop");
