@@ -18,9 +18,10 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   dead_ = true;
   engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
-  // The match hears of the death in a fixed order: the side, the registry leave (a death hook), the
-  // kill feed, the end-of-match check (only for a death through the dead-body replacement), the
-  // head shot.
+  // The match hears of the death in a fixed order: the count, the side, the registry leave and the
+  // drop (death hooks), the kill feed, the end-of-match check (only for a death through the
+  // dead-body replacement), the head shot.
+  deathCount_ = reports.countFighterDeath ? reports.countFighterDeath() : 0;
   MatchReports::call(reports.fighterDied, side);
   std::vector<DeathHook> hooks = deathHooks_;
   for (const DeathHook& hook : hooks) hook(*this, killing);

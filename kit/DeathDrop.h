@@ -1,14 +1,16 @@
 #pragma once
-// What a fighter leaves behind, on the fighter's root next to its CharacterDamage. At each death
-// the match counts the death (MatchReports::countFighterDeath) and answers with its count; on every
-// third (a count that is a multiple of 3) a copy of dropObject appears at the gun's position moved
-// 0.45 units along the fighter's forward direction, and, when gunStayTime is above 0, the drop's
-// pickup of the chosen kind starts its timed removal (KitPickup::DestroyWeapon). Without a match
-// nothing is counted and nothing drops.
+// What a fighter leaves behind, on the fighter's root next to its CharacterDamage. The match counts
+// every computer-controlled death (CharacterDamage::deathCount, companions' and team mates' and
+// those of fighters without a drop included); when this fighter's death makes the count a multiple
+// of 3, a copy of dropObject appears at the gun's position moved 0.45 units along the fighter's
+// forward direction, and, when gunStayTime is above 0, the drop's pickup of the chosen kind starts
+// its timed removal (KitPickup::DestroyWeapon). Without a match nothing is counted and nothing drops.
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 
 namespace iw::kit {
+
+class CharacterDamage;
 
 class DeathDrop : public Behaviour {
  public:
@@ -29,7 +31,7 @@ class DeathDrop : public Behaviour {
   }
 
  private:
-  void fighterDied();
+  void fighterDied(const CharacterDamage& dead);
   void startRemoval(GameObject& drop) const;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PlayerGlueFixture.h"
+#include "kit/CharacterDamage.h"
 #include "kit/HealthKitPickup.h"
 #include "kit/MatchReports.h"
 #include "kit/WeaponPickup.h"
@@ -185,6 +186,13 @@ TEST_F(PickupButtonsTest, TheKitCountsFighterDeathsAndShowsPickupMessagesThrough
   EXPECT_EQ(reports.countFighterDeath(), 1);
   EXPECT_EQ(reports.countFighterDeath(), 2);
   EXPECT_EQ(controller->totalEnemiesKilled, 2);
+  // A team mate's death counts as well.
+  auto& mate = engine.createObject("Mate").addComponent<kit::CharacterDamage>();
+  mate.side = 1;
+  kit::DamageInfo shot;
+  shot.amount = 500.0f;
+  mate.takeDamage(shot);
+  EXPECT_EQ(controller->totalEnemiesKilled, 3);
 
   reports.pickupMessage("Health +25");
   EXPECT_EQ(bannerLabel->text, "Health +25");

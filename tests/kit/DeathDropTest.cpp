@@ -74,6 +74,27 @@ TEST_F(DeathDropTest, EveryThirdDeathLeavesTheDropAtTheGunMovedAlongTheFightersF
   EXPECT_NEAR(glm::length(at - Vector3{20.45f, 1.2f, -0.3f}), 0.0f, 1e-4f);
 }
 
+TEST_F(DeathDropTest, EveryComputerControlledDeathCountsTowardsTheDropNotOnlyThoseOfFightersWithADrop) {
+  countDeaths();
+  // A companion replaced by its dead body and an enemy falling as a ragdoll, neither with a drop.
+  GameObject& corpse = makeTemplate("Corpse");
+  auto& companion = engine.createObject("Companion").addComponent<CharacterDamage>();
+  companion.side = 1;
+  companion.deadBody = Handle<GameObject>(&corpse);
+  auto& ragdoll = engine.createObject("Ragdoll").addComponent<CharacterDamage>();
+  CharacterDamage& dropper = addFighter({0, 0, 0}, 0.0f);
+  frame();
+  kill(companion);
+  kill(ragdoll);
+  EXPECT_EQ(ragdoll.deathCount(), 2);
+  EXPECT_TRUE(drops().empty());
+  kill(dropper);
+  EXPECT_EQ(dropper.deathCount(), 3);
+  EXPECT_EQ(drops().size(), 1u);
+  kill(dropper);  // a dead fighter does not die again
+  EXPECT_EQ(deaths, 3);
+}
+
 TEST_F(DeathDropTest, WithoutTheGamesCounterNothingDrops) {
   for (int i = 0; i < 3; ++i) kill(addFighter({0, 0, 0}, 0.0f));
   frame();
