@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/MatchReports.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
 
@@ -34,7 +35,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
 void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("Cash", prefs.getInt("Cash", 0) + kHeadShotCash);
+  ProfileKeys::Cash.write(prefs, ProfileKeys::Cash.read(prefs) + kHeadShotCash);
   MatchReports::call(MatchReports::of(engine()).headShot);
   std::vector<DeathHook> headShots = headShotHooks_;
   for (const DeathHook& hook : headShots) hook(*this, killing);

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterDamage.h"
+#include "kit/ProfileKeys.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
 
@@ -15,12 +16,12 @@ namespace iw::kit {
 void PlayerCharacter::start() {
   // The player walks, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
-  autoFire_ = engine().prefs().getInt("Autoshoot", 0) == 1;
+  autoFire_ = ProfileKeys::AutoFire.read(engine().prefs()) == 1;
   TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
   hitPoints += talents.extraHitPoints;
   maximumHitpoints += talents.extraHitPoints;
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) {
-    grenades->ammo = engine().prefs().getInt("TotalGernades", 0);
+    grenades->ammo = ProfileKeys::TotalGrenades.read(engine().prefs());
   }
   showHealth();
 }
@@ -131,7 +132,7 @@ Routine PlayerCharacter::Revive(GameMode mode) {
   co_await seconds(kReviveDelay);
   MatchReports& reports = MatchReports::of(engine());
   MatchReports::call(reports.revivalScreen, true);
-  if (inventory) inventory->selectWeapon(engine().prefs().getInt("Selected_Gun", 0));
+  if (inventory) inventory->selectWeapon(ProfileKeys::SelectedGun.read(engine().prefs()));
   if (lookControl) lookControl->setEnabled(true);
   if (animator) animator->setBool("Dead", false);
   if (healthBar) healthBar->fillAmount = 1.0f;
@@ -147,8 +148,8 @@ Routine PlayerCharacter::Revive(GameMode mode) {
 }
 
 void PlayerCharacter::takeGrenade() {
-  int stock = engine().prefs().getInt("TotalGernades", 0) + 1;
-  engine().prefs().setInt("TotalGernades", stock);
+  int stock = ProfileKeys::TotalGrenades.read(engine().prefs()) + 1;
+  ProfileKeys::TotalGrenades.write(engine().prefs(), stock);
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) grenades->ammo = stock;
 }
 
@@ -170,13 +171,13 @@ float PlayerCharacter::sightFactor(float normalFieldOfView) const {
 
 void PlayerCharacter::toggleAutoFire() {
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("Autoshoot", prefs.getInt("Autoshoot", 1) == 1 ? 0 : 1);
-  autoFire_ = prefs.getInt("Autoshoot", 0) == 1;
+  ProfileKeys::AutoFire.write(prefs, ProfileKeys::AutoFire.read(prefs) == 1 ? 0 : 1);
+  autoFire_ = ProfileKeys::AutoFire.read(prefs) == 1;
 }
 
 void PlayerCharacter::toggleTargetAssist() {
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("TargetAssist", prefs.getInt("TargetAssist", 0) == 1 ? 0 : 1);
+  ProfileKeys::TargetAssist.write(prefs, ProfileKeys::TargetAssist.read(prefs) == 1 ? 0 : 1);
 }
 
 }  // namespace iw::kit

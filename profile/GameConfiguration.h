@@ -1,7 +1,8 @@
 #pragma once
 // The one place that names the profile's keys: class-wide key fields, class-wide state and the
-// class-wide accessors that compose keys and read or write the preference store. One instance
-// lives in the first scene and survives every scene load; the accessors work without it.
+// class-wide accessors that compose keys and read or write the preference store. The keys the kit
+// shares, with their defaults, come from kit/ProfileKeys.h. One instance lives in the first scene
+// and survives every scene load; the accessors work without it.
 #include <optional>
 #include <string>
 

@@ -59,7 +59,8 @@ TEST_F(CliTest, ExportImportAndReset) {
   EXPECT_EQ(profile({"import", (dir / "backup.json").string()}).exitCode, 0);
   EXPECT_EQ(profile({"export"}).out, exported);
 
-  std::ofstream(dir / "bad.json") << R"({"Cash": {"type": "int", "value": "lots"}, "Other": {"type": "int", "value": 1}})";
+  std::ofstream(dir / "bad.json")
+      << R"({"Cash": {"type": "int", "value": "lots"}, "Other": {"type": "int", "value": 1}})";
   CommandResult bad = profile({"import", (dir / "bad.json").string()});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_THAT(bad.err, HasSubstr("bad.json: \"Cash\": the value does not match the type \"int\""));
@@ -104,8 +105,8 @@ TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
 }
 
 TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
-  CommandResult team = runIronwake({"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode",
-                                    "team", "--map", "2"});
+  CommandResult team = runIronwake(
+      {"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode", "team", "--map", "2"});
   EXPECT_EQ(team.exitCode, 0) << team.err;
   EXPECT_THAT(team.out, HasSubstr("[2.017] scene Map3 (4)\n"));
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
@@ -140,17 +141,17 @@ TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
 }
 
 TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
-  CommandResult play = runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set",
-                                    "analytics.enabled=true", "--open-links", "play", "--scene", "MainMenu",
-                                    "--seconds", "0.5"},
-                                   {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
+  CommandResult play =
+      runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set", "analytics.enabled=true",
+                   "--open-links", "play", "--scene", "MainMenu", "--seconds", "0.5"},
+                  {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
   EXPECT_EQ(play.exitCode, 0) << play.err;
   EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
 }
 
 TEST_F(CliTest, HelpIsOnEveryLevel) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"},
-                                        {"profile", "set", "--help"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage:"));
@@ -164,14 +165,21 @@ namespace iw::test {
 namespace {
 
 TEST(DuelSession, FightersKillEachOtherAndThePlayer) {
-  CommandResult duel = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  // A player who switched automatic fire off stands by while the fighters close in.
+  TempDir dir;
+  auto playDuel = [&dir](const std::string& name) {
+    std::string db = (dir / name).string();
+    runIronwake({"--profile", db, "profile", "set", "Autoshoot", "0"});
+    return runIronwake({"--profile", db, "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  };
+  CommandResult duel = playDuel("first.db");
   EXPECT_EQ(duel.exitCode, 0) << duel.err;
   EXPECT_THAT(duel.out, ::testing::StartsWith("[0.000] scene Duel (7)\n"));
   EXPECT_THAT(duel.out, ::testing::HasSubstr("] death Player side=1\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=2\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=1\n"));
   // The same seed plays the same session.
-  CommandResult again = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  CommandResult again = playDuel("second.db");
   EXPECT_EQ(again.out, duel.out);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/PlayerCharacter.h"
@@ -75,7 +75,9 @@ TEST_F(PlayerCharacterTest, ZoomNeedsAWeaponWithOneAndSetsTheSightFactor) {
 }
 
 TEST_F(PlayerCharacterTest, TogglesAreKeptInTheProfileAndTheStickWalks) {
+  EXPECT_TRUE(player->autoFire());  // a profile that never stored the choice fires automatically
   player->toggleAutoFire();
+  EXPECT_FALSE(player->autoFire());
   player->toggleTargetAssist();
   EXPECT_EQ(engine.prefs().getInt("Autoshoot", -1), 0);
   EXPECT_EQ(engine.prefs().getInt("TargetAssist", -1), 1);

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "game/GameComponents.h"
+#include "kit/ProfileKeys.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -119,6 +120,25 @@ TEST_F(GameConfigurationTest, KeyFieldsHoldTheirKeys) {
       {GameConfiguration::targetAssistPref, "TargetAssist"},
   };
   for (const auto& [field, key] : fields) EXPECT_EQ(field, key);
+}
+
+// The kit reads the keys it shares with the profile under the same names and with the same defaults.
+TEST_F(GameConfigurationTest, TheKitAndTheProfileReadSharedKeysAlike) {
+  using iw::kit::ProfileKeys;
+  EXPECT_EQ(ProfileKeys::AutoFire.read(prefs), GameConfiguration::GetAutoFire());
+  EXPECT_EQ(ProfileKeys::TargetAssist.read(prefs), GameConfiguration::GetTargetAssist());
+  EXPECT_EQ(ProfileKeys::Cash.read(prefs), GameConfiguration::GetTotalCash());
+  EXPECT_EQ(ProfileKeys::SelectMode.read(prefs), GameConfiguration::GetSelectedMode());
+  GameConfiguration::SetAutoFire(0);
+  GameConfiguration::SetTargetAssist(1);
+  GameConfiguration::SetTotalCash(75);
+  GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(4), 3);
+  EXPECT_EQ(ProfileKeys::AutoFire.read(prefs), 0);
+  EXPECT_EQ(ProfileKeys::TargetAssist.read(prefs), 1);
+  EXPECT_EQ(ProfileKeys::Cash.read(prefs), 75);
+  EXPECT_EQ(ProfileKeys::SelectMode.read(prefs), 2);
+  EXPECT_EQ(ProfileKeys::talentLevel(prefs, 4), 3);
 }
 
 TEST_F(GameConfigurationTest, TheComponentSurvivesSceneLoadsAndStateIsFreshPerEngine) {
