@@ -16,6 +16,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MatchReportsBridge.h"
@@ -304,8 +305,8 @@ void CustomCharacterController::RefillPlayerHealth() {
   if (fpSPlayer) {
     // The full hit points of the match: waves and team battles; a story match keeps its own.
     std::optional<GameMode> mode = GameConfiguration::GetGameMode();
-    if (mode == GameMode::Waves) fpSPlayer->hitPoints = kWavesHitPoints;
-    if (mode == GameMode::TeamBattle) fpSPlayer->hitPoints = kTeamBattleHitPoints;
+    if (mode == GameMode::Waves) fpSPlayer->hitPoints = iw::kit::MatchBalance::kWavesPlayerHitPoints;
+    if (mode == GameMode::TeamBattle) fpSPlayer->hitPoints = iw::kit::MatchBalance::kTeamBattlePlayerHitPoints;
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }
   totalMedicKitsAvailable -= 1;

@@ -39,10 +39,8 @@ class CustomCharacterController : public iw::Behaviour {
   int totalEnemiesKilled = 0;                        // deaths of computer-controlled fighters
 
   static constexpr int kCoinIcon = 0, kGrenadeIcon = 1, kHealthKitIcon = 2;
-  static constexpr float kWavesHitPoints = 200.0f;      // a medikit's refill in a waves match
-  static constexpr float kTeamBattleHitPoints = 20.0f;  // and in a team battle
-  static constexpr float kBannerRise = 200.0f;          // screen units the banner climbs
-  static constexpr double kBannerLinger = 0.2;          // seconds of game time it stays up at the top
+  static constexpr float kBannerRise = 200.0f;  // screen units the banner climbs
+  static constexpr double kBannerLinger = 0.2;  // seconds of game time it stays up at the top
 
   void start() override;  // SingleTon
   void onTriggerEnter(iw::Collider& other) override;

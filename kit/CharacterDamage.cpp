@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/MatchBalance.h"
 #include "kit/MatchReports.h"
 #include "kit/ProfileKeys.h"
 
@@ -35,7 +36,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
 void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
   PreferenceStore& prefs = engine().prefs();
-  ProfileKeys::Cash.write(prefs, ProfileKeys::Cash.read(prefs) + kHeadShotCash);
+  ProfileKeys::Cash.write(prefs, ProfileKeys::Cash.read(prefs) + MatchBalance::kCashPerHeadShot);
   MatchReports::call(MatchReports::of(engine()).headShot);
   std::vector<DeathHook> headShots = headShotHooks_;
   for (const DeathHook& hook : headShots) hook(*this, killing);
@@ -43,7 +44,7 @@ void CharacterDamage::payHeadShot(const Hit& killing) {
 
 bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {
   return hit.headPart && hit.info.fromPlayer && !hit.info.explosion &&
-         glm::length(victimPosition - hit.info.attackerPosition) < 15.0f;
+         glm::length(victimPosition - hit.info.attackerPosition) < MatchBalance::kHeadShotDistance;
 }
 
 bool CharacterDamage::fall() {

@@ -30,12 +30,11 @@ class CharacterDamage : public Behaviour {
   };
   using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
 
-  static constexpr int kHeadShotCash = 50;
-
   // Each death is also written as a game note: "death", "<display name> side=<n>", and reported to
-  // the match (MatchReports.h). A death by the player's shot on the head from less than 15 units
-  // (not an explosion) is a head shot: noted as "headshot", "<display name>", paid 50 cash at
-  // once, reported, and told to the head-shot hooks.
+  // the match (MatchReports.h). A death by the player's shot on the head from closer than
+  // MatchBalance::kHeadShotDistance (not an explosion) is a head shot: noted as "headshot",
+  // "<display name>", paid MatchBalance::kCashPerHeadShot at once, reported, and told to the
+  // head-shot hooks.
   void takeDamage(const DamageInfo& info, bool headPart = false);
   static bool isHeadShot(const Hit& hit, Vector3 victimPosition);
   void addHeadShotHook(DeathHook hook) { headShotHooks_.push_back(std::move(hook)); }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterDamage.h"
+#include "kit/MatchBalance.h"
 #include "kit/ProfileKeys.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
@@ -139,7 +140,8 @@ Routine PlayerCharacter::Revive(GameMode mode) {
   dead_ = false;
   // A team battle brings the player back weak and gives the other side the point; a story match
   // brings the player back whole at the current checkpoint.
-  hitPoints = maximumHitpoints = mode == GameMode::TeamBattle ? 30.0f : 200.0f;
+  hitPoints = maximumHitpoints =
+      mode == GameMode::TeamBattle ? MatchBalance::kTeamBattleRevivalHitPoints : MatchBalance::kStoryRevivalHitPoints;
   MatchReports::call(reports.placePlayerAtSpawn);
   if (mode == GameMode::TeamBattle) MatchReports::call(reports.opponentScored);
   engine().note("revived", "Player");

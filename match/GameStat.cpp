@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
+#include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"
 #include "match/KillBarUI.h"
 #include "match/MatchReportsBridge.h"
@@ -13,6 +14,8 @@
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 #include "startup/OrbelSoundManager.h"
+
+using iw::kit::MatchBalance;
 
 iw::Handle<GameStat> GameStat::instance;
 int GameStat::myPoints = 0;
@@ -170,7 +173,10 @@ void GameStat::SetModeUI() {
   show(countDownScreen, team);
   std::size_t message = team ? 1 : 0;
   if (message < objectiveMsg.size()) write(objectiveText, objectiveMsg[message]);
-  if (playerComponent) playerComponent->hitPoints = playerComponent->maximumHitpoints = team ? 20.0f : 200.0f;
+  if (playerComponent) {
+    playerComponent->hitPoints = playerComponent->maximumHitpoints =
+        team ? MatchBalance::kTeamBattlePlayerHitPoints : MatchBalance::kWavesPlayerHitPoints;
+  }
   if (team) {
     show(multiplayerScoreBar, true);
   } else {

@@ -13,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
+#include "kit/MatchBalance.h"
 #include "kit/WaypointGroup.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -21,6 +22,8 @@
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
+
+using iw::kit::MatchBalance;
 
 iw::Handle<MyNPCWaveManager> MyNPCWaveManager::instance;
 
@@ -127,7 +130,7 @@ void MyNPCWaveManager::Initialization() {
   if (gameMode == Mode::MULTIPLAYER) {
     choosePlayerSpawnPoint();
     OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(current_Environment_Number + 1) + "_Play");
-    totalEnemies = kTeamBattleEnemies;
+    totalEnemies = MatchBalance::kTeamBattleKills;
     return;
   }
   std::optional<int> levelEnemies = enemiesOfLevel();
@@ -216,7 +219,8 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
                                                 iw::Quaternion{1, 0, 0, 0});
     if (companionHealthBar) companionHealthBar->fillAmount = 1.0f;
     if (auto* damage = mate.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints = gameMode == Mode::MULTIPLAYER ? 30.0f : 100.0f;
+      damage->hitPoints =
+          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
       brain->order = iw::kit::FighterOrder::Patrol;
@@ -248,7 +252,8 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     iw::GameObject& enemy =
         engine().instantiate(*list[type], spawnPoint(point)->transform().position(), iw::Quaternion{1, 0, 0, 0});
     if (auto* damage = enemy.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints = gameMode == Mode::MULTIPLAYER ? 40.0f : 200.0f;
+      damage->hitPoints =
+          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
@@ -305,9 +310,9 @@ void MyNPCWaveManager::OnAIDie(int factionNo) {
         startRoutine(SpawnEnemies(1));
       }
     }
-    if (GameStat::oponentsPoints >= kTeamBattleEnemies) {
+    if (GameStat::oponentsPoints >= MatchBalance::kTeamBattleKills) {
       if (GameStat* stat = GameStat::instance.get()) startRoutine(stat->LevelFailed());
-    } else if (GameStat::myPoints >= kTeamBattleEnemies) {
+    } else if (GameStat::myPoints >= MatchBalance::kTeamBattleKills) {
       startRoutine(LevelComplete());
     }
     return;
@@ -439,19 +444,19 @@ int MyNPCWaveManager::SetGameCompleteTexts() {
   };
   int hs = counter->HeadSHotCOunter;
   write(HeadShot, "x" + std::to_string(hs));
-  write(Coinheadshot, std::to_string(hs * 50));
+  write(Coinheadshot, std::to_string(hs * MatchBalance::kCashPerHeadShot));
   if (gameMode == Mode::MULTIPLAYER) {
     write(totalEnemykilled, std::to_string(GameStat::myPoints));
-    write(Coinenemykilled, std::to_string(GameStat::myPoints * 200));
-    totalcash += GameStat::myPoints * 200;
+    write(Coinenemykilled, std::to_string(GameStat::myPoints * MatchBalance::kCashPerKill));
+    totalcash += GameStat::myPoints * MatchBalance::kCashPerKill;
   } else {
     int kills = totalEnemies - counter->RemainingEnemies;
     write(totalEnemykilled, "x" + std::to_string(kills));
-    write(Coinenemykilled, std::to_string(kills * 200));
-    totalcash += kills * 200;
+    write(Coinenemykilled, std::to_string(kills * MatchBalance::kCashPerKill));
+    totalcash += kills * MatchBalance::kCashPerKill;
   }
   secd = static_cast<int>(sec);
-  totalcash += hs * 50;
+  totalcash += hs * MatchBalance::kCashPerHeadShot;
   write(TotalCash, std::to_string(totalcash));
   doubleRewardCash = 2 * totalcash;
   write(doubleRewardTxt, std::to_string(doubleRewardCash));

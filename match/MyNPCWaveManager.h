@@ -33,7 +33,6 @@ class MyNPCWaveManager : public iw::Behaviour {
   };
 
   static iw::Handle<MyNPCWaveManager> instance;
-  static constexpr int kTeamBattleEnemies = 30;  // created per team battle, and the winning score
   // A spawn-point draw gives up after this many points the player stands in.
   static constexpr int kSpawnPointDraws = 64;
 
