@@ -303,10 +303,15 @@ void CustomCharacterController::RefillPlayerHealth() {
   // A medikit cannot help a fallen player; it stays in stock.
   if (fpSPlayer && fpSPlayer->dead()) return;
   if (fpSPlayer) {
-    // The full hit points of the match: waves and team battles; a story match keeps its own.
+    // The full hit points of the match, the health talent's bonus included: waves and team
+    // battles; a story match keeps its own.
+    using iw::kit::MatchBalance;
     std::optional<GameMode> mode = GameConfiguration::GetGameMode();
-    if (mode == GameMode::Waves) fpSPlayer->hitPoints = iw::kit::MatchBalance::kWavesPlayerHitPoints;
-    if (mode == GameMode::TeamBattle) fpSPlayer->hitPoints = iw::kit::MatchBalance::kTeamBattlePlayerHitPoints;
+    if (mode == GameMode::Waves)
+      fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kWavesPlayerHitPoints);
+    if (mode == GameMode::TeamBattle) {
+      fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kTeamBattlePlayerHitPoints);
+    }
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }
   totalMedicKitsAvailable -= 1;

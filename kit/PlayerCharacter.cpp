@@ -18,12 +18,23 @@ void PlayerCharacter::start() {
   // The player walks, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
   autoFire_ = ProfileKeys::AutoFire.read(engine().prefs()) == 1;
-  TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
-  hitPoints += talents.extraHitPoints;
-  maximumHitpoints += talents.extraHitPoints;
+  if (!matchHitPointsSet_) {
+    hitPoints = withHealthTalent(hitPoints);
+    maximumHitpoints = withHealthTalent(maximumHitpoints);
+  }
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) {
     grenades->ammo = ProfileKeys::TotalGrenades.read(engine().prefs());
   }
+  showHealth();
+}
+
+float PlayerCharacter::withHealthTalent(float base) const {
+  return base + TalentEffects::fromProfile(engine().prefs()).extraHitPoints;
+}
+
+void PlayerCharacter::setMatchHitPoints(float base) {
+  hitPoints = maximumHitpoints = withHealthTalent(base);
+  matchHitPointsSet_ = true;
   showHealth();
 }
 

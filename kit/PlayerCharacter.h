@@ -39,6 +39,11 @@ class PlayerCharacter : public Behaviour {
   void start() override;
   void update() override;
 
+  // The match's full hit points for a mode that gives `base`: the health talent's bonus on top.
+  float withHealthTalent(float base) const;
+  // The match's set-up: current and maximum hit points := withHealthTalent(base), whether the
+  // character has started yet or not. Without it the talent goes on top of the scene's values.
+  void setMatchHitPoints(float base);
   // A grenade picked up: one more in stock ("TotalGernades") and on the grenade weapon.
   void takeGrenade();
   // Zooms the weapon in hand (when it has a zoom) and tells the sight listeners the new factor.
@@ -99,6 +104,7 @@ class PlayerCharacter : public Behaviour {
   void die(const DamageInfo& hit, std::optional<GameMode> mode);
   Routine Revive(GameMode mode);
   bool dead_ = false;
+  bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };
 

@@ -173,9 +173,10 @@ void GameStat::SetModeUI() {
   show(countDownScreen, team);
   std::size_t message = team ? 1 : 0;
   if (message < objectiveMsg.size()) write(objectiveText, objectiveMsg[message]);
+  // The kit puts the health talent on top.
   if (playerComponent) {
-    playerComponent->hitPoints = playerComponent->maximumHitpoints =
-        team ? MatchBalance::kTeamBattlePlayerHitPoints : MatchBalance::kWavesPlayerHitPoints;
+    playerComponent->setMatchHitPoints(team ? MatchBalance::kTeamBattlePlayerHitPoints
+                                            : MatchBalance::kWavesPlayerHitPoints);
   }
   if (team) {
     show(multiplayerScoreBar, true);

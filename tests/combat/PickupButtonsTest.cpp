@@ -46,11 +46,14 @@ TEST_F(PickupButtonsTest, TheStockIsLoadedAtSetUpAndAHealthPickupWithoutAPickupS
 TEST_F(PickupButtonsTest, AMedikitRefillsToTheFullHitPointsOfTheModeAndASecondPressOnlyLogs) {
   struct Case {
     int mode;
+    int healthTalent;  // its level; each level adds 15 to the mode's full hit points
     float hitPoints;
   };
-  for (const Case& c : {Case{0, 200.0f}, Case{2, 20.0f}, Case{1, 35.0f}}) {
-    SCOPED_TRACE(c.mode);
+  for (const Case& c : {Case{0, 0, 200.0f}, Case{2, 0, 20.0f}, Case{1, 0, 35.0f}, Case{0, 4, 260.0f}, Case{2, 2, 50.0f},
+                        Case{1, 4, 35.0f}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", health talent " << c.healthTalent);
     GameConfiguration::SetSelectedMode(c.mode);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(0), c.healthTalent);
     controller->totalMedicKitsAvailable = 1;
     player->hitPoints = 35.0f;
     player->healthBar->fillAmount = 0.35f;
