@@ -23,26 +23,28 @@
 #include "match/OnObjectives.h"
 #include "match/versusScreenScript.h"
 #include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
 
 namespace iw::app {
 namespace {
 
-constexpr double kMenuTime = 2.0;          // seconds of real time from the main menu to the match
+constexpr double kMenuTime = 2.0;  // seconds of real time from the main menu to the match
 constexpr double kReadingTime = 1.0;
-constexpr double kGiveUpAfter = 20.0 * 60.0;  // seconds of real time a match may take at most       // seconds of real time the bot looks at a panel before pressing
-constexpr float kDragShare = 0.18f;        // share of the aiming error dragged away each frame
-constexpr float kAimTolerance = 2.5f;      // degrees off the target at which the bot pulls the trigger
-constexpr float kCloseEnough = 12.0f;      // units: nearer than this the bot stands and shoots
-constexpr float kChestHeight = 1.2f;       // where on a fighter the bot aims from afar
-constexpr float kHeadHeight = 1.7f;        // and where when the fighter is near enough for a head shot
+constexpr double kGiveUpAfter = 20.0 * 60.0;  // seconds of real time a match may take at most       // seconds of real
+                                              // time the bot looks at a panel before pressing
+constexpr float kDragShare = 0.18f;           // share of the aiming error dragged away each frame
+constexpr float kAimTolerance = 2.5f;         // degrees off the target at which the bot pulls the trigger
+constexpr float kCloseEnough = 12.0f;         // units: nearer than this the bot stands and shoots
+constexpr float kChestHeight = 1.2f;          // where on a fighter the bot aims from afar
+constexpr float kHeadHeight = 1.7f;           // and where when the fighter is near enough for a head shot
 constexpr float kHeadShotRange = 14.0f;
-constexpr double kRetargetInterval = 0.3;  // seconds of game time between target choices
-constexpr double kReactionTime = 0.45;     // seconds of game time from a new target to the first shot
-constexpr double kPauseAt = 20.0;          // seconds into a match when the bot takes its one pause
+constexpr double kRetargetInterval = 0.3;      // seconds of game time between target choices
+constexpr double kReactionTime = 0.45;         // seconds of game time from a new target to the first shot
+constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // units: how far off an enemy gets a grenade
-constexpr double kGrenadeInterval = 4.0;        // seconds of game time between two grenades
-constexpr double kWeaponSwitchAt = 30.0;   // and when it changes weapons from the panel
-constexpr float kLowHealth = 0.5f;         // share of its hit points below which it uses a medikit
+constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades
+constexpr double kWeaponSwitchAt = 30.0;       // and when it changes weapons from the panel
+constexpr float kLowHealth = 0.5f;             // share of its hit points below which it uses a medikit
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -63,7 +65,7 @@ PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
 void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   screen_ = nullptr;
   inMatch_ = false;
-  inMenu_ = scene.name == "MainMenu";
+  inMenu_ = scene.name == GameScenes::kMainMenuName;
   if (inMenu_) return;
   if (!MyNPCWaveManager::instance) return;
   inMatch_ = true;
@@ -76,15 +78,16 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
 }
 
 void PlayerBot::startMatchFromMenu() {
-  // What the menu's match start stores, then its scene load: map index + 2.
-  int mode = options_.mode.value_or(GameConfiguration::GetSelectedMode());
-  if (mode != 2) mode = 0;
+  // What the menu's match start stores, then its scene load: the map's gameplay scene. The bot
+  // plays waves matches and team battles.
+  GameMode mode = options_.mode.value_or(GameConfiguration::GetGameMode().value_or(GameMode::Waves));
+  if (mode != GameMode::TeamBattle) mode = GameMode::Waves;
   int map = options_.map.value_or(GameConfiguration::GetSelectedEnvironment());
   GameConfiguration::SetSelectedMode(mode);
   GameConfiguration::SetSelectedEnvironment(map);
   if (options_.level) GameConfiguration::SetSelectedLevel(map, *options_.level);
   engine_.releaseMemory();
-  engine_.loadScene(map + 2);
+  engine_.loadScene(GameScenes::forMatch(mode, map));
 }
 
 bool PlayerBot::waited(const void* screen, double realSeconds) {
@@ -227,10 +230,11 @@ const Button* PlayerBot::currentWeaponButton() const {
 void PlayerBot::reportResult(bool won) {
   GameStat& stat = *GameStat::instance;
   MyNPCWaveManager& manager = *MyNPCWaveManager::instance;
-  bool team = manager.gameMode == MyNPCWaveManager::Mode::MULTIPLAYER;
+  bool team = GameConfiguration::GetGameMode() == GameMode::TeamBattle;  // the bot's own choice
   const EnemyCounter* counter = EnemyCounter::instance.get();
   int headShots = counter ? counter->HeadSHotCOunter : 0;
-  int kills = team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
+  int kills =
+      team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
   int myPoints = GameStat::myPoints, oponentsPoints = GameStat::oponentsPoints;
   double seconds = engine_.time().time - startTime_;
   int coins = PickupCoins::cashPaidThisMatch();
@@ -304,8 +308,8 @@ void PlayerBot::fight() {
 
   float distance = glm::length(toward);
   bool visible = inView(eye, eye + toward, *target_);
-  bool onTarget = visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance &&
-                  std::fabs(pitchError) < kAimTolerance;
+  bool onTarget =
+      visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance;
   if (onTarget) touch.pressButton("Fire");
   // A grenade for an enemy at a throw's length, now and then.
   const kit::Weapon* grenades = player->inventory ? player->inventory->weapon(player->grenadeWeaponNumber) : nullptr;
@@ -325,7 +329,7 @@ bool PlayerBot::goForTheFlag(Vector3 eye) {
   // In a waves match, once most enemies are down and none is in plain view, the bot makes for the
   // level's flag, whose capture wins the level.
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager || manager->gameMode != MyNPCWaveManager::Mode::SINGLE || manager->totalEnemies <= 0) return false;
+  if (!manager || GameConfiguration::GetGameMode() != GameMode::Waves || manager->totalEnemies <= 0) return false;
   if (manager->totalEnemies_To_Be_Killed * 2 > manager->totalEnemies) return false;
   return !target_ || !inView(eye, target_->transform().position() + Vector3{0.0f, kChestHeight, 0.0f}, *target_);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "kit/GameMode.h"
 
 namespace iw {
 class Button;
@@ -27,10 +28,10 @@ class PlayerCharacter;
 namespace iw::app {
 
 struct BotOptions {
-  std::optional<int> mode;   // 0 waves, 2 team battle; the profile's choice when absent
-  std::optional<int> map;    // 0 to 3
-  std::optional<int> level;  // 0 to 19, on the chosen map
-  int matches = 1;           // the session ends after this many results
+  std::optional<kit::GameMode> mode;  // waves or team battle; the profile's choice when absent
+  std::optional<int> map;             // 0 to 3
+  std::optional<int> level;           // 0 to 19, on the chosen map
+  int matches = 1;                    // the session ends after this many results
 };
 
 class PlayerBot {
@@ -44,7 +45,7 @@ class PlayerBot {
  private:
   void sceneLoaded(const SceneInfo& scene);
   void startMatchFromMenu();
-  bool workPanels();   // presses a button when a panel asks for one; true while a panel is up
+  bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
   void fight();
   GameObject* chooseTarget(Vector3 eye);

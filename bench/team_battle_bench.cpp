@@ -29,11 +29,13 @@ void BM_TeamBattle(benchmark::State& state) {
     iw::Engine engine(std::move(config));
     engine.setBuildList(iw::BuildList::load(engine.dataDir() / "scenes" / "build.json"));
     GameConfiguration::SetFirstTimePlay();
-    GameConfiguration::SetSelectedMode(2);
+    GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
     GameConfiguration::SetSelectedEnvironment(static_cast<int>(state.range(0)));
     std::ostringstream transcript;
-    iw::app::PlayerBot bot(engine, {.mode = 2, .map = static_cast<int>(state.range(0)), .level = {}, .matches = 1},
-                           transcript);
+    iw::app::PlayerBot bot(
+        engine,
+        {.mode = iw::kit::GameMode::TeamBattle, .map = static_cast<int>(state.range(0)), .level = {}, .matches = 1},
+        transcript);
     engine.loadSceneNow(static_cast<int>(state.range(0)) + 2);
     // A bound well past the longest battle (the 8:40 timer, the countdown, the result panels).
     for (long frame = 0; frame < 60L * 60 * 12 && !engine.quitRequested(); ++frame) {

@@ -1,6 +1,7 @@
 #include "combat/CameraFollow.h"
 
 #include "engine/Engine.h"
+#include "startup/GameScenes.h"
 
 namespace BulletActionCam {
 
@@ -31,6 +32,6 @@ void CameraFollow::fixedUpdate() {
   }
 }
 
-void CameraFollow::Restart() { engine().loadScene(0); }
+void CameraFollow::Restart() { engine().loadScene(GameScenes::kSplash); }
 
 }  // namespace BulletActionCam

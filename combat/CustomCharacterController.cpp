@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "combat/BulletsAllpickup.h"
-#include "combat/GamePickup.h"
 #include "combat/PickupCoins.h"
 #include "engine/Animator.h"
 #include "engine/ClassState.h"
@@ -15,10 +15,11 @@
 #include "engine/TextFormat.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
-#include "kit/DeathDrop.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
+#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -77,15 +78,7 @@ void CustomCharacterController::start() { SingleTon(); }
 
 void CustomCharacterController::SingleTon() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  // The kit's pickups and drops reach the registered controller; without one they do nothing.
-  iw::kit::KitPickup::playerInside = [](iw::kit::KitPickup& pickup, bool inside) {
-    if (CustomCharacterController* controller = instance.get()) controller->pickupOffered(pickup, inside);
-  };
-  iw::kit::KitPickup::showMessage = GamePickup::showCollected;
-  iw::kit::DeathDrop::countDeath = [] {
-    CustomCharacterController* controller = instance.get();
-    return controller ? ++controller->totalEnemiesKilled : 0;
-  };
+  connectMatchReports(engine());
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   if (medicKitText) medicKitText->text = iw::text::decimal(totalMedicKitsAvailable);
 }
@@ -177,7 +170,7 @@ void CustomCharacterController::flagCaptured(iw::GameObject& flag) {
   // In a waves match played by level, the flag completes the level. Story milestones are counted
   // by the story route.
   bool byLevel = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No";
-  if (byLevel && GameConfiguration::GetSelectedMode() == 0) {
+  if (byLevel && GameConfiguration::GetGameMode() == GameMode::Waves) {
     if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->FlagCaptured();
   }
   if (flagCapturedSound) flagCapturedSound->play();
@@ -310,16 +303,14 @@ void CustomCharacterController::RefillPlayerHealth() {
   // A medikit cannot help a fallen player; it stays in stock.
   if (fpSPlayer && fpSPlayer->dead()) return;
   if (fpSPlayer) {
-    // The full hit points of the match: waves and team battles; a story match keeps its own.
-    switch (GameConfiguration::GetSelectedMode()) {
-      case 0:
-        fpSPlayer->hitPoints = kWavesHitPoints;
-        break;
-      case 2:
-        fpSPlayer->hitPoints = kTeamBattleHitPoints;
-        break;
-      default:
-        break;
+    // The full hit points of the match, the health talent's bonus included: waves and team
+    // battles; a story match keeps its own.
+    using iw::kit::MatchBalance;
+    std::optional<GameMode> mode = GameConfiguration::GetGameMode();
+    if (mode == GameMode::Waves)
+      fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kWavesPlayerHitPoints);
+    if (mode == GameMode::TeamBattle) {
+      fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kTeamBattlePlayerHitPoints);
     }
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;
   }

@@ -3,8 +3,8 @@
 // into (pickups, weapon gift boxes, the level's final destination, story checkpoints, capture flags)
 // and the doors it bumps into; the medikit stock with the medic button; the pickup buttons that
 // pickups offer while the player stands in them, with the short "picked up" banner; and the weapon
-// switch of the in-match weapon panel. It sits on the player's object, next to its collider, and
-// fills the kit's pickup and drop hooks while it is the registered controller.
+// switch of the in-match weapon panel. It sits on the player's object, next to its collider; the
+// kit's pickup and death reports reach the registered controller.
 #include <string>
 #include <vector>
 
@@ -39,10 +39,8 @@ class CustomCharacterController : public iw::Behaviour {
   int totalEnemiesKilled = 0;                        // deaths of computer-controlled fighters
 
   static constexpr int kCoinIcon = 0, kGrenadeIcon = 1, kHealthKitIcon = 2;
-  static constexpr float kWavesHitPoints = 200.0f;      // a medikit's refill in a waves match
-  static constexpr float kTeamBattleHitPoints = 20.0f;  // and in a team battle
-  static constexpr float kBannerRise = 200.0f;          // screen units the banner climbs
-  static constexpr double kBannerLinger = 0.2;          // seconds of game time it stays up at the top
+  static constexpr float kBannerRise = 200.0f;  // screen units the banner climbs
+  static constexpr double kBannerLinger = 0.2;  // seconds of game time it stays up at the top
 
   void start() override;  // SingleTon
   void onTriggerEnter(iw::Collider& other) override;
@@ -50,8 +48,8 @@ class CustomCharacterController : public iw::Behaviour {
   void onTriggerExit(iw::Collider& other) override;
   void onCollisionEnter(const iw::Collision& collision) override;
 
-  // Registers the controller (a second one destroys its own object), fills the kit's hooks and
-  // loads the medikit stock.
+  // Registers the controller (a second one destroys its own object), connects the kit's reports
+  // and loads the medikit stock.
   void SingleTon();
   // The pickup buttons: a medikit into stock, a grenade, the weapon of the weapon pickup.
   void HealthPickup();
@@ -69,6 +67,12 @@ class CustomCharacterController : public iw::Behaviour {
   // The transcript's note of a weapon taken in hand.
   static void noteWeaponSwitch(iw::Engine& engine, int weaponNumber);
 
+  // The kit's reports. A computer-controlled fighter died: one more in totalEnemiesKilled, which
+  // it returns.
+  int countFighterDeath() { return ++totalEnemiesKilled; }
+  // A button-driven pickup offered (the player inside) or no longer: its button shown or hidden.
+  void pickupOffered(iw::kit::KitPickup& pickup, bool inside);
+
   static void reflect(iw::FieldList<CustomCharacterController>& f);
 
  private:
@@ -81,6 +85,4 @@ class CustomCharacterController : public iw::Behaviour {
   void storeMedicKits();
   // Removes the pickup in `toDestroyPickup` (back to its pool when it came from one) and clears it.
   void destroyPickup();
-  // The pickup-button side of the kit's button-driven pickups.
-  void pickupOffered(iw::kit::KitPickup& pickup, bool inside);
 };

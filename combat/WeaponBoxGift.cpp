@@ -28,7 +28,7 @@ void WeaponBoxGift::SelectWeapon(int index) {
   } else {
     iw::logError(fmt::format("{}: the player has no weapon number {} to take", gameObject().path(), index));
   }
-  if (GameConfiguration::GetSelectedMode() != 0) {
+  if (GameConfiguration::GetGameMode() != GameMode::Waves) {
     CustomCharacterController* controller = CustomCharacterController::instance.get();
     if (controller && controller->temp) controller->temp->setActive(false);
   } else if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {

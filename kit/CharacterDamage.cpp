@@ -3,14 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/MatchBalance.h"
 #include "kit/MatchReports.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
 
 void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   if (dead_) return;
   MatchReports& reports = MatchReports::of(engine());
-  bool teamBattle = reports.kind() == MatchKind::TeamBattle;
+  bool teamBattle = reports.mode() == GameMode::TeamBattle;
   if (info.fromPlayer && teamBattle) MatchReports::call(reports.killNames, "Player", shownName());
   hits_.push_back({info, headPart});
   hitPoints -= info.amount;
@@ -18,9 +20,10 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   dead_ = true;
   engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
-  // The match hears of the death in a fixed order: the side, the registry leave (a death hook), the
-  // kill feed, the end-of-match check (only for a death through the dead-body replacement), the
-  // head shot.
+  // The match hears of the death in a fixed order: the count, the side, the registry leave and the
+  // drop (death hooks), the kill feed, the end-of-match check (only for a death through the
+  // dead-body replacement), the head shot.
+  deathCount_ = reports.countFighterDeath ? reports.countFighterDeath() : 0;
   MatchReports::call(reports.fighterDied, side);
   std::vector<DeathHook> hooks = deathHooks_;
   for (const DeathHook& hook : hooks) hook(*this, killing);
@@ -33,7 +36,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
 void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("Cash", prefs.getInt("Cash", 0) + kHeadShotCash);
+  ProfileKeys::Cash.write(prefs, ProfileKeys::Cash.read(prefs) + MatchBalance::kCashPerHeadShot);
   MatchReports::call(MatchReports::of(engine()).headShot);
   std::vector<DeathHook> headShots = headShotHooks_;
   for (const DeathHook& hook : headShots) hook(*this, killing);
@@ -41,7 +44,7 @@ void CharacterDamage::payHeadShot(const Hit& killing) {
 
 bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {
   return hit.headPart && hit.info.fromPlayer && !hit.info.explosion &&
-         glm::length(victimPosition - hit.info.attackerPosition) < 15.0f;
+         glm::length(victimPosition - hit.info.attackerPosition) < MatchBalance::kHeadShotDistance;
 }
 
 bool CharacterDamage::fall() {

@@ -1,8 +1,10 @@
 #pragma once
-// A fighter's hit points and death. Hits arrive through its body parts (BodyPart.h) or directly;
-// the first hit that takes the hit points to 0 or below kills it once, and the death hooks hear the
-// fighter's side number (1 is the player's side). A fighter with a dead-body template is replaced by
-// a copy of it; one without falls as a ragdoll: it stays, its colliders off so it blocks nothing.
+// A computer-controlled fighter's hit points and death (the player is a PlayerCharacter). Hits
+// arrive through its body parts (BodyPart.h) or directly; the first hit that takes the hit points to
+// 0 or below kills it once: the match counts every such death, whatever the side and whether or not
+// the fighter leaves a drop (deathCount), and the death hooks hear it. A fighter with a dead-body
+// template is replaced by a copy of it; one without falls as a ragdoll: it stays, its colliders off
+// so it blocks nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,17 +29,19 @@ class CharacterDamage : public Behaviour {
   };
   using DeathHook = std::function<void(CharacterDamage& dead, const Hit& killingHit)>;
 
-  static constexpr int kHeadShotCash = 50;
-
   // Each death is also written as a game note: "death", "<display name> side=<n>", and reported to
-  // the match (MatchReports.h). A death by the player's shot on the head from less than 15 units
-  // (not an explosion) is a head shot: noted as "headshot", "<display name>", paid 50 cash at
-  // once, reported, and told to the head-shot hooks.
+  // the match (MatchReports.h). A death by the player's shot on the head from closer than
+  // MatchBalance::kHeadShotDistance (not an explosion) is a head shot: noted as "headshot",
+  // "<display name>", paid MatchBalance::kCashPerHeadShot at once, reported, and told to the
+  // head-shot hooks.
   void takeDamage(const DamageInfo& info, bool headPart = false);
   static bool isHeadShot(const Hit& hit, Vector3 victimPosition);
   void addHeadShotHook(DeathHook hook) { headShotHooks_.push_back(std::move(hook)); }
   const std::string& shownName() const { return displayName.empty() ? gameObject().name() : displayName; }
   bool dead() const { return dead_; }
+  // The match's count of computer-controlled deaths, this fighter's included; 0 while it lives or
+  // when nothing counts them.
+  int deathCount() const { return deathCount_; }
   bool ragdoll() const { return dead_ && !deadBody; }
   const std::vector<Hit>& hits() const { return hits_; }
   void addDeathHook(DeathHook hook) { deathHooks_.push_back(std::move(hook)); }
@@ -55,6 +59,7 @@ class CharacterDamage : public Behaviour {
   bool fall();
   void payHeadShot(const Hit& killing);
   bool dead_ = false;
+  int deathCount_ = 0;
   std::vector<Hit> hits_;
   std::vector<DeathHook> deathHooks_;
   std::vector<DeathHook> headShotHooks_;

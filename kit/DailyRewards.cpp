@@ -1,19 +1,16 @@
 #include "kit/DailyRewards.h"
 
 #include "engine/Engine.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
-namespace {
-constexpr const char* kDayKey = "DailyRewards_Day";
-constexpr const char* kLastClaimKey = "DailyRewards_LastClaim";
-}  // namespace
-
-int DailyRewards::nextDay() const { return engine().prefs().getInt(kDayKey, 0) + 1; }
+int DailyRewards::nextDay() const { return ProfileKeys::DailyRewardsDay.read(engine().prefs()) + 1; }
 
 bool DailyRewards::canClaim(long today) const {
   if (rewards.empty()) return false;
   PreferenceStore& prefs = engine().prefs();
-  return !prefs.hasKey(kLastClaimKey) || prefs.getInt(kLastClaimKey, 0) < today;
+  const ProfileKey& last = ProfileKeys::DailyRewardsLastClaim;
+  return !prefs.hasKey(last.name) || last.read(prefs) < today;
 }
 
 bool DailyRewards::claim(long today) {
@@ -22,8 +19,8 @@ bool DailyRewards::claim(long today) {
   // After the last reward the schedule starts again from the first.
   const DailyReward& reward = rewards[static_cast<std::size_t>(day - 1) % rewards.size()];
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt(kDayKey, day);
-  prefs.setInt(kLastClaimKey, static_cast<std::int32_t>(today));
+  ProfileKeys::DailyRewardsDay.write(prefs, day);
+  ProfileKeys::DailyRewardsLastClaim.write(prefs, static_cast<int>(today));
   std::vector<ClaimHook> hooks = hooks_;
   for (const ClaimHook& hook : hooks) hook(reward.unit, reward.amount, day);
   return true;

@@ -2,7 +2,7 @@
 // The daily-rewards kit: a list of rewards, one claimable per calendar day in order, the day's
 // number counted from 1. A claim calls the claim hooks with the reward's unit, amount and day; what
 // a claim is worth to the game is the hooks' business. The kit keeps its progress in the profile
-// ("DailyRewards_Day", "DailyRewards_LastClaim": the day number of the last claim since the epoch).
+// (ProfileKeys::DailyRewardsDay and DailyRewardsLastClaim).
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +15,9 @@ namespace iw::kit {
 struct DailyReward {
   std::string unit;  // "Cash", or the profile key the amount goes to
   int amount = 0;
-  static void reflect(FieldList<DailyReward>& f) { f.field("unit", &DailyReward::unit).field("amount", &DailyReward::amount); }
+  static void reflect(FieldList<DailyReward>& f) {
+    f.field("unit", &DailyReward::unit).field("amount", &DailyReward::amount);
+  }
 };
 
 class DailyRewards : public Behaviour {

@@ -2,19 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/CharacterDamage.h"
 #include "kit/KitPickup.h"
 
 namespace iw::kit {
-
-std::function<int()> DeathDrop::countDeath;
-
-namespace {
-const bool kReset = registerClassStateReset([] { DeathDrop::countDeath = nullptr; });
-}  // namespace
 
 void DeathDrop::start() {
   auto* damage = getComponent<CharacterDamage>();
@@ -26,14 +19,13 @@ void DeathDrop::start() {
     logError(fmt::format("DeathDrop {}: drop kind {} is not 0 to 3", gameObject().path(), dropKind));
   }
   Handle<DeathDrop> self(this);
-  damage->addDeathHook([self](CharacterDamage&, const CharacterDamage::Hit&) {
-    if (self) self->fighterDied();
+  damage->addDeathHook([self](CharacterDamage& dead, const CharacterDamage::Hit&) {
+    if (self) self->fighterDied(dead);
   });
 }
 
-void DeathDrop::fighterDied() {
-  if (!countDeath) return;
-  int count = countDeath();
+void DeathDrop::fighterDied(const CharacterDamage& dead) {
+  int count = dead.deathCount();
   if (count <= 0 || count % 3 != 0 || !dropObject) return;
   Vector3 at = (gun ? gun->transform().position() : transform().position()) + transform().forward() * kForwardOffset;
   GameObject& drop = engine().instantiate(*dropObject, at, dropObject->transform().rotation());

@@ -1,24 +1,14 @@
 #include "kit/KitPickup.h"
 
-#include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "kit/FreePooledObjects.h"
+#include "kit/MatchReports.h"
 #include "kit/ObjectPool.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/PositionalSound.h"
 
 namespace iw::kit {
-
-std::function<void(KitPickup&, bool)> KitPickup::playerInside;
-std::function<void(const std::string&)> KitPickup::showMessage;
-
-namespace {
-const bool kReset = registerClassStateReset([] {
-  KitPickup::playerInside = nullptr;
-  KitPickup::showMessage = nullptr;
-});
-}  // namespace
 
 Routine KitPickup::DestroyWeapon(float waitTime) {
   startTime = engine().time().time;
@@ -52,11 +42,11 @@ void KitPickup::offer(bool inside) {
   if (inside == offered_) return;
   offered_ = inside;
   if (pickupButton) pickupButton->setActive(inside);
-  if (playerInside) playerInside(*this, inside);
+  MatchReports::call(MatchReports::of(engine()).pickupOffered, *this, inside);
 }
 
-void KitPickup::say(const std::string& message) {
-  if (showMessage) showMessage(message);
+void KitPickup::say(const std::string& message) const {
+  MatchReports::call(MatchReports::of(engine()).pickupMessage, message);
 }
 
 }  // namespace iw::kit

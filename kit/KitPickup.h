@@ -5,10 +5,9 @@
 // (a use and a timed removal in the same frame remove it only once; taking it from the pool again
 // makes it usable anew). A dropped pickup's timed removal waits in game time, so slow motion
 // stretches it and a pause holds it. Button-driven pickups offer their pickup button while the
-// player stands inside them.
+// player stands inside them, and tell the match (MatchReports.h) of the offer and of their messages.
 //
 // Subclasses that override onEnable or onDisable call these.
-#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -28,12 +27,6 @@ class KitPickup : public Behaviour {
   ClipRef pickupSound = nullptr;
   Handle<GameObject> pickupButton;  // shown while the player stands inside a button-driven pickup
   double startTime = 0.0;           // game time at which the timed removal began
-
-  // The game hears the player step into (true) and out of (false) a button-driven pickup; leaving
-  // includes the pickup going away while the player stands in it.
-  static std::function<void(KitPickup& pickup, bool inside)> playerInside;
-  // The game shows the pickups' messages ("Health +25") in its collected-items label.
-  static std::function<void(const std::string& message)> showMessage;
 
   virtual DropKind dropKind() const = 0;
 
@@ -64,8 +57,8 @@ class KitPickup : public Behaviour {
   PlayerCharacter* player() const;
   // Button-driven pickups: starts or ends offering the pickup button.
   void offer(bool inside);
-  // Hands `message` to the game's showMessage hook, when there is one.
-  static void say(const std::string& message);
+  // Hands `message` to the match's collected-items label.
+  void say(const std::string& message) const;
 
  private:
   bool removed_ = false;

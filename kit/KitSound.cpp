@@ -2,10 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
 
-bool kitSoundOn(Engine& engine) { return engine.prefs().getInt("SoundKey", 0) == 1; }
+bool kitSoundOn(Engine& engine) { return ProfileKeys::Sound.read(engine.prefs()) == 1; }
 
 void playKitSound(Engine& engine, ClipRef clip, Vector3 position, AudioPlayer* player) {
   if (!clip || !kitSoundOn(engine)) return;

@@ -1,12 +1,16 @@
 #pragma once
-// The calls the kit makes into the running match at fixed moments: deaths with their side, the
-// registry leave, the kill feed, the end-of-match check, head shots, the player's death and revival.
-// The game fills the hooks in when its match objects exist; an empty hook is skipped, so the kit
-// fights the same way in a scene without a match (the duel, tests). One per engine.
+// The one way from the kit into the game: the calls the kit makes at fixed moments (deaths with
+// their side and their count, the registry leave, the kill feed, the end-of-match check, head shots,
+// the player's death and revival, the finishing shot, the pickups' buttons and messages). The game
+// connects every hook once per engine, each to one game method that finds its receiver when it is
+// called; an empty hook is skipped, so the kit fights the same way without a game (the kit's own
+// tests). One per engine.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
+#include "kit/GameMode.h"
 
 namespace iw {
 class Engine;
@@ -15,18 +19,24 @@ class Transform;
 
 namespace iw::kit {
 
-// What kind of match the running scene plays, as far as the kit's reports differ by it.
-enum class MatchKind { None, Waves, TeamBattle, Story };
+class KitPickup;
 
 class MatchReports {
  public:
   explicit MatchReports(Engine&) {}
   static MatchReports& of(Engine& engine);
 
-  std::function<MatchKind()> matchKind;
+  // Set by the game once it has filled the hooks of this engine.
+  bool connected = false;
+
+  // The mode of the match the running scene plays; none outside a match.
+  std::function<std::optional<GameMode>()> matchMode;
   // Whether fighters may shoot at all (no once a match has ended).
   std::function<bool()> fightersMayShoot;
 
+  // A computer-controlled fighter died: the match counts the death and answers with the count of
+  // such deaths so far (0 when nothing counts them).
+  std::function<int()> countFighterDeath;
   // A computer-controlled fighter died; `side` 1 is the player's side.
   std::function<void(int side)> fighterDied;
   // A fighter left the kit's registry of live fighters (on its death).
@@ -36,21 +46,27 @@ class MatchReports {
   std::function<void()> showKillBar;
   // After a fighter died through the death operation (replaced by its dead body).
   std::function<void()> checkAllEnemiesDead;
-  // The player's head-shot kill, after the kit paid its 50 cash.
+  // The player's head-shot kill, after the kit paid its cash.
   std::function<void()> headShot;
   // The player's death in a waves match.
   std::function<void()> playerDiedInWaves;
   // The player's revival: the revival screen shown (true) or hidden again (false, with the zoom
-  // overlay); in a team battle the player back at the spawn point and one point to the other side.
+  // overlay); the player back at the spawn point, and in a team battle one point to the other side.
   std::function<void(bool shown)> revivalScreen;
   std::function<void()> placePlayerAtSpawn;
   std::function<void()> opponentScored;
-  // The player's shot hit an enemy's body part: the match may take it over as the finishing shot,
-  // fired from `gunPoint` at `hitPoint` (true: the shot is running and deals its own damage).
-  std::function<bool(const Transform& gunPoint, Vector3 hitPoint)> finishingShot;
+  // The player's shot hit an enemy's body part: whether the match wants it as the finishing shot,
+  // the shot fired from `gunPoint` at `hitPoint`, and whether it is running (it deals its own damage).
+  std::function<bool()> finishingShotDue;
+  std::function<void(const Transform& gunPoint, Vector3 hitPoint)> shootFinishingShot;
   std::function<bool()> finishingShotRunning;
+  // A button-driven pickup: the player stepped into (true) or out of (false) it; leaving includes
+  // the pickup going away while the player stands in it.
+  std::function<void(KitPickup& pickup, bool inside)> pickupOffered;
+  // A pickup's message ("Health +25") for the match's collected-items label.
+  std::function<void(const std::string& message)> pickupMessage;
 
-  MatchKind kind() const { return matchKind ? matchKind() : MatchKind::None; }
+  std::optional<GameMode> mode() const { return matchMode ? matchMode() : std::nullopt; }
   bool mayShoot() const { return !fightersMayShoot || fightersMayShoot(); }
   bool inFinishingShot() const { return finishingShotRunning && finishingShotRunning(); }
 

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterDamage.h"
+#include "kit/MatchBalance.h"
+#include "kit/ProfileKeys.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
 
@@ -15,13 +17,24 @@ namespace iw::kit {
 void PlayerCharacter::start() {
   // The player walks, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
-  autoFire_ = engine().prefs().getInt("Autoshoot", 0) == 1;
-  TalentEffects talents = TalentEffects::fromProfile(engine().prefs());
-  hitPoints += talents.extraHitPoints;
-  maximumHitpoints += talents.extraHitPoints;
-  if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) {
-    grenades->ammo = engine().prefs().getInt("TotalGernades", 0);
+  autoFire_ = ProfileKeys::AutoFire.read(engine().prefs()) == 1;
+  if (!matchHitPointsSet_) {
+    hitPoints = withHealthTalent(hitPoints);
+    maximumHitpoints = withHealthTalent(maximumHitpoints);
   }
+  if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) {
+    grenades->ammo = ProfileKeys::TotalGrenades.read(engine().prefs());
+  }
+  showHealth();
+}
+
+float PlayerCharacter::withHealthTalent(float base) const {
+  return base + TalentEffects::fromProfile(engine().prefs()).extraHitPoints;
+}
+
+void PlayerCharacter::setMatchHitPoints(float base) {
+  hitPoints = maximumHitpoints = withHealthTalent(base);
+  matchHitPointsSet_ = true;
   showHealth();
 }
 
@@ -74,24 +87,26 @@ void PlayerCharacter::throwGrenade() {
 
 bool PlayerCharacter::aimsAtEnemy(const Weapon& inHand) const {
   const Transform& aim = inHand.aimPoint ? inHand.aimPoint->transform() : inHand.transform();
-  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(aim.position(), aim.forward(), inHand.range, inHand.hitMask);
+  std::optional<RaycastHit> hit =
+      PhysicsWorld::of(engine()).raycast(aim.position(), aim.forward(), inHand.range, inHand.hitMask);
   if (!hit) return false;
   const auto* fighter = hit->gameObject().transform().root().gameObject().getComponent<CharacterDamage>();
   return fighter && !fighter->dead() && !fighter->friendly && fighter->side != 1;
 }
 
 void PlayerCharacter::showHealth() {
-  if (healthBar) healthBar->fillAmount = maximumHitpoints > 0.0f ? std::clamp(hitPoints / maximumHitpoints, 0.0f, 1.0f) : 0.0f;
+  if (healthBar)
+    healthBar->fillAmount = maximumHitpoints > 0.0f ? std::clamp(hitPoints / maximumHitpoints, 0.0f, 1.0f) : 0.0f;
 }
 
 void PlayerCharacter::applyDamage(const DamageInfo& hit) {
   if (dead_) return;
   hitPoints -= hit.amount;
   showHealth();
-  MatchKind kind = MatchReports::of(engine()).kind();
+  std::optional<GameMode> mode = MatchReports::of(engine()).mode();
   // A waves match is lost at 1 hit point; elsewhere the player falls at 0.
-  if (hitPoints > (kind == MatchKind::Waves ? 1.0f : 0.0f)) return;
-  die(hit, kind);
+  if (hitPoints > (mode == GameMode::Waves ? 1.0f : 0.0f)) return;
+  die(hit, mode);
 }
 
 void PlayerCharacter::heal(float amount) {
@@ -100,54 +115,54 @@ void PlayerCharacter::heal(float amount) {
   showHealth();
 }
 
-void PlayerCharacter::die(const DamageInfo& hit, MatchKind kind) {
+void PlayerCharacter::die(const DamageInfo& hit, std::optional<GameMode> mode) {
   dead_ = true;
   engine().note("death", "Player side=1");
   if (lookControl) lookControl->setEnabled(false);
   if (animator) animator->setBool("Dead", true);
   MatchReports& reports = MatchReports::of(engine());
-  switch (kind) {
-    case MatchKind::Waves:
+  if (!mode) return;
+  switch (*mode) {
+    case GameMode::Waves:
       MatchReports::call(reports.playerDiedInWaves);
       break;
-    case MatchKind::TeamBattle: {
+    case GameMode::TeamBattle: {
       const auto* killer = hit.attacker ? hit.attacker->getComponent<CharacterDamage>() : nullptr;
       std::string killerName = killer ? killer->shownName() : hit.attacker ? hit.attacker->name() : std::string();
       MatchReports::call(reports.killNames, killerName, gameObject().tag());
       MatchReports::call(reports.showKillBar);
-      startRoutine(Revive(kind));
+      startRoutine(Revive(*mode));
       break;
     }
-    case MatchKind::Story:
-      startRoutine(Revive(kind));
-      break;
-    case MatchKind::None:
+    case GameMode::Story:
+      startRoutine(Revive(*mode));
       break;
   }
 }
 
-Routine PlayerCharacter::Revive(MatchKind kind) {
+Routine PlayerCharacter::Revive(GameMode mode) {
   co_await seconds(kReviveDelay);
   MatchReports& reports = MatchReports::of(engine());
   MatchReports::call(reports.revivalScreen, true);
-  if (inventory) inventory->selectWeapon(engine().prefs().getInt("Selected_Gun", 0));
+  if (inventory) inventory->selectWeapon(ProfileKeys::SelectedGun.read(engine().prefs()));
   if (lookControl) lookControl->setEnabled(true);
   if (animator) animator->setBool("Dead", false);
   if (healthBar) healthBar->fillAmount = 1.0f;
   dead_ = false;
   // A team battle brings the player back weak and gives the other side the point; a story match
   // brings the player back whole at the current checkpoint.
-  hitPoints = maximumHitpoints = kind == MatchKind::TeamBattle ? 30.0f : 200.0f;
+  hitPoints = maximumHitpoints =
+      mode == GameMode::TeamBattle ? MatchBalance::kTeamBattleRevivalHitPoints : MatchBalance::kStoryRevivalHitPoints;
   MatchReports::call(reports.placePlayerAtSpawn);
-  if (kind == MatchKind::TeamBattle) MatchReports::call(reports.opponentScored);
+  if (mode == GameMode::TeamBattle) MatchReports::call(reports.opponentScored);
   engine().note("revived", "Player");
   co_await seconds(kRevivalScreenTime);
   MatchReports::call(MatchReports::of(engine()).revivalScreen, false);
 }
 
 void PlayerCharacter::takeGrenade() {
-  int stock = engine().prefs().getInt("TotalGernades", 0) + 1;
-  engine().prefs().setInt("TotalGernades", stock);
+  int stock = ProfileKeys::TotalGrenades.read(engine().prefs()) + 1;
+  ProfileKeys::TotalGrenades.write(engine().prefs(), stock);
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) grenades->ammo = stock;
 }
 
@@ -169,13 +184,13 @@ float PlayerCharacter::sightFactor(float normalFieldOfView) const {
 
 void PlayerCharacter::toggleAutoFire() {
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("Autoshoot", prefs.getInt("Autoshoot", 1) == 1 ? 0 : 1);
-  autoFire_ = prefs.getInt("Autoshoot", 0) == 1;
+  ProfileKeys::AutoFire.write(prefs, ProfileKeys::AutoFire.read(prefs) == 1 ? 0 : 1);
+  autoFire_ = ProfileKeys::AutoFire.read(prefs) == 1;
 }
 
 void PlayerCharacter::toggleTargetAssist() {
   PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("TargetAssist", prefs.getInt("TargetAssist", 0) == 1 ? 0 : 1);
+  ProfileKeys::TargetAssist.write(prefs, ProfileKeys::TargetAssist.read(prefs) == 1 ? 0 : 1);
 }
 
 }  // namespace iw::kit

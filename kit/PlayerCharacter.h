@@ -2,10 +2,11 @@
 // The kit's player character: hit points (the health talent adds to them at match start), the health
 // bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
 // the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
-// ground plane from the touch controls' move stick, and firing from their "Fire" button. Its death is reported to the match
-// (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle or a
-// story match at 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
+// ground plane from the touch controls' move stick, and firing from their "Fire" button. Its death is reported to the
+// match (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle or a story match at
+// 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -23,14 +24,14 @@ class PlayerCharacter : public Behaviour {
  public:
   float hitPoints = 100.0f;
   float maximumHitpoints = 100.0f;
-  float walkSpeed = 4.0f;       // metres a second of game time
-  Handle<Image> healthBar;      // fill = hit points / maximum
+  float walkSpeed = 4.0f;   // metres a second of game time
+  Handle<Image> healthBar;  // fill = hit points / maximum
   Handle<GameObject> crosshair;
   Handle<GameObject> onScreenElement;
   Handle<WeaponInventory> inventory;
-  Handle<Behaviour> lookControl;  // off while dead
-  Handle<Animator> animator;      // its bool "Dead" is the death animation state
-  int grenadeWeaponNumber = -1;  // the inventory's grenade weapon, whose ammunition is the grenade count
+  Handle<Behaviour> lookControl;       // off while dead
+  Handle<Animator> animator;           // its bool "Dead" is the death animation state
+  int grenadeWeaponNumber = -1;        // the inventory's grenade weapon, whose ammunition is the grenade count
   Handle<GameObject> grenadeTemplate;  // what "Throw Grenade" throws (a fused explosive with a body)
   float throwSpeed = 6.0f;             // metres a second along the ground where the player looks
   bool zoomed = false;
@@ -38,6 +39,11 @@ class PlayerCharacter : public Behaviour {
   void start() override;
   void update() override;
 
+  // The match's full hit points for a mode that gives `base`: the health talent's bonus on top.
+  float withHealthTalent(float base) const;
+  // The match's set-up: current and maximum hit points := withHealthTalent(base), whether the
+  // character has started yet or not. Without it the talent goes on top of the scene's values.
+  void setMatchHitPoints(float base);
   // A grenade picked up: one more in stock ("TotalGernades") and on the grenade weapon.
   void takeGrenade();
   // Zooms the weapon in hand (when it has a zoom) and tells the sight listeners the new factor.
@@ -47,7 +53,9 @@ class PlayerCharacter : public Behaviour {
   // The look (a game component) hears each sight change: its sensitivity becomes base x factor.
   void addSightListener(std::function<void(float factor)> listener) { sightListeners_.push_back(std::move(listener)); }
   // The look hears each shot's recoil, in degrees of pitch.
-  void addRecoilListener(std::function<void(float degrees)> listener) { recoilListeners_.push_back(std::move(listener)); }
+  void addRecoilListener(std::function<void(float degrees)> listener) {
+    recoilListeners_.push_back(std::move(listener));
+  }
   void toggleAutoFire();
   // Auto fire on or off for now, leaving the stored choice alone (a launcher in hand turns it off).
   void setAutoFire(bool on) { autoFire_ = on; }
@@ -63,7 +71,7 @@ class PlayerCharacter : public Behaviour {
   void heal(float amount);
   bool dead() const { return dead_; }
 
-  static constexpr double kReviveDelay = 3.0;      // seconds of game time after the death
+  static constexpr double kReviveDelay = 3.0;        // seconds of game time after the death
   static constexpr double kRevivalScreenTime = 2.0;  // seconds of game time after the revival
 
   static void reflect(FieldList<PlayerCharacter>& f) {
@@ -93,9 +101,10 @@ class PlayerCharacter : public Behaviour {
   void throwGrenade();
   bool autoFire_ = false;
   std::vector<std::function<void(float)>> recoilListeners_;
-  void die(const DamageInfo& hit, MatchKind kind);
-  Routine Revive(MatchKind kind);
+  void die(const DamageInfo& hit, std::optional<GameMode> mode);
+  Routine Revive(GameMode mode);
   bool dead_ = false;
+  bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };
 

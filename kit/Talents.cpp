@@ -1,15 +1,14 @@
 #include "kit/Talents.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
 namespace {
 int levelOf(const PreferenceStore& prefs, int talent) {
-  int level = prefs.getInt("ItemUnlocked_" + std::to_string(talent) + "_LvlNumber_", 0);
-  return std::clamp(level, 0, 4);
+  return std::clamp(ProfileKeys::talentLevel(prefs, talent), 0, 4);
 }
 }  // namespace
 

@@ -9,9 +9,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/BodyPart.h"
 #include "kit/FighterBrain.h"
+#include "kit/KitSound.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
-#include "kit/KitSound.h"
 #include "kit/Talents.h"
 
 namespace iw::kit {
@@ -49,14 +49,16 @@ void Weapon::start() {
 bool Weapon::finishingShot(const BodyPart& part, Vector3 point) {
   MatchReports& reports = MatchReports::of(engine());
   CharacterDamage* enemy = part.character.get();
-  if (!reports.finishingShot || !enemy || enemy->friendly || enemy->side == 1 || enemy->dead()) return false;
+  if (!enemy || enemy->friendly || enemy->side == 1 || enemy->dead()) return false;
+  if (!reports.finishingShotDue || !reports.finishingShotDue()) return false;
   auto* player = transform().root().gameObject().getComponent<PlayerCharacter>();
   if (!player) return false;
   // The enemy holds still for the camera, and the player's on-screen element makes way for it.
   if (auto* brain = enemy->getComponent<FighterBrain>()) brain->setEnabled(false);
   if (auto* animator = enemy->getComponent<Animator>()) animator->setEnabled(false);
   if (player->onScreenElement) player->onScreenElement->setActive(false);
-  if (reports.finishingShot(player->transform(), point)) return true;
+  MatchReports::call(reports.shootFinishingShot, player->transform(), point);
+  if (reports.inFinishingShot()) return true;
   if (auto* brain = enemy->getComponent<FighterBrain>()) brain->setEnabled(true);
   if (auto* animator = enemy->getComponent<Animator>()) animator->setEnabled(true);
   if (player->onScreenElement) player->onScreenElement->setActive(true);

@@ -1,6 +1,7 @@
 #include "kit/WeaponInventory.h"
 
 #include "engine/Engine.h"
+#include "kit/ProfileKeys.h"
 
 namespace iw::kit {
 
@@ -14,7 +15,7 @@ Weapon* WeaponInventory::weapon(int weaponNumber) const {
 }
 
 void WeaponInventory::start() {
-  int stored = engine().prefs().getInt("Selected_Gun", 0);
+  int stored = ProfileKeys::SelectedGun.read(engine().prefs());
   if (!selectWeapon(stored)) {
     std::vector<Weapon*> all = weapons();
     if (!all.empty()) selectWeapon(all.front()->weaponNumber);

@@ -89,7 +89,7 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
 
 void EnemyCounter::IsInfiniteMode() {
   std::string infinite = GameConfiguration::GetStringKeyValue(kInfiniteModeKey);
-  if (infinite == "No" && GameConfiguration::GetSelectedMode() == 0) {
+  if (infinite == "No" && GameConfiguration::GetGameMode() == GameMode::Waves) {
     if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {
       RemainingEnemies = manager->totalEnemies_To_Be_Killed;
       totalEnemies = manager->totalEnemies;

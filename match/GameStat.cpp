@@ -6,12 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
+#include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"
 #include "match/KillBarUI.h"
 #include "match/MatchReportsBridge.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
 #include "startup/OrbelSoundManager.h"
+
+using iw::kit::MatchBalance;
 
 iw::Handle<GameStat> GameStat::instance;
 int GameStat::myPoints = 0;
@@ -169,7 +173,11 @@ void GameStat::SetModeUI() {
   show(countDownScreen, team);
   std::size_t message = team ? 1 : 0;
   if (message < objectiveMsg.size()) write(objectiveText, objectiveMsg[message]);
-  if (playerComponent) playerComponent->hitPoints = playerComponent->maximumHitpoints = team ? 20.0f : 200.0f;
+  // The kit puts the health talent on top.
+  if (playerComponent) {
+    playerComponent->setMatchHitPoints(team ? MatchBalance::kTeamBattlePlayerHitPoints
+                                            : MatchBalance::kWavesPlayerHitPoints);
+  }
   if (team) {
     show(multiplayerScoreBar, true);
   } else {
@@ -186,7 +194,9 @@ void GameStat::CheckTalents() {
     if (level <= 4) write(this->*row.text, row.byLevel[level - 1]);
     show(this->*row.row, true);
   };
-  auto level = [](int talent) { return GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(talent), 0); };
+  auto level = [](int talent) {
+    return GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(talent), 0);
+  };
   if (playerComponent) showRow(kHealthRow, level(0));
   if (weaponBehavior) {
     showRow(kBulletsRow, level(2));
@@ -412,6 +422,34 @@ iw::Routine GameStat::DisableHeadShot() {
   show(headShotImage, false);
 }
 
+void GameStat::setKillNames(const std::string& killerName, const std::string& killedName) {
+  killer = killerName;
+  killed = killedName;
+}
+
+void GameStat::headShotScored() {
+  if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->HeadSHotCOunter += 1;
+  show(headShotImage, true);
+  HeadShotImageState();
+}
+
+// --- Team-battle scores and the revival ----------------------------------------------------------
+
+void GameStat::addOpponentPoint() {
+  oponentsPoints += 1;
+  if (GameStat* stat = instance.get()) write(stat->oponentKills, " " + std::to_string(oponentsPoints));
+}
+
+void GameStat::addPlayerPoint() {
+  myPoints += 1;
+  if (GameStat* stat = instance.get()) write(stat->myKills, " " + std::to_string(myPoints));
+}
+
+void GameStat::showRevivalScreen(bool shown) {
+  show(rebornScreen, shown);
+  if (!shown && zoomImage && zoomImage->activeSelf()) zoomImage->setActive(false);
+}
+
 // --- Leaving -----------------------------------------------------------------------------------
 
 void GameStat::leaveMatch() {
@@ -429,14 +467,7 @@ void GameStat::Next() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
   if (!manager) return;
   int index = engine().activeScene().buildIndex;
-  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
-    switch (index) {
-      case 2: index = 3; break;
-      case 3: index = 4; break;
-      case 4: index = 2; break;
-      default: break;
-    }
-  }
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) index = GameScenes::nextTeamBattleMap(index);
   engine().releaseMemory();
   engine().loadScene(index);
 }
@@ -450,7 +481,7 @@ void GameStat::Restart() {
 void GameStat::Home() {
   leaveMatch();
   engine().releaseMemory();
-  engine().loadScene("MainMenu");
+  engine().loadScene(GameScenes::kMainMenuName);
 }
 
 void GameStat::CheckRateUsPanelState() {

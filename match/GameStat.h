@@ -59,9 +59,9 @@ class GameStat : public iw::Behaviour {
   iw::Handle<iw::GameObject> RateUsPanel, moreCoinsBtn;
   iw::Handle<iw::Text> moreCoinsText;
   std::string crossPromoLink;
-  bool isGameComplete = false;  // team battle: the victory panel was shown
-  bool isGameOver = false;      // team battle: the defeat panel was shown
-  std::string killer, killed;   // names of the next kill-feed entry
+  bool isGameComplete = false;   // team battle: the victory panel was shown
+  bool isGameOver = false;       // team battle: the defeat panel was shown
+  std::string killer, killed;    // names of the next kill-feed entry
   iw::Handle<iw::GameObject> a;  // the kill-feed entry made last
   float cameraFOV = 0.0f;
   int coinsLvl = 0;
@@ -107,6 +107,20 @@ class GameStat : public iw::Behaviour {
   // The bonus of the more-coins talent paid for the match just won (0 when none).
   int moreCoinsPaid() const { return moreCoinsPaid_; }
 
+  // What the kit reports (kit/MatchReports.h) arrive at.
+  // Fighters shoot until a team battle's result panel was shown.
+  bool fightersMayShoot() const { return !(isGameComplete || isGameOver); }
+  // The names of the next kill-feed entry.
+  void setKillNames(const std::string& killerName, const std::string& killedName);
+  // The player's head-shot kill: counted by the enemy counter, the badge shown and hidden 2 s later.
+  void headShotScored();
+  // The revival screen shown or hidden; hiding it also leaves the zoom view.
+  void showRevivalScreen(bool shown);
+  // One team-battle point to the enemy side (a team mate or the player died) or to the player's
+  // side (an enemy died), shown in the score bar when there is a match object.
+  static void addOpponentPoint();
+  static void addPlayerPoint();
+
   static void reflect(iw::FieldList<GameStat>& f);
 
  private:
@@ -115,8 +129,8 @@ class GameStat : public iw::Behaviour {
   iw::Routine MoreCoinsAfter(double seconds);
   // Shows the loading screen, clears both scores and releases what nothing uses before a load.
   void leaveMatch();
-  bool completed_ = false;  // the profile step and payout of a won match ran
-  bool paid_ = false;       // the match payout ran
+  bool completed_ = false;     // the profile step and payout of a won match ran
+  bool paid_ = false;          // the match payout ran
   bool moreCoinsDue_ = false;  // the bonus is waiting to be shown and paid
   int moreCoinsPaid_ = 0;
 };

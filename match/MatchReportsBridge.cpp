@@ -1,90 +1,93 @@
 #include "match/MatchReportsBridge.h"
 
+#include <optional>
+
 #include "combat/BulletCamController.h"
+#include "combat/CustomCharacterController.h"
+#include "combat/GamePickup.h"
 #include "engine/Engine.h"
 #include "kit/MatchReports.h"
-#include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
 
-using iw::kit::MatchKind;
+using BulletActionCam::BulletCamController;
 
-MatchKind runningMatch() {
+// The mode of the running match: a team battle when the wave manager runs one; otherwise the
+// profile's choice, where the wave manager plays a waves match for a choice that is no story.
+std::optional<GameMode> runningMode() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager && !GameStat::instance) return MatchKind::None;
-  if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return MatchKind::TeamBattle;
-  switch (GameConfiguration::GetSelectedMode()) {
-    case 0: return MatchKind::Waves;
-    case 1: return MatchKind::Story;
-    default: return manager ? MatchKind::Waves : MatchKind::None;
-  }
+  if (!manager && !GameStat::instance) return std::nullopt;
+  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
+  if (!manager) return chosen;
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return GameMode::TeamBattle;
+  return chosen == GameMode::Story ? GameMode::Story : GameMode::Waves;
 }
 
+// Calls `call` on the registered receiver, when there is one.
 template <class T, class Call>
 void with(iw::Handle<T>& receiver, Call call) {
   if (T* present = receiver.get()) call(*present);
+}
+
+// The answer of the registered receiver, or `absent` without one.
+template <class T, class R, class Ask>
+R ask(iw::Handle<T>& receiver, R absent, Ask question) {
+  T* present = receiver.get();
+  return present ? question(*present) : absent;
 }
 
 }  // namespace
 
 void connectMatchReports(iw::Engine& engine) {
   iw::kit::MatchReports& r = iw::kit::MatchReports::of(engine);
-  r.matchKind = runningMatch;
-  r.fightersMayShoot = [] {
-    GameStat* stat = GameStat::instance.get();
-    return !stat || !(stat->isGameComplete || stat->isGameOver);
+  if (r.connected) return;
+  r.connected = true;
+  r.matchMode = runningMode;
+  r.fightersMayShoot = [] { return ask(GameStat::instance, true, [](GameStat& s) { return s.fightersMayShoot(); }); };
+
+  r.countFighterDeath = [] {
+    return ask(CustomCharacterController::instance, 0,
+               [](CustomCharacterController& c) { return c.countFighterDeath(); });
   };
   r.fighterDied = [](int side) { with(MyNPCWaveManager::instance, [side](MyNPCWaveManager& m) { m.OnAIDie(side); }); };
   r.fighterLeftRegistry = [] {
-    if (GameConfiguration::GetSelectedMode() != 0) return;
+    // A waves match counts the leave; other modes have their own managers.
+    if (GameConfiguration::GetGameMode() != GameMode::Waves) return;
     with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_Enemy_Killed(); });
   };
   r.killNames = [](const std::string& killer, const std::string& killed) {
-    with(GameStat::instance, [&](GameStat& stat) {
-      stat.killer = killer;
-      stat.killed = killed;
-    });
+    with(GameStat::instance, [&](GameStat& s) { s.setKillNames(killer, killed); });
   };
-  r.showKillBar = [] { with(GameStat::instance, [](GameStat& stat) { stat.KillBarPanel(); }); };
+  r.showKillBar = [] { with(GameStat::instance, [](GameStat& s) { s.KillBarPanel(); }); };
   r.checkAllEnemiesDead = [] {
     with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_All_Enemies_Dead(); });
   };
-  r.headShot = [] {
-    with(EnemyCounter::instance, [](EnemyCounter& counter) { counter.HeadSHotCOunter += 1; });
-    with(GameStat::instance, [](GameStat& stat) {
-      if (stat.headShotImage) stat.headShotImage->setActive(true);
-      stat.HeadShotImageState();
-    });
-  };
-  r.playerDiedInWaves = [] { with(GameStat::instance, [](GameStat& stat) { stat.FailFun("health"); }); };
-  r.revivalScreen = [](bool shown) {
-    with(GameStat::instance, [shown](GameStat& stat) {
-      if (stat.rebornScreen) stat.rebornScreen->setActive(shown);
-      if (!shown && stat.zoomImage && stat.zoomImage->activeSelf()) stat.zoomImage->setActive(false);
-    });
-  };
+  r.headShot = [] { with(GameStat::instance, [](GameStat& s) { s.headShotScored(); }); };
+
+  r.playerDiedInWaves = [] { with(GameStat::instance, [](GameStat& s) { s.FailFun("health"); }); };
+  r.revivalScreen = [](bool shown) { with(GameStat::instance, [shown](GameStat& s) { s.showRevivalScreen(shown); }); };
   r.placePlayerAtSpawn = [] {
-    MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-    if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) manager->PlayerInitialization();
+    with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.PlayerInitialization(); });
   };
-  r.finishingShot = [](const iw::Transform& gunPoint, iw::Vector3 hitPoint) {
-    MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-    auto* camera = BulletActionCam::BulletCamController::Instance.get();
-    if (!manager || !camera || manager->totalEnemies_To_Be_Killed != 1) return false;
-    camera->ShootActionBullet(gunPoint, hitPoint);
-    return camera->bulletCamEnabled;
+  r.opponentScored = GameStat::addOpponentPoint;
+
+  r.finishingShotDue = [] {
+    // Only a scene with the bullet camera can show the finishing shot.
+    if (!BulletCamController::Instance) return false;
+    return ask(MyNPCWaveManager::instance, false, [](MyNPCWaveManager& m) { return m.finishingShotDue(); });
+  };
+  r.shootFinishingShot = [](const iw::Transform& gunPoint, iw::Vector3 hitPoint) {
+    with(BulletCamController::Instance, [&](BulletCamController& c) { c.ShootActionBullet(gunPoint, hitPoint); });
   };
   r.finishingShotRunning = [] {
-    auto* camera = BulletActionCam::BulletCamController::Instance.get();
-    return camera && camera->bulletCamEnabled;
+    return ask(BulletCamController::Instance, false, [](BulletCamController& c) { return c.bulletCamEnabled; });
   };
-  r.opponentScored = [] {
-    GameStat::oponentsPoints += 1;
-    with(GameStat::instance, [](GameStat& stat) {
-      if (stat.oponentKills) stat.oponentKills->text = " " + std::to_string(GameStat::oponentsPoints);
-    });
+
+  r.pickupOffered = [](iw::kit::KitPickup& pickup, bool inside) {
+    with(CustomCharacterController::instance, [&](CustomCharacterController& c) { c.pickupOffered(pickup, inside); });
   };
+  r.pickupMessage = GamePickup::showCollected;
 }

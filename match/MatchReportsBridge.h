@@ -1,7 +1,8 @@
 #pragma once
-// Connects the kit's reports (kit/MatchReports.h) to the match objects of the running scene: each
-// hook finds its receiver (GameStat, MyNPCWaveManager, EnemyCounter) when it is called and is
-// skipped while that receiver is absent.
+// Connects the kit's reports (kit/MatchReports.h) to the game, once per engine: each hook finds its
+// receiver (GameStat, MyNPCWaveManager, the player's CustomCharacterController, the bullet camera)
+// when it is called, forwards to one of its methods and is skipped while that receiver is absent.
+// The match objects connect it as they appear; later calls change nothing.
 namespace iw {
 class Engine;
 }

@@ -13,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
+#include "kit/MatchBalance.h"
 #include "kit/WaypointGroup.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -21,6 +22,8 @@
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
+
+using iw::kit::MatchBalance;
 
 iw::Handle<MyNPCWaveManager> MyNPCWaveManager::instance;
 
@@ -108,11 +111,9 @@ void MyNPCWaveManager::start() {
 }
 
 void MyNPCWaveManager::SetGameMode() {
-  switch (GameConfiguration::GetSelectedMode()) {
-    case 0: gameMode = Mode::SINGLE; break;
-    case 2: gameMode = Mode::MULTIPLAYER; break;
-    default: break;
-  }
+  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
+  if (chosen == GameMode::Waves) gameMode = Mode::SINGLE;
+  if (chosen == GameMode::TeamBattle) gameMode = Mode::MULTIPLAYER;
 }
 
 void MyNPCWaveManager::Initialization() {
@@ -129,7 +130,7 @@ void MyNPCWaveManager::Initialization() {
   if (gameMode == Mode::MULTIPLAYER) {
     choosePlayerSpawnPoint();
     OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(current_Environment_Number + 1) + "_Play");
-    totalEnemies = kTeamBattleEnemies;
+    totalEnemies = MatchBalance::kTeamBattleKills;
     return;
   }
   std::optional<int> levelEnemies = enemiesOfLevel();
@@ -146,7 +147,7 @@ void MyNPCWaveManager::Initialization() {
   GiftBoxesState(true);
   totalEnemies = totalEnemies_To_Be_Killed;
   OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(current_Environment_Number + 1) + "_lvl_" +
-           std::to_string(current_Level_Number + 1) + "_Play");
+                             std::to_string(current_Level_Number + 1) + "_Play");
 }
 
 void MyNPCWaveManager::choosePlayerSpawnPoint() {
@@ -184,7 +185,10 @@ int MyNPCWaveManager::spawnPointCount() const {
 }
 
 iw::GameObject* MyNPCWaveManager::spawnPoint(int index) const {
-  return &env_Enem_Player_SP_Array[0].spawnPoints_Parent->transform().child(static_cast<std::size_t>(index)).gameObject();
+  return &env_Enem_Player_SP_Array[0]
+              .spawnPoints_Parent->transform()
+              .child(static_cast<std::size_t>(index))
+              .gameObject();
 }
 
 bool MyNPCWaveManager::check_IF_SpawnPointHasPlayer(int pointIndx) const {
@@ -204,8 +208,8 @@ void MyNPCWaveManager::GiftBoxesState(bool status) {
 iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
   co_await iw::seconds(3.0);
   for (int i = 0; i < factionNumber; ++i) {
-    if (spawnPointCount() == 0 || currentTeamMemmber < 0 || currentTeamMemmber >= static_cast<int>(teamMembers.size()) ||
-        !teamMembers[currentTeamMemmber]) {
+    if (spawnPointCount() == 0 || currentTeamMemmber < 0 ||
+        currentTeamMemmber >= static_cast<int>(teamMembers.size()) || !teamMembers[currentTeamMemmber]) {
       co_return;
     }
     randomCompanionPoint = companionSpawnPointNumber = engine().random().range(0, spawnPointCount());
@@ -215,7 +219,8 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
                                                 iw::Quaternion{1, 0, 0, 0});
     if (companionHealthBar) companionHealthBar->fillAmount = 1.0f;
     if (auto* damage = mate.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints = gameMode == Mode::MULTIPLAYER ? 30.0f : 100.0f;
+      damage->hitPoints =
+          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
       brain->order = iw::kit::FighterOrder::Patrol;
@@ -247,7 +252,8 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     iw::GameObject& enemy =
         engine().instantiate(*list[type], spawnPoint(point)->transform().position(), iw::Quaternion{1, 0, 0, 0});
     if (auto* damage = enemy.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints = gameMode == Mode::MULTIPLAYER ? 40.0f : 200.0f;
+      damage->hitPoints =
+          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
@@ -295,21 +301,18 @@ int MyNPCWaveManager::freeSpawnPoint() {
 
 void MyNPCWaveManager::OnAIDie(int factionNo) {
   if (gameMode == Mode::MULTIPLAYER) {
-    GameStat* stat = GameStat::instance.get();
     if (min > 0.0f || sec > 0.0f) {
       if (factionNo == 1) {
-        GameStat::oponentsPoints += 1;
-        if (stat && stat->oponentKills) stat->oponentKills->text = " " + std::to_string(GameStat::oponentsPoints);
+        GameStat::addOpponentPoint();
         startRoutine(SpwanTeamMember(1));
       } else {
-        GameStat::myPoints += 1;
-        if (stat && stat->myKills) stat->myKills->text = " " + std::to_string(GameStat::myPoints);
+        GameStat::addPlayerPoint();
         startRoutine(SpawnEnemies(1));
       }
     }
-    if (GameStat::oponentsPoints >= kTeamBattleEnemies) {
-      if (stat) startRoutine(stat->LevelFailed());
-    } else if (GameStat::myPoints >= kTeamBattleEnemies) {
+    if (GameStat::oponentsPoints >= MatchBalance::kTeamBattleKills) {
+      if (GameStat* stat = GameStat::instance.get()) startRoutine(stat->LevelFailed());
+    } else if (GameStat::myPoints >= MatchBalance::kTeamBattleKills) {
       startRoutine(LevelComplete());
     }
     return;
@@ -441,19 +444,19 @@ int MyNPCWaveManager::SetGameCompleteTexts() {
   };
   int hs = counter->HeadSHotCOunter;
   write(HeadShot, "x" + std::to_string(hs));
-  write(Coinheadshot, std::to_string(hs * 50));
+  write(Coinheadshot, std::to_string(hs * MatchBalance::kCashPerHeadShot));
   if (gameMode == Mode::MULTIPLAYER) {
     write(totalEnemykilled, std::to_string(GameStat::myPoints));
-    write(Coinenemykilled, std::to_string(GameStat::myPoints * 200));
-    totalcash += GameStat::myPoints * 200;
+    write(Coinenemykilled, std::to_string(GameStat::myPoints * MatchBalance::kCashPerKill));
+    totalcash += GameStat::myPoints * MatchBalance::kCashPerKill;
   } else {
     int kills = totalEnemies - counter->RemainingEnemies;
     write(totalEnemykilled, "x" + std::to_string(kills));
-    write(Coinenemykilled, std::to_string(kills * 200));
-    totalcash += kills * 200;
+    write(Coinenemykilled, std::to_string(kills * MatchBalance::kCashPerKill));
+    totalcash += kills * MatchBalance::kCashPerKill;
   }
   secd = static_cast<int>(sec);
-  totalcash += hs * 50;
+  totalcash += hs * MatchBalance::kCashPerHeadShot;
   write(TotalCash, std::to_string(totalcash));
   doubleRewardCash = 2 * totalcash;
   write(doubleRewardTxt, std::to_string(doubleRewardCash));

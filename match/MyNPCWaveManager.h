@@ -33,7 +33,6 @@ class MyNPCWaveManager : public iw::Behaviour {
   };
 
   static iw::Handle<MyNPCWaveManager> instance;
-  static constexpr int kTeamBattleEnemies = 30;  // created per team battle, and the winning score
   // A spawn-point draw gives up after this many points the player stands in.
   static constexpr int kSpawnPointDraws = 64;
 
@@ -99,6 +98,8 @@ class MyNPCWaveManager : public iw::Behaviour {
   iw::Routine LevelComplete();
   void TimeCounterStart() { useTime = true; }
   int RemainingEnemies() const { return totalEnemies_To_Be_Killed; }
+  // The player's hit on the one enemy still to be killed is the finishing shot.
+  bool finishingShotDue() const { return totalEnemies_To_Be_Killed == 1; }
   void GameFailrComplete();
   int SetGameCompleteTexts();
   void AddMoreCoins(int amount);

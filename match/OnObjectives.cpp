@@ -29,8 +29,8 @@ void OnObjectives::OkButtonWork() {
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().setTimeScale(1.0f);
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-      manager &&
-      (GameConfiguration::GetSelectedMode() == 0 || manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
+      manager && (GameConfiguration::GetGameMode() == GameMode::Waves ||
+                  manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
     manager->TimeCounterStart();
   }
   if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();

@@ -2,29 +2,32 @@
 
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "kit/ProfileKeys.h"
 
-const std::string GameConfiguration::CashKey = "Cash";
+using iw::kit::ProfileKeys;
+
+const std::string GameConfiguration::CashKey{ProfileKeys::Cash.name};
 const std::string GameConfiguration::SelectedItemKey = "SelectedItem";
 const std::string GameConfiguration::SelectedLevelKey = "SelectedLevel";
 const std::string GameConfiguration::CompletedLevelsKey = "CompletedLevels";
 const std::string GameConfiguration::CompleteLevelKey = "Complete_Level";
-const std::string GameConfiguration::SoundKey = "SoundKey";
+const std::string GameConfiguration::SoundKey{ProfileKeys::Sound.name};
 const std::string GameConfiguration::MusicKey = "MusicKey";
 const std::string GameConfiguration::SelectedEnvironmentKey = "SelectedEnvironment";
 const std::string GameConfiguration::isPlayedFirstTimeKey = "isPlayedFirstTimeKey";
-const std::string GameConfiguration::KEY_MODE = "SelectMode";
+const std::string GameConfiguration::KEY_MODE{ProfileKeys::SelectMode.name};
 const std::string GameConfiguration::Multiplayer = "Multiplayer_Status";
 const std::string GameConfiguration::UnlockedEnvironmentKey = "UnlockedEnvironment";
 const std::string GameConfiguration::OnceEnvironmentKey = "OnceEnvironment";
 const std::string GameConfiguration::KEY_FREE_CLAIM_1000 = "FREE_CLAIM_1000";
-const std::string GameConfiguration::KEY_GRENADE = "TotalGernades";
+const std::string GameConfiguration::KEY_GRENADE{ProfileKeys::TotalGrenades.name};
 const std::string GameConfiguration::KEY_MEDIKIT = "TotalMedicKits";
-const std::string GameConfiguration::KEY_ITEM_UNLOCKED = "ItemUnlocked_";
-const std::string GameConfiguration::KEY_ITEM_LVL_NUMBER = "_LvlNumber_";
+const std::string GameConfiguration::KEY_ITEM_UNLOCKED{ProfileKeys::kTalentUnlockedPrefix};
+const std::string GameConfiguration::KEY_ITEM_LVL_NUMBER{ProfileKeys::kTalentLevelSuffix};
 const std::string GameConfiguration::KEY_TEAM_MEMBER = "TeamMember";
 const std::string GameConfiguration::KEY_TUTORIAL = "Tutorial";
-const std::string GameConfiguration::autoFirePref = "Autoshoot";
-const std::string GameConfiguration::targetAssistPref = "TargetAssist";
+const std::string GameConfiguration::autoFirePref{ProfileKeys::AutoFire.name};
+const std::string GameConfiguration::targetAssistPref{ProfileKeys::TargetAssist.name};
 
 int GameConfiguration::levelCount = 20;
 bool GameConfiguration::isFromSplash = false;
@@ -48,14 +51,26 @@ void GameConfiguration::awake() { engine().markSurviveSceneLoads(gameObject()); 
 int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) { return store().getInt(key, val); }
 void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) { store().setInt(key, val); }
 std::string GameConfiguration::GetStringKeyValue(const std::string& key) { return store().getString(key, " "); }
-void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) { store().setString(key, val); }
+void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) {
+  store().setString(key, val);
+}
 float GameConfiguration::GetFloatKeyValue(const std::string& key) { return store().getFloat(key, 0.0f); }
 void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) { store().setFloat(key, val); }
 
-int GameConfiguration::GetTotalCash() { return GetIntegerKeyValue(CashKey, 0); }
+int GameConfiguration::GetTotalCash() { return GetIntegerKeyValue(CashKey, ProfileKeys::Cash.fallback); }
 void GameConfiguration::SetTotalCash(int value) { SetIntegerKeyValue(CashKey, value); }
-int GameConfiguration::GetSelectedMode() { return GetIntegerKeyValue(KEY_MODE, 0); }
+int GameConfiguration::GetSelectedMode() { return GetIntegerKeyValue(KEY_MODE, ProfileKeys::SelectMode.fallback); }
 void GameConfiguration::SetSelectedMode(int index) { SetIntegerKeyValue(KEY_MODE, index); }
+std::optional<GameMode> GameConfiguration::GetGameMode() {
+  switch (int stored = GetSelectedMode()) {
+    case static_cast<int>(GameMode::Waves):
+    case static_cast<int>(GameMode::Story):
+    case static_cast<int>(GameMode::TeamBattle):
+      return static_cast<GameMode>(stored);
+    default:
+      return std::nullopt;
+  }
+}
 int GameConfiguration::GetMutiplayerMode() { return GetIntegerKeyValue(Multiplayer, 0); }
 void GameConfiguration::SetMutiplayerMode(int status) { SetIntegerKeyValue(Multiplayer, status); }
 int GameConfiguration::GetSelectedEnvironment() { return GetIntegerKeyValue(SelectedEnvironmentKey, 0); }
@@ -65,9 +80,11 @@ void GameConfiguration::SetSelectedTeamMember(int value) { SetIntegerKeyValue(KE
 int GameConfiguration::GetTutorialStatus() { return GetIntegerKeyValue(KEY_TUTORIAL, 0); }
 void GameConfiguration::SetTutorialStatus(int value) { SetIntegerKeyValue(KEY_TUTORIAL, value); }
 int GameConfiguration::GetFirstTimePlay() { return GetIntegerKeyValue(isPlayedFirstTimeKey, 0); }
-int GameConfiguration::GetAutoFire() { return GetIntegerKeyValue(autoFirePref, 1); }
+int GameConfiguration::GetAutoFire() { return GetIntegerKeyValue(autoFirePref, ProfileKeys::AutoFire.fallback); }
 void GameConfiguration::SetAutoFire(int val) { SetIntegerKeyValue(autoFirePref, val); }
-int GameConfiguration::GetTargetAssist() { return GetIntegerKeyValue(targetAssistPref, 0); }
+int GameConfiguration::GetTargetAssist() {
+  return GetIntegerKeyValue(targetAssistPref, ProfileKeys::TargetAssist.fallback);
+}
 void GameConfiguration::SetTargetAssist(int val) { SetIntegerKeyValue(targetAssistPref, val); }
 
 int GameConfiguration::GetSelectedLevel() { return GetSelectedLevel(GetSelectedEnvironment()); }
@@ -88,8 +105,8 @@ void GameConfiguration::SetOnceEnvironment(int Env, int value) {
   SetIntegerKeyValue(keyWithMap(OnceEnvironmentKey, Env), value);
 }
 
-std::string GameConfiguration::ItemUnlockedKey(int talent) { return keyWithMap(KEY_ITEM_UNLOCKED, talent); }
-std::string GameConfiguration::ItemLevelKey(int talent) { return ItemUnlockedKey(talent) + KEY_ITEM_LVL_NUMBER; }
+std::string GameConfiguration::ItemUnlockedKey(int talent) { return ProfileKeys::talentUnlockedKey(talent); }
+std::string GameConfiguration::ItemLevelKey(int talent) { return ProfileKeys::talentLevelKey(talent); }
 
 void GameConfiguration::SetFirstTimePlay() {
   if (GetFirstTimePlay() != 0) return;

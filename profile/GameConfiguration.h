@@ -1,10 +1,16 @@
 #pragma once
 // The one place that names the profile's keys: class-wide key fields, class-wide state and the
-// class-wide accessors that compose keys and read or write the preference store. One instance
-// lives in the first scene and survives every scene load; the accessors work without it.
+// class-wide accessors that compose keys and read or write the preference store. The keys the kit
+// shares, with their defaults, come from kit/ProfileKeys.h. One instance lives in the first scene
+// and survives every scene load; the accessors work without it.
+#include <optional>
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "kit/GameMode.h"
+
+// The match mode, one type for the kit and the game: waves 0, story 1, team battle 2.
+using GameMode = iw::kit::GameMode;
 
 class GameConfiguration : public iw::Behaviour {
  public:
@@ -52,6 +58,9 @@ class GameConfiguration : public iw::Behaviour {
   static void SetTotalCash(int value);
   static int GetSelectedMode();
   static void SetSelectedMode(int index);
+  static void SetSelectedMode(GameMode mode) { SetSelectedMode(static_cast<int>(mode)); }
+  // The selected mode as every match decision reads it; none when the stored number names no mode.
+  static std::optional<GameMode> GetGameMode();
   static int GetMutiplayerMode();
   static void SetMutiplayerMode(int status);
   static int GetSelectedEnvironment();

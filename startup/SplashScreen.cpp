@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "profile/GameConfiguration.h"
 #include "startup/ConnectivityProbe.h"
+#include "startup/GameScenes.h"
 
 void SplashScreen::start() {
   engine().application().setTargetFrameRate(60);
@@ -21,7 +22,7 @@ void SplashScreen::ShowLoadingScreen() {
 iw::Routine SplashScreen::LoadMainMenu() {
   engine().releaseMemory();
   co_await iw::seconds(8.0);
-  engine().loadScene(1);
+  engine().loadScene(GameScenes::kMainMenu);
 }
 
 void SplashScreen::Retry_Btn_Clicked() {

@@ -149,21 +149,6 @@ TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
   EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
 }
 
-TEST_F(CliTest, TheMenuAndTheMapsStoreTheQualityOfTheDevicesMemory) {
-  struct Case {
-    const char* scene;
-    const char* memory;
-    const char* level;
-  };
-  for (Case c : {Case{"MainMenu", "1500", "1\n"}, Case{"Map1", "3000", "2\n"}, Case{"MainMenu", "6000", "3\n"}}) {
-    SCOPED_TRACE(std::string(c.scene) + " with " + c.memory + " MB");
-    CommandResult play = runIronwake({"--profile", db.string(), "--set", std::string("device.memory_mb=") + c.memory,
-                                      "play", "--scene", c.scene, "--seconds", "0.5"});
-    ASSERT_EQ(play.exitCode, 0) << play.err;
-    EXPECT_EQ(profile({"get", "QualityLevel"}).out, c.level);
-  }
-}
-
 TEST_F(CliTest, HelpIsOnEveryLevel) {
   for (std::vector<std::string> args :
        {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
@@ -180,16 +165,21 @@ namespace iw::test {
 namespace {
 
 TEST(DuelSession, FightersKillEachOtherAndThePlayer) {
-  CommandResult duel =
-      runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  // A player who switched automatic fire off stands by while the fighters close in.
+  TempDir dir;
+  auto playDuel = [&dir](const std::string& name) {
+    std::string db = (dir / name).string();
+    runIronwake({"--profile", db, "profile", "set", "Autoshoot", "0"});
+    return runIronwake({"--profile", db, "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  };
+  CommandResult duel = playDuel("first.db");
   EXPECT_EQ(duel.exitCode, 0) << duel.err;
   EXPECT_THAT(duel.out, ::testing::StartsWith("[0.000] scene Duel (7)\n"));
   EXPECT_THAT(duel.out, ::testing::HasSubstr("] death Player side=1\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=2\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=1\n"));
   // The same seed plays the same session.
-  CommandResult again =
-      runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  CommandResult again = playDuel("second.db");
   EXPECT_EQ(again.out, duel.out);
 }
 

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "PlayerGlueFixture.h"
-#include "kit/DeathDrop.h"
+#include "kit/CharacterDamage.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchReports.h"
 #include "kit/WeaponPickup.h"
 #include "support/LogCapture.h"
 
@@ -45,11 +46,14 @@ TEST_F(PickupButtonsTest, TheStockIsLoadedAtSetUpAndAHealthPickupWithoutAPickupS
 TEST_F(PickupButtonsTest, AMedikitRefillsToTheFullHitPointsOfTheModeAndASecondPressOnlyLogs) {
   struct Case {
     int mode;
+    int healthTalent;  // its level; each level adds 15 to the mode's full hit points
     float hitPoints;
   };
-  for (const Case& c : {Case{0, 200.0f}, Case{2, 20.0f}, Case{1, 35.0f}}) {
-    SCOPED_TRACE(c.mode);
+  for (const Case& c : {Case{0, 0, 200.0f}, Case{2, 0, 20.0f}, Case{1, 0, 35.0f}, Case{0, 4, 260.0f}, Case{2, 2, 50.0f},
+                        Case{1, 4, 35.0f}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", health talent " << c.healthTalent);
     GameConfiguration::SetSelectedMode(c.mode);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(0), c.healthTalent);
     controller->totalMedicKitsAvailable = 1;
     player->hitPoints = 35.0f;
     player->healthBar->fillAmount = 0.35f;
@@ -180,19 +184,26 @@ TEST_F(PickupButtonsTest, ABannerStartedDuringAnotherClimbReturnsToWhereItFoundI
 // --- The kit's hooks -----------------------------------------------------------------------------
 
 TEST_F(PickupButtonsTest, TheKitCountsFighterDeathsAndShowsPickupMessagesThroughTheController) {
-  ASSERT_TRUE(kit::DeathDrop::countDeath);
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 1);
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 2);
+  kit::MatchReports& reports = kit::MatchReports::of(engine);
+  ASSERT_TRUE(reports.connected);
+  EXPECT_EQ(reports.countFighterDeath(), 1);
+  EXPECT_EQ(reports.countFighterDeath(), 2);
   EXPECT_EQ(controller->totalEnemiesKilled, 2);
+  // A team mate's death counts as well.
+  auto& mate = engine.createObject("Mate").addComponent<kit::CharacterDamage>();
+  mate.side = 1;
+  kit::DamageInfo shot;
+  shot.amount = 500.0f;
+  mate.takeDamage(shot);
+  EXPECT_EQ(controller->totalEnemiesKilled, 3);
 
-  ASSERT_TRUE(kit::KitPickup::showMessage);
-  kit::KitPickup::showMessage("Health +25");
+  reports.pickupMessage("Health +25");
   EXPECT_EQ(bannerLabel->text, "Health +25");
   EXPECT_TRUE(bannerLabel->gameObject().activeSelf());
 
   engine.destroy(controller->gameObject());
   step();
-  EXPECT_EQ(kit::DeathDrop::countDeath(), 0);  // no controller, no drops
+  EXPECT_EQ(reports.countFighterDeath(), 0);  // no controller, no drops
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DeathDrop.h"
 #include "kit/Decal.h"
+#include "kit/MatchReports.h"
 #include "kit/ObjectPool.h"
 #include "profile/GameConfiguration.h"
 #include "support/LogCapture.h"
@@ -26,7 +27,7 @@ constexpr int kRifle = 0, kGrenades = 9;
 class PickupsTest : public ::testing::Test, protected CombatScene {
  protected:
   void SetUp() override {
-    kit::KitPickup::playerInside = [this](kit::KitPickup& pickup, bool inside) {
+    kit::MatchReports::of(engine).pickupOffered = [this](kit::KitPickup& pickup, bool inside) {
       offers.push_back(pickup.gameObject().name() + (inside ? " in" : " out"));
     };
     player = &addPlayer();
@@ -43,7 +44,7 @@ class PickupsTest : public ::testing::Test, protected CombatScene {
     grenades->ammo = 0;  // the player starts with the stock in the profile
   }
   // The engine outlives the test's own members: its last exits must not reach them.
-  void TearDown() override { kit::KitPickup::playerInside = nullptr; }
+  void TearDown() override { kit::MatchReports::of(engine).pickupOffered = nullptr; }
   void walkTo(Vector3 at) {
     player->transform().setPosition(at);
     frame();
@@ -165,7 +166,8 @@ TEST_F(PickupsTest, AnAmmoBoxForAWeaponThePlayerLacksSaysSoAndDoesNothing) {
   box.weaponNumber = 4;
   Handle<GameObject> boxObject(&box.gameObject());
   frame();
-  EXPECT_THAT(log.at(LogLevel::Error), ElementsAre(HasSubstr("AmmoPickup Launcher: the player has no weapon number 4")));
+  EXPECT_THAT(log.at(LogLevel::Error),
+              ElementsAre(HasSubstr("AmmoPickup Launcher: the player has no weapon number 4")));
   box.PickUpItem();
   frame();
   EXPECT_TRUE(boxObject);
@@ -214,7 +216,7 @@ TEST_F(PickupsTest, ACoinDropTouchedByThePlayerGoesWithoutPaying) {
 class DropsTest : public PickupsTest {
  protected:
   void killThree(GameObject& drop, int kind) {
-    kit::DeathDrop::countDeath = [this] { return ++deaths; };
+    kit::MatchReports::of(engine).countFighterDeath = [this] { return ++deaths; };
     std::vector<kit::CharacterDamage*> fighters;
     for (int i = 0; i < 3; ++i) {
       GameObject& fighter = engine.createObject("Fighter");

@@ -4,6 +4,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/DeathDrop.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchReports.h"
 #include "kit/WeaponPickup.h"
 #include "support/LogCapture.h"
 
@@ -48,7 +49,7 @@ class DeathDropTest : public ::testing::Test, protected test::PickupScene {
     return found;
   }
   void countDeaths() {
-    DeathDrop::countDeath = [this] { return ++deaths; };
+    MatchReports::of(engine).countFighterDeath = [this] { return ++deaths; };
   }
 
   GameObject& dropTemplate = makeTemplate("Drop");
@@ -71,6 +72,27 @@ TEST_F(DeathDropTest, EveryThirdDeathLeavesTheDropAtTheGunMovedAlongTheFightersF
   // The third fighter stands at x 20 facing +x: its gun is at (20, 1.2, -0.3), the drop 0.45 further along +x.
   Vector3 at = drops()[0]->transform().position();
   EXPECT_NEAR(glm::length(at - Vector3{20.45f, 1.2f, -0.3f}), 0.0f, 1e-4f);
+}
+
+TEST_F(DeathDropTest, EveryComputerControlledDeathCountsTowardsTheDropNotOnlyThoseOfFightersWithADrop) {
+  countDeaths();
+  // A companion replaced by its dead body and an enemy falling as a ragdoll, neither with a drop.
+  GameObject& corpse = makeTemplate("Corpse");
+  auto& companion = engine.createObject("Companion").addComponent<CharacterDamage>();
+  companion.side = 1;
+  companion.deadBody = Handle<GameObject>(&corpse);
+  auto& ragdoll = engine.createObject("Ragdoll").addComponent<CharacterDamage>();
+  CharacterDamage& dropper = addFighter({0, 0, 0}, 0.0f);
+  frame();
+  kill(companion);
+  kill(ragdoll);
+  EXPECT_EQ(ragdoll.deathCount(), 2);
+  EXPECT_TRUE(drops().empty());
+  kill(dropper);
+  EXPECT_EQ(dropper.deathCount(), 3);
+  EXPECT_EQ(drops().size(), 1u);
+  kill(dropper);  // a dead fighter does not die again
+  EXPECT_EQ(deaths, 3);
 }
 
 TEST_F(DeathDropTest, WithoutTheGamesCounterNothingDrops) {

@@ -17,7 +17,7 @@ class MatchReportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MatchReports& r = MatchReports::of(engine);
-    r.matchKind = [this] { return kind; };
+    r.matchMode = [this] { return mode; };
     r.fighterDied = [this](int side) { heard.push_back("died " + std::to_string(side)); };
     r.fighterLeftRegistry = [this] { heard.push_back("left"); };
     r.killNames = [this](const std::string& a, const std::string& b) { heard.push_back("names " + a + "/" + b); };
@@ -51,7 +51,7 @@ class MatchReportsTest : public ::testing::Test {
   }
 
   Engine engine;
-  MatchKind kind = MatchKind::TeamBattle;
+  std::optional<GameMode> mode = GameMode::TeamBattle;
   std::vector<std::string> heard;
   FighterRegistry* registry = nullptr;
   GameObject* corpse = nullptr;
@@ -62,14 +62,14 @@ TEST_F(MatchReportsTest, AFighterDeathIsReportedOnceEachInOrder) {
   enemy.takeDamage(shot(60, true, 10), true);
   enemy.takeDamage(shot(60, true, 10), true);
   enemy.takeDamage(shot(60, true, 10), true);
-  std::vector<std::string> expected = {"names Player/Raider", "names Player/Raider", "died 2", "left",
-                                       "killbar",             "alldead?",            "headshot"};
+  std::vector<std::string> expected = {
+      "names Player/Raider", "names Player/Raider", "died 2", "left", "killbar", "alldead?", "headshot"};
   EXPECT_EQ(heard, expected);
   EXPECT_EQ(engine.prefs().getInt("Cash", 0), 50);
 }
 
 TEST_F(MatchReportsTest, WhatDependsOnTheMatchAndTheWayOfFalling) {
-  kind = MatchKind::Waves;
+  mode = GameMode::Waves;
   CharacterDamage& ragdoll = fighter(1, false);
   DamageInfo byMate = shot(500, false, 3);
   ragdoll.takeDamage(byMate, true);
@@ -109,7 +109,7 @@ class PlayerDeathTest : public MatchReportsTest {
 };
 
 TEST_F(PlayerDeathTest, WavesMatchReportsTheDeathAtOneHitPoint) {
-  kind = MatchKind::Waves;
+  mode = GameMode::Waves;
   hit(198.5f);
   EXPECT_TRUE(heard.empty());
   hit(0.5f);
@@ -127,7 +127,8 @@ TEST_F(PlayerDeathTest, TeamBattleRevivesAfterThreeSecondsAndHidesTheScreenTwoLa
   test::runFor(engine, 2.9);
   EXPECT_EQ(heard.size(), 2u);
   test::runFor(engine, 0.2);
-  EXPECT_EQ(heard, (std::vector<std::string>{"names Jackal/Player", "killbar", "reborn shown", "placed", "opponent +1"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"names Jackal/Player", "killbar", "reborn shown", "placed", "opponent +1"}));
   EXPECT_FLOAT_EQ(player->hitPoints, 30.0f);
   EXPECT_FLOAT_EQ(player->maximumHitpoints, 30.0f);
   EXPECT_FALSE(player->dead());
@@ -138,7 +139,7 @@ TEST_F(PlayerDeathTest, TeamBattleRevivesAfterThreeSecondsAndHidesTheScreenTwoLa
 }
 
 TEST_F(PlayerDeathTest, StoryMatchRevivesWholeWithoutScoring) {
-  kind = MatchKind::Story;
+  mode = GameMode::Story;
   hit(250.0f);
   test::runFor(engine, 5.1);
   EXPECT_EQ(heard, (std::vector<std::string>{"reborn shown", "placed", "reborn hidden"}));

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "kit/Decal.h"
 #include "kit/HealthKitPickup.h"
+#include "kit/MatchReports.h"
 #include "kit/ObjectPool.h"
 #include "kit/WeaponPickup.h"
 #include "support/LogCapture.h"
@@ -68,8 +69,9 @@ class PickupTest : public ::testing::Test, protected test::PickupScene {
  protected:
   void SetUp() override {
     engine.prefs().setInt("SoundKey", 1);
-    KitPickup::showMessage = [this](const std::string& message) { messages.push_back(message); };
-    KitPickup::playerInside = [this](KitPickup& pickup, bool inside) {
+    MatchReports& reports = MatchReports::of(engine);
+    reports.pickupMessage = [this](const std::string& message) { messages.push_back(message); };
+    reports.pickupOffered = [this](KitPickup& pickup, bool inside) {
       offers.push_back(pickup.gameObject().name() + (inside ? " in" : " out"));
     };
     player = &addPlayer();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/PlayerCharacter.h"
@@ -62,6 +62,23 @@ TEST_F(PlayerCharacterTest, TheHealthTalentAndTheGrenadeStockApplyAtMatchStart) 
   EXPECT_EQ(grenades->ammo, 4);
 }
 
+// Whichever starts first, the match's hit points come first and the talent (level 2: +30) on top.
+TEST_F(PlayerCharacterTest, TheMatchsHitPointsTakeTheHealthTalentBeforeOrAfterTheCharactersStart) {
+  player->setMatchHitPoints(200.0f);  // after the start
+  EXPECT_FLOAT_EQ(player->hitPoints, 230.0f);
+  EXPECT_FLOAT_EQ(player->maximumHitpoints, 230.0f);
+  EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+
+  GameObject& object = engine.createObject("Second");
+  object.setActive(false);
+  auto& second = object.addComponent<PlayerCharacter>();
+  second.setMatchHitPoints(20.0f);  // before the start
+  object.setActive(true);
+  engine.tick(kFrame);
+  EXPECT_FLOAT_EQ(second.hitPoints, 50.0f);
+  EXPECT_FLOAT_EQ(second.maximumHitpoints, 50.0f);
+}
+
 TEST_F(PlayerCharacterTest, ZoomNeedsAWeaponWithOneAndSetsTheSightFactor) {
   EXPECT_EQ(inventory->current(), rifle);
   player->setZoom(true);
@@ -75,7 +92,9 @@ TEST_F(PlayerCharacterTest, ZoomNeedsAWeaponWithOneAndSetsTheSightFactor) {
 }
 
 TEST_F(PlayerCharacterTest, TogglesAreKeptInTheProfileAndTheStickWalks) {
+  EXPECT_TRUE(player->autoFire());  // a profile that never stored the choice fires automatically
   player->toggleAutoFire();
+  EXPECT_FALSE(player->autoFire());
   player->toggleTargetAssist();
   EXPECT_EQ(engine.prefs().getInt("Autoshoot", -1), 0);
   EXPECT_EQ(engine.prefs().getInt("TargetAssist", -1), 1);

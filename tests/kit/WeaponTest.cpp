@@ -18,7 +18,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class WeaponTest : public ::testing::Test {
  protected:
   Weapon& makeWeapon(int number, GameObject* parent = nullptr, const std::function<void(Weapon&)>& set = {}) {
-    GameObject& object = engine.createObject("Weapon" + std::to_string(number), parent ? &parent->transform() : nullptr);
+    GameObject& object =
+        engine.createObject("Weapon" + std::to_string(number), parent ? &parent->transform() : nullptr);
     object.setActive(false);
     Weapon& weapon = object.addComponent<Weapon>();
     weapon.weaponNumber = number;
@@ -136,8 +137,8 @@ TEST(HeadShot, ThePlayersKillingHitOnTheHeadFromUnderFifteenUnits) {
     bool head, fromPlayer, explosion, counts;
   };
   const Case cases[] = {
-      {14.9f, true, true, false, true},   {15.0f, true, true, false, false}, {5.0f, true, true, true, false},
-      {5.0f, false, true, false, false},  {5.0f, true, false, false, false},
+      {14.9f, true, true, false, true},  {15.0f, true, true, false, false}, {5.0f, true, true, true, false},
+      {5.0f, false, true, false, false}, {5.0f, true, false, false, false},
   };
   for (const Case& c : cases) {
     CharacterDamage::Hit hit{DamageInfo{}, c.head};
@@ -182,17 +183,22 @@ class FinishingShotTest : public WeaponTest {
     player = &playerObject.addComponent<PlayerCharacter>();
     player->onScreenElement = Handle<GameObject>(&engine.createObject("OnScreen"));
     gun = &makeWeapon(1, &playerObject);
-    MatchReports::of(engine).finishingShot = [this](const Transform& from, Vector3 at) {
+    MatchReports& reports = MatchReports::of(engine);
+    reports.finishingShotDue = [this] { return due; };
+    reports.shootFinishingShot = [this](const Transform& from, Vector3 at) {
       requests.push_back({&from, at});
-      return takeOver;
+      running = takeOver;
     };
+    reports.finishingShotRunning = [this] { return running; };
     engine.tick(kFrame);
   }
   CharacterDamage* enemy = nullptr;
   FighterBrain* brain = nullptr;
   PlayerCharacter* player = nullptr;
   Weapon* gun = nullptr;
-  bool takeOver = true;
+  bool due = true;       // the match wants the finishing shot
+  bool takeOver = true;  // and it starts when asked
+  bool running = false;
   std::vector<std::pair<const Transform*, Vector3>> requests;
 };
 
@@ -206,14 +212,20 @@ TEST_F(FinishingShotTest, TheMatchTakesThePlayersHitOverAndTheEnemyHoldsStill) {
   EXPECT_FALSE(player->onScreenElement->activeSelf());
 }
 
-TEST_F(FinishingShotTest, ADeclinedRequestIsAnOrdinaryHit) {
-  takeOver = false;
-  gun->fire(true);
-  EXPECT_EQ(requests.size(), 1u);
-  EXPECT_EQ(enemy->hits().size(), 1u);
-  EXPECT_TRUE(brain->enabled());
-  EXPECT_TRUE(player->onScreenElement->activeSelf());
-  run(0.5);
+TEST_F(FinishingShotTest, AShotTheMatchDoesNotWantOrCannotStartIsAnOrdinaryHit) {
+  for (bool wanted : {false, true}) {
+    SCOPED_TRACE(wanted ? "wanted, not started" : "not wanted");
+    due = wanted;
+    takeOver = false;
+    requests.clear();
+    gun->fire(true);
+    EXPECT_EQ(requests.size(), wanted ? 1u : 0u);
+    EXPECT_EQ(enemy->hits().size(), wanted ? 2u : 1u);
+    EXPECT_TRUE(brain->enabled());
+    EXPECT_TRUE(player->onScreenElement->activeSelf());
+    run(0.5);
+  }
+  due = true;
   gun->fire(false);  // a shot not of the player's is never offered
   EXPECT_EQ(requests.size(), 1u);
 }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "game/GameComponents.h"
-#include "engine/ComponentRegistry.h"
+#include "kit/ProfileKeys.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -74,6 +75,18 @@ TEST_F(GameConfigurationTest, FirstTimeSetUpRunsOnce) {
   EXPECT_EQ(prefs.entries(), before);
 }
 
+TEST_F(GameConfigurationTest, TheSelectedModeReadsAsAGameModeAndAnUnknownNumberAsNone) {
+  EXPECT_EQ(GameConfiguration::GetGameMode(), GameMode::Waves);  // a fresh install
+  const std::pair<int, std::optional<GameMode>> cases[] = {
+      {0, GameMode::Waves}, {1, GameMode::Story}, {2, GameMode::TeamBattle}, {3, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [stored, mode] : cases) {
+    prefs.setInt("SelectMode", stored);
+    EXPECT_EQ(GameConfiguration::GetGameMode(), mode) << stored;
+  }
+  GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
+  EXPECT_EQ(prefs.getInt("SelectMode", -1), 2);
+}
+
 TEST_F(GameConfigurationTest, TalentKeysAreComposedFromTheKeyFields) {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(3), 1);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(3), 2);
@@ -107,6 +120,25 @@ TEST_F(GameConfigurationTest, KeyFieldsHoldTheirKeys) {
       {GameConfiguration::targetAssistPref, "TargetAssist"},
   };
   for (const auto& [field, key] : fields) EXPECT_EQ(field, key);
+}
+
+// The kit reads the keys it shares with the profile under the same names and with the same defaults.
+TEST_F(GameConfigurationTest, TheKitAndTheProfileReadSharedKeysAlike) {
+  using iw::kit::ProfileKeys;
+  EXPECT_EQ(ProfileKeys::AutoFire.read(prefs), GameConfiguration::GetAutoFire());
+  EXPECT_EQ(ProfileKeys::TargetAssist.read(prefs), GameConfiguration::GetTargetAssist());
+  EXPECT_EQ(ProfileKeys::Cash.read(prefs), GameConfiguration::GetTotalCash());
+  EXPECT_EQ(ProfileKeys::SelectMode.read(prefs), GameConfiguration::GetSelectedMode());
+  GameConfiguration::SetAutoFire(0);
+  GameConfiguration::SetTargetAssist(1);
+  GameConfiguration::SetTotalCash(75);
+  GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(4), 3);
+  EXPECT_EQ(ProfileKeys::AutoFire.read(prefs), 0);
+  EXPECT_EQ(ProfileKeys::TargetAssist.read(prefs), 1);
+  EXPECT_EQ(ProfileKeys::Cash.read(prefs), 75);
+  EXPECT_EQ(ProfileKeys::SelectMode.read(prefs), 2);
+  EXPECT_EQ(ProfileKeys::talentLevel(prefs, 4), 3);
 }
 
 TEST_F(GameConfigurationTest, TheComponentSurvivesSceneLoadsAndStateIsFreshPerEngine) {

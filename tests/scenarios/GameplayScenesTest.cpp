@@ -8,6 +8,7 @@
 #include "game/GameComponents.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/WaypointGroup.h"
 #include "match/CountDownScript.h"
 #include "match/EnemyCounter.h"
@@ -16,6 +17,7 @@
 #include "match/NPCSpawnPoint.h"
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -104,6 +106,29 @@ TEST(GameplayScenes, EachMapLoadsWithAWholeMatchAndOpensOnTheObjectivePanel) {
     EXPECT_TRUE(objectives.activeInHierarchy());
 
     EXPECT_THAT(log.at(LogLevel::Error), ::testing::IsEmpty());
+  }
+}
+
+// The health talent goes on top of the hit points the mode gives the player: at level 4, +60 on the
+// 200 of a waves match and on the 20 of a team battle.
+TEST(GameplayScenes, TheHealthTalentRaisesTheHitPointsTheModeGivesThePlayer) {
+  registerGameComponents(ComponentRegistry::global());
+  for (const auto& [mode, full] : {std::pair{GameMode::Waves, 260.0f}, std::pair{GameMode::TeamBattle, 80.0f}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Engine engine;
+    engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+    GameConfiguration::SetFirstTimePlay();
+    GameConfiguration::SetSelectedMode(mode);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(0), 1);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(0), 4);
+    engine.loadSceneNow(GameScenes::forMatch(mode, 0));
+    engine.tick(kFrameDelta);
+    const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
+    ASSERT_TRUE(player);
+    EXPECT_FLOAT_EQ(player->hitPoints, full);
+    EXPECT_FLOAT_EQ(player->maximumHitpoints, full);
+    ASSERT_TRUE(player->healthBar);
+    EXPECT_FLOAT_EQ(player->healthBar->fillAmount, 1.0f);
   }
 }
 

@@ -82,7 +82,7 @@ class MatchScenarioTest : public ::testing::Test {
 
 TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
   GameConfiguration::SetCompleteLevel(0, 3);
-  auto r = result(play({.mode = 0, .map = 0, .level = 2, .matches = 1}));
+  auto r = result(play({.mode = kit::GameMode::Waves, .map = 0, .level = 2, .matches = 1}));
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "waves");
   EXPECT_EQ(r["outcome"], "complete");
@@ -96,7 +96,7 @@ TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
 }
 
 TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
-  auto r = result(play({.mode = 0, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
+  auto r = result(play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
     m.min = 0.0f;
     m.sec = 12.0f;
   }));
@@ -109,7 +109,7 @@ TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
-  auto r = result(play({.mode = 2, .map = 1, .level = {}, .matches = 1}));
+  auto r = result(play({.mode = kit::GameMode::TeamBattle, .map = 1, .level = {}, .matches = 1}));
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "team");
   EXPECT_EQ(r["outcome"], "victory");
@@ -121,10 +121,11 @@ TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleDecidedOnTimePaysOnce) {
-  auto r = result(play({.mode = 2, .map = 0, .level = {}, .matches = 1}, [](MyNPCWaveManager& m) {
-    m.min = 0.0f;
-    m.sec = 15.0f;
-  }));
+  auto r =
+      result(play({.mode = kit::GameMode::TeamBattle, .map = 0, .level = {}, .matches = 1}, [](MyNPCWaveManager& m) {
+        m.min = 0.0f;
+        m.sec = 15.0f;
+      }));
   ASSERT_FALSE(r.empty());
   EXPECT_LT(number(r, "myPoints"), 30);
   EXPECT_EQ(r["outcome"], number(r, "myPoints") > number(r, "oponentsPoints") ? "victory" : "defeat");
@@ -135,10 +136,11 @@ TEST_F(MatchScenarioTest, ATeamBattleDecidedOnTimePaysOnce) {
 }
 
 TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver) {
-  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 1}, [](MyNPCWaveManager& m) {
-    m.typesOfNPC.clear();  // nobody to fight, and a timer longer than the bot's patience
-    m.min = 100.0f;
-  });
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1}, [](MyNPCWaveManager& m) {
+        m.typesOfNPC.clear();  // nobody to fight, and a timer longer than the bot's patience
+        m.min = 100.0f;
+      });
   EXPECT_NE(transcript.find("] bot gave up: the match has not ended after 20 minutes\n"), std::string::npos);
   EXPECT_EQ(transcript.find("result "), std::string::npos);
 }
@@ -165,7 +167,7 @@ TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion
 }
 
 TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
-  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 3});
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 3});
   std::regex levels(R"(result mode=waves map=0 level=(\d+) outcome=complete)");
   std::vector<int> played;
   for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), levels); it != std::sregex_iterator();
@@ -186,7 +188,7 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
-  std::string transcript = play({.mode = 0, .map = 3, .level = 19, .matches = 1});
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
   for (const char* line : {"] pickup ", "] medikit used\n", "] weapon 1\n", "] flag captured\n"}) {
     EXPECT_NE(transcript.find(line), std::string::npos) << line << " in\n" << transcript;
   }

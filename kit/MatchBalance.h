@@ -1,0 +1,30 @@
+#pragma once
+// The match's balance numbers, one table for the kit and the game: the player's hit points per
+// mode and after a revival, the hit points of the fighters the wave manager creates, the team
+// battles' size and winning score, and the cash per kill and per head shot with the head shot's
+// reach.
+namespace iw::kit {
+
+struct MatchBalance {
+  // The player's full hit points, as the match sets them up (the health talent adds to them) and
+  // as a medikit refills them; a story match keeps its own.
+  static constexpr float kWavesPlayerHitPoints = 200.0f;
+  static constexpr float kTeamBattlePlayerHitPoints = 20.0f;
+  // The player's hit points and maximum after a revival.
+  static constexpr float kTeamBattleRevivalHitPoints = 30.0f;
+  static constexpr float kStoryRevivalHitPoints = 200.0f;
+  // The fighters the wave manager creates.
+  static constexpr float kWavesCompanionHitPoints = 100.0f;
+  static constexpr float kTeamMateHitPoints = 30.0f;
+  static constexpr float kWavesEnemyHitPoints = 200.0f;
+  static constexpr float kTeamBattleEnemyHitPoints = 40.0f;
+  // A team battle creates this many enemies, and the first side to this many kills wins.
+  static constexpr int kTeamBattleKills = 30;
+  // The match pays per kill and per head shot (a head shot also pays at once).
+  static constexpr int kCashPerKill = 200;
+  static constexpr int kCashPerHeadShot = 50;
+  // A kill on the head counts as a head shot from closer than this, in units.
+  static constexpr float kHeadShotDistance = 15.0f;
+};
+
+}  // namespace iw::kit
