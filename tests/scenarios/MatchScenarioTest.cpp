@@ -146,7 +146,7 @@ TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver)
 }
 
 TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion) {
-  std::string transcript = play({.mode = 0, .map = 0, .level = 0, .matches = 1});
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1});
   ASSERT_EQ(result(transcript)["outcome"], "complete") << transcript;
   ASSERT_EQ(transcript.find("] flag captured\n"), std::string::npos) << "won by the flag:\n" << transcript;
   // Each line without its time stamp.
