@@ -69,6 +69,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   EngineConfig config;
   config.prefs = std::move(prefs);
   config.seed = options.seed;
+  config.dataDir = options.dataDir;
   config.settings = std::move(settings);
   Engine engine(std::move(config));
   engine.application().setLinkOpening(options.openLinks);
