@@ -212,7 +212,7 @@ TEST_F(CliTest, TheDataOptionBeatsTheEnvironmentAndAMissingFolderIsAnError) {
 }
 
 TEST_F(CliTest, HelpIsOnEveryLevel) {
-  for (std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);
