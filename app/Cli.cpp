@@ -1,8 +1,8 @@
 #include "app/Cli.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -49,10 +49,12 @@ int runCli(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
   play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
-  play->add_option("--trace", playOptions.trace,
-                   "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
+  play->add_option(
+          "--trace", playOptions.trace,
+          "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
       ->allow_extra_args(false);
-  play->add_option("--mode", playOptions.bot.mode, "The bot plays waves matches or team battles (default: the profile's mode)")
+  play->add_option("--mode", playOptions.bot.mode,
+                   "The bot plays waves matches or team battles (default: the profile's mode)")
       ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"waves", 0}, {"team", 2}}));
   play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")->check(CLI::Range(0, 3));
   play->add_option("--level", playOptions.bot.level, "Level 0 to 19 on that map (default: the profile's level)")
@@ -70,8 +72,8 @@ int runCli(int argc, char** argv) {
   set->add_option("VALUE", value)->required();
   ValueType type = ValueType::Guess;
   set->add_option("--type", type, "int, float or string (default: int for integers, float for numbers, else string)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, ValueType>{{"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
+      ->transform(CLI::CheckedTransformer(std::map<std::string, ValueType>{
+          {"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
   CLI::App* list = profile->add_subcommand("list", "Every key with its type and value, sorted");
   CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output");
   CLI::App* importCommand = profile->add_subcommand("import", "Store every value of an exported JSON file");
