@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
+#include "app/DataFolder.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/prefs/ProfilePath.h"
@@ -18,12 +19,19 @@ namespace iw::app {
 int runCli(int argc, char** argv) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
+  // Global options may also follow the subcommand (`play --seed 3`); subcommands inherit this.
+  app.fallthrough();
   std::optional<std::string> profileFlag;
   std::optional<std::uint64_t> seed;
   app.add_option("--profile", profileFlag,
                  "Profile file (SQLite; \":memory:\" keeps nothing). Default: $IRONWAKE_PROFILE, else "
                  "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db");
   app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly");
+  std::optional<std::string> dataFlag;
+  app.add_option("--data", dataFlag,
+                 "Data folder (settings, scenes, catalogues). Default: $IRONWAKE_DATA, else the folder installed "
+                 "with the program (<prefix>/share/ironwake/data), else the source folder of the build")
+      ->type_name("DIR");
   std::vector<std::string> assignments;
   app.add_option("--set", assignments,
                  "Override a setting of data/settings.json (repeatable; the last wins). Environment variables "
@@ -79,10 +87,16 @@ int runCli(int argc, char** argv) {
     return app.exit(error);
   }
 
-  // Settings come first: a bad one stops the command before the profile is touched.
+  // The data folder and the settings come first: a bad one stops the command before the profile is
+  // touched.
+  std::filesystem::path dataDir;
   Settings settings;
   try {
-    settings = Settings::load(Engine::builtInDataDir() / "settings.json", Settings::processEnvironment, assignments);
+    dataDir = resolveDataFolder(dataFlag, Settings::processEnvironment, runningExecutable());
+    settings = Settings::load(dataDir / "settings.json", Settings::processEnvironment, assignments);
+  } catch (const DataFolderError& error) {
+    std::cerr << "ironwake: " << error.what() << '\n';
+    return 1;
   } catch (const SettingsError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
     return 1;
@@ -104,6 +118,7 @@ int runCli(int argc, char** argv) {
   if (*play) {
     playOptions.seed = seed ? *seed : std::random_device{}();
     playOptions.openLinks = openLinks;
+    playOptions.dataDir = dataDir;
     return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
   }
   if (*get) return profileGet(*store, key, std::cout, std::cerr);

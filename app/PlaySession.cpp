@@ -1,7 +1,6 @@
 #include "app/PlaySession.h"
 
 #include <fmt/format.h>
-
 #include <fnmatch.h>
 
 #include <charconv>
@@ -69,6 +68,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   EngineConfig config;
   config.prefs = std::move(prefs);
   config.seed = options.seed;
+  config.dataDir = options.dataDir;
   config.settings = std::move(settings);
   Engine engine(std::move(config));
   engine.application().setLinkOpening(options.openLinks);
@@ -100,8 +100,8 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     return 1;
   }
 
-  std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
-                                                   : std::make_unique<SimulatedClock>();
+  std::unique_ptr<Clock> clock =
+      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
   while (!engine.quitRequested() && (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.

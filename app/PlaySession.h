@@ -3,6 +3,7 @@
 // a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)"), one per link the
 // game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal.
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -20,14 +21,15 @@ class Engine;
 namespace iw::app {
 
 struct PlayOptions {
-  std::optional<std::string> scene;   // a build-list name or index; build index 0 when absent
-  std::optional<double> seconds;      // simulated real time; until the game quits when absent
+  std::optional<std::string> scene;  // a build-list name or index; build index 0 when absent
+  std::optional<double> seconds;     // simulated real time; until the game quits when absent
   std::uint64_t seed = 0;
+  std::filesystem::path dataDir;  // the engine's built-in data folder when empty
   bool showLog = false;
-  bool realTime = false;              // pace frames to the wall clock at 60 frames a second
-  bool openLinks = false;             // hand opened links to the system's opener as well
-  std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
-  BotOptions bot;                     // the matches the player bot plays from the main menu
+  bool realTime = false;           // pace frames to the wall clock at 60 frames a second
+  bool openLinks = false;          // hand opened links to the system's opener as well
+  std::vector<std::string> trace;  // globs over object paths: print their showing and hiding
+  BotOptions bot;                  // the matches the player bot plays from the main menu
 };
 
 struct TranscriptOptions {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
+#include "engine/Engine.h"
 #include "support/Command.h"
 #include "support/TempDir.h"
 
@@ -149,8 +152,67 @@ TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
   EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
 }
 
+TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
+  const std::vector<std::string> match{"--scene", "MainMenu", "--mode", "team", "--map", "2"};
+  std::vector<std::string> before{"--profile", ":memory:", "--seed", "4", "play"};
+  before.insert(before.end(), match.begin(), match.end());
+  std::vector<std::string> after{"play"};
+  after.insert(after.end(), match.begin(), match.end());
+  after.insert(after.end(), {"--seed", "4", "--profile", db.string()});
+  CommandResult first = runIronwake(before);
+  CommandResult second = runIronwake(after);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_THAT(second.out, HasSubstr("result mode=team"));
+  EXPECT_EQ(second.out, first.out);  // the same seed plays the same match
+  EXPECT_EQ(runIronwake({"profile", "get", "SelectMode", "--profile", db.string()}).out, "2\n");
+}
+
+// A copy of the source data whose build list calls the main menu "Lobby", and a folder whose settings
+// name an unknown key: which folder a command reads shows in what it prints.
+TEST_F(CliTest, TheDataOptionBeatsTheEnvironmentAndAMissingFolderIsAnError) {
+  std::filesystem::path copy = dir / "data";
+  std::filesystem::copy(Engine::builtInDataDir(), copy, std::filesystem::copy_options::recursive);
+  std::ifstream in(copy / "scenes" / "build.json");
+  std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  list.replace(list.find("\"MainMenu\""), 10, "\"Lobby\"");
+  std::ofstream(copy / "scenes" / "build.json") << list;
+  std::filesystem::path bad = dir / "bad";
+  std::filesystem::create_directories(bad);
+  std::ofstream(bad / "settings.json") << R"({"no.such.key": 1})";
+  std::filesystem::path missing = dir / "missing";
+
+  struct Case {
+    std::vector<std::string> data;  // --data and its folder, before or after play, or nothing
+    std::string variable;           // IRONWAKE_DATA
+    int exitCode;
+    std::string named;  // what standard output (on success) or standard error must name
+  };
+  const Case cases[] = {
+      {{"--data", copy.string()}, bad.string(), 0, "scene Lobby (1)"},
+      {{}, copy.string(), 0, "scene Lobby (1)"},
+      {{}, bad.string(), 1, (bad / "settings.json").string()},
+      {{"--data", missing.string()}, copy.string(), 1, missing.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    for (bool afterPlay : {false, true}) {
+      std::filesystem::remove(db);
+      std::vector<std::string> args{"--profile", db.string()};
+      if (!afterPlay) args.insert(args.end(), c.data.begin(), c.data.end());
+      args.insert(args.end(), {"play", "--scene", "Lobby", "--seconds", "0.5"});
+      if (afterPlay) args.insert(args.end(), c.data.begin(), c.data.end());
+      CommandResult result = runIronwake(args, {{"IRONWAKE_DATA", c.variable}});
+      EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+      EXPECT_THAT(c.exitCode == 0 ? result.out : result.err, HasSubstr(c.named));
+      if (c.exitCode != 0) {
+        EXPECT_FALSE(std::filesystem::exists(db));  // stopped before the profile was opened
+      }
+    }
+  }
+}
+
 TEST_F(CliTest, HelpIsOnEveryLevel) {
-  for (std::vector<std::string> args :
+  for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);

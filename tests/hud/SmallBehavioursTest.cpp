@@ -7,9 +7,9 @@
 #include "hud/DestroyFadeImage.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/ScriptToClose.h"
+#include "hud/SelfHidingPanel.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
-#include "hud/scriptToClose.h"
 #include "hud/showFPS1.h"
 #include "support/Frames.h"
 
@@ -102,7 +102,7 @@ TEST_F(SmallBehavioursTest, FrameRateLabelsShowPauseAtAnyOtherSpeedAndSettle) {
   auto& text = object.addComponent<iw::Text>();
   auto& fps = object.addComponent<showFPS1>();
   fps.fpsText = iw::Handle<iw::Text>(&text);
-  engine.tick(kFrame);  // start and the first update
+  engine.tick(kFrame);          // start and the first update
   EXPECT_EQ(text.text, "600");  // the average starts at 0
   runFor(1.5);
   // Rounded up from just above 60 while the average still creeps towards the frame time.

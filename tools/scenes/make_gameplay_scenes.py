@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Writes the four gameplay scenes (data/scenes/map0.json .. map3.json, build indices 2 to 5).
 
+Usage: make_gameplay_scenes.py [OUTPUT_FOLDER]. The scenes and the build list (data/scenes/build.json
+with the maps' entries renewed) go to data/scenes unless another folder is named; scripts/check-scenes
+writes them to a scratch folder to compare them with the committed ones.
+
 Every map shares one set of building blocks (the match object with its panels, the wave manager,
 the player, the fighter templates); the maps differ in layout, cover, spawn points, routes and
 difficulty. The output is deterministic: run it again after a change and commit both.
 """
+import argparse
 import json
 import os
 
@@ -532,16 +537,18 @@ def scene(map_index):
 
 
 def main():
-    build_path = os.path.join(SCENES, "build.json")
-    with open(build_path) as f:
+    parser = argparse.ArgumentParser(description="Writes the gameplay scenes and the build list.")
+    parser.add_argument("output", nargs="?", default=SCENES, help="folder to write to (default: data/scenes)")
+    output = parser.parse_args().output
+    with open(os.path.join(SCENES, "build.json")) as f:
         build = [entry for entry in json.load(f) if not 2 <= entry["index"] <= 5]
     for m in range(len(MAPS)):
-        with open(os.path.join(SCENES, "map%d.json" % m), "w") as f:
+        with open(os.path.join(output, "map%d.json" % m), "w") as f:
             json.dump(scene(m), f, indent=1)
             f.write("\n")
         build.append({"index": m + 2, "name": "Map%d" % (m + 1), "file": "map%d.json" % m})
     build.sort(key=lambda e: e["index"])
-    with open(build_path, "w") as f:
+    with open(os.path.join(output, "build.json"), "w") as f:
         json.dump(build, f, indent=2)
         f.write("\n")
 

@@ -1,4 +1,4 @@
-#include "hud/scriptToClose.h"
+#include "hud/SelfHidingPanel.h"
 
 #include "engine/Engine.h"
 
