@@ -17,7 +17,7 @@ struct DataRef {
 };
 
 template <class T>
-struct FieldCodec<DataRef<T>> : PlainCodec<DataRef<T>> {
+struct FieldCodec<DataRef<T>> : PlainCodec<DataRef<T>>, ReferenceCodec<DataRef<T>> {
   static void load(const nlohmann::json& j, DataRef<T>& v, LoadContext& c) {
     if (!j.is_string() || !j.get_ref<const std::string&>().starts_with("data:")) {
       c.error("expected a data asset \"data:<Name>\"");

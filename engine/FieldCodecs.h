@@ -27,6 +27,14 @@ struct PlainCodec {
   static void copy(const V& from, V& to, CopyContext&) { to = from; }
 };
 
+// References of every kind (objects, components, assets) test as empty when not set.
+template <class V>
+struct ReferenceCodec {
+  static void requireSet(const V& v, LoadContext& c) {
+    if (!v) c.error("required reference is empty");
+  }
+};
+
 // JSON scalars read as they are once their kind is right.
 template <class V>
 struct ScalarCodec : PlainCodec<V> {
@@ -113,7 +121,7 @@ struct FieldCodec<Color> : PlainCodec<Color> {
 // "/Type" picks a component on it. A reference to a component without a type picks the first
 // component of the field's type. null leaves the reference empty.
 template <class T>
-struct FieldCodec<Handle<T>> {
+struct FieldCodec<Handle<T>> : ReferenceCodec<Handle<T>> {
   static void load(const nlohmann::json& j, Handle<T>& v, LoadContext& c) {
     if (j.is_null()) {
       v.reset();
@@ -173,6 +181,17 @@ struct FieldCodec<std::vector<V>> {
   static void copy(const std::vector<V>& from, std::vector<V>& to, CopyContext& c) {
     to.assign(from.size(), V{});
     for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<V>::copy(from[i], to[i], c);
+  }
+  // A required list of references has no empty entry.
+  static void requireSet(const std::vector<V>& v, LoadContext& c) requires
+      requires(const V& item, LoadContext& context) {
+    FieldCodec<V>::requireSet(item, context);
+  }
+  {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      LoadContext::FieldScope scope(c, fmt::format("[{}]", i));
+      FieldCodec<V>::requireSet(v[i], c);
+    }
   }
 };
 

@@ -82,15 +82,17 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
       context.error("unknown field");
       continue;
     }
+    std::size_t problemsBefore = context.problemCount();
     field->load(owner, value, context);
+    // A value that did not load (a dangling reference, say) is reported once, not as empty too.
+    if ((field->flags & kFieldRequired) && field->requireSet && context.problemCount() == problemsBefore) {
+      field->requireSet(owner, context);
+    }
   }
   for (const FieldInfo& field : fields) {
-    if (!(field.flags & kFieldRequired)) continue;
-    LoadContext::FieldScope scope(context, field.name);
-    if (!values.contains(field.name)) {
+    if ((field.flags & kFieldRequired) && !values.contains(field.name)) {
+      LoadContext::FieldScope scope(context, field.name);
       context.error("required field is missing");
-    } else if (values[field.name].is_null()) {
-      context.error("required reference is empty");
     }
   }
 }

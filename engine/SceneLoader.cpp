@@ -46,11 +46,21 @@ class FileLoad final : public ReferenceResolver {
         if (GameObject* root = build(entry, nullptr, GameObject::Residence::Staging, "")) roots_.push_back(root);
       }
     }
+    std::vector<const Pending*> loaded;
     for (const Pending& pending : pending_) {
       scope_ = pending.scope;
       context_.setObject(pending.path);
       context_.setOwner(pending.type->name);
+      std::size_t problemsBefore = context_.problemCount();
       loadFields(*pending.type->fields, pending.type->fieldOwner(pending.component), *pending.fields, context_);
+      if (context_.problemCount() == problemsBefore) loaded.push_back(&pending);
+    }
+    // Rules across fields see every reference of the file resolved. A component whose own fields
+    // did not load is not checked further: its rules would only repeat those problems.
+    for (const Pending* pending : loaded) {
+      context_.setObject(pending->path);
+      context_.setOwner(pending->type->name);
+      for (const FieldRule& rule : *pending->type->rules) rule(pending->type->fieldOwner(pending->component), context_);
     }
     context_.setObject({});
     context_.setOwner({});

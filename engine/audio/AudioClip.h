@@ -20,7 +20,7 @@ struct AudioClip {
 using ClipRef = const AudioClip*;
 
 template <>
-struct FieldCodec<ClipRef> : PlainCodec<ClipRef> {
+struct FieldCodec<ClipRef> : PlainCodec<ClipRef>, ReferenceCodec<ClipRef> {
   static void load(const nlohmann::json& j, ClipRef& v, LoadContext& c);
   static nlohmann::json dump(const ClipRef& v, DumpContext&) {
     return v ? nlohmann::json("clip:" + v->name) : nlohmann::json(nullptr);
