@@ -1,7 +1,6 @@
 #include "app/PlaySession.h"
 
 #include <fmt/format.h>
-
 #include <fnmatch.h>
 
 #include <charconv>
@@ -10,9 +9,13 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/TextFormat.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequests.h"
 #include "game/GameComponents.h"
 
 namespace iw::app {

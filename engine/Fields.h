@@ -7,7 +7,7 @@
 // The list also names the methods that scene-configured calls (a button's click, a slider's change)
 // may invoke: f.method("OnNextBtnClick", &GameStat::OnNextBtnClick).
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,7 +34,7 @@ struct FieldInfo {
   std::string name;
   unsigned flags = 0;
   std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
-  std::function<nlohmann::json(const void* owner, DumpContext& context)> dump;
+  std::function<void(const void* owner, nlohmann::json& out, DumpContext& context)> dump;
   std::function<void(const void* from, void* to, CopyContext& context)> copy;
   // Reports a required reference (or an entry of a required list of them) left empty; unset for
   // kinds of value that cannot be empty.
@@ -57,8 +57,8 @@ struct MethodInfo {
 };
 
 template <class V, class Enable = void>
-struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, DumpContext&), copy(const V&, V&, CopyContext&),
-                    // and for references requireSet(const V&, LoadContext&)
+struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, json& out, DumpContext&),
+                    // copy(const V&, V&, CopyContext&), and for references requireSet(const V&, LoadContext&)
 
 template <class T>
 class FieldList {
@@ -71,8 +71,8 @@ class FieldList {
     info.load = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
       FieldCodec<V>::load(value, static_cast<T*>(owner)->*member, context);
     };
-    info.dump = [member](const void* owner, DumpContext& context) {
-      return FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, context);
+    info.dump = [member](const void* owner, nlohmann::json& out, DumpContext& context) {
+      FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, out, context);
     };
     info.copy = [member](const void* from, void* to, CopyContext& context) {
       FieldCodec<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
@@ -117,8 +117,8 @@ class FieldList {
       FieldCodec<V>::load(value, v, context);
       std::invoke(set, target, std::move(v));
     };
-    info.dump = [get](const void* owner, DumpContext& context) {
-      return FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), context);
+    info.dump = [get](const void* owner, nlohmann::json& out, DumpContext& context) {
+      FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), out, context);
     };
     info.copy = [get, set](const void* from, void* to, CopyContext& context) {
       T& target = *static_cast<T*>(to);
@@ -187,7 +187,8 @@ const std::vector<FieldInfo>& fieldsOf() {
 // Applies the fields of a JSON object to `owner`; unknown keys, wrong kinds, missing required fields
 // and empty required references are reported to the context.
 void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& values, LoadContext& context);
-nlohmann::json dumpFields(const std::vector<FieldInfo>& fields, const void* owner, DumpContext& context);
+// Writes the fields of `owner` into `out` as a JSON object.
+void dumpFields(const std::vector<FieldInfo>& fields, const void* owner, nlohmann::json& out, DumpContext& context);
 void copyFields(const std::vector<FieldInfo>& fields, const void* from, void* to, CopyContext& context);
 
 }  // namespace iw

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldCodecs.h"
 #include "engine/SceneError.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 namespace {
@@ -80,11 +81,11 @@ class FileLoad final : public ReferenceResolver {
   // Keeps the results when the file was sound; otherwise frees everything it made and throws.
   std::vector<GameObject*> finish() {
     if (problems_.empty()) {
-      for (GameObject* root : templates_) engine_.addTemplate(root->name(), *root);
+      for (GameObject* root : templates_) SceneTreeAccess::addTemplate(engine_, root->name(), *root);
       return roots_;
     }
-    for (GameObject* root : templates_) engine_.discard(*root);
-    for (GameObject* root : roots_) engine_.discard(*root);
+    for (GameObject* root : templates_) SceneTreeAccess::discard(engine_, *root);
+    for (GameObject* root : roots_) SceneTreeAccess::discard(engine_, *root);
     throw SceneError(problems_);
   }
 
@@ -132,7 +133,7 @@ class FileLoad final : public ReferenceResolver {
       context_.error("every object needs a \"name\" string");
       return nullptr;
     }
-    GameObject& object = engine_.makeObject(entry["name"].get<std::string>(), residence);
+    GameObject& object = SceneTreeAccess::makeObject(engine_, entry["name"].get<std::string>(), residence);
     if (parent) object.transform().setParent(&parent->transform(), false);
     std::string path = pathOf(object, prefix);
     paths_[&object] = path;

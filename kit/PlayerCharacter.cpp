@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/CharacterDamage.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 
 const std::string GameConfiguration::CashKey = "Cash";
 const std::string GameConfiguration::SelectedItemKey = "SelectedItem";

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 

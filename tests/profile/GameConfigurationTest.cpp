@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "game/GameComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
