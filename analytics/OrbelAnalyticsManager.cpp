@@ -4,8 +4,11 @@
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/Settings.h"
 #include "engine/SingleInstance.h"
 #include "engine/TextFormat.h"
+#include "engine/analytics/AnalyticsBackend.h"
+#include "engine/platform/TextResources.h"
 
 bool OrbelAnalyticsManager::isFirebaseReady = false;
 iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::_instance;

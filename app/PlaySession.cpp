@@ -9,9 +9,13 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/TextFormat.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequests.h"
 #include "game/GameComponents.h"
 
 namespace iw::app {
@@ -100,9 +104,11 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     return 1;
   }
 
-  std::unique_ptr<Clock> clock =
-      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
-  while (!engine.quitRequested() && (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
+  std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
+                                                   : std::make_unique<SimulatedClock>();
+  // A scene that fails to load ends the session: the game cannot go on from there.
+  while (!engine.quitRequested() && !engine.lastSceneError() &&
+         (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.
     if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);

@@ -11,6 +11,7 @@
 #include "engine/BuildList.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"

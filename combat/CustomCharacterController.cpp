@@ -52,24 +52,31 @@ P* taggedPickup(iw::GameObject& entered, const char* type) {
 void show(const iw::Handle<iw::Button>& button, bool shown) {
   if (button) button->gameObject().setActive(shown);
 }
+
+void checkScene(const CustomCharacterController& controller, iw::LoadContext& context) {
+  context.requireCount("onPickupImages", controller.onPickupImages.size(),
+                       CustomCharacterController::kHealthKitIcon + 1,
+                       "the banner's coin, grenade and health kit icons");
+}
 }  // namespace
 
 void CustomCharacterController::reflect(iw::FieldList<CustomCharacterController>& f) {
-  f.field("fpSPlayer", &CustomCharacterController::fpSPlayer)
-      .field("playerWeapons", &CustomCharacterController::playerWeapons)
-      .field("medicKitText", &CustomCharacterController::medicKitText)
-      .field("flagCapturedSound", &CustomCharacterController::flagCapturedSound)
+  f.field("fpSPlayer", &CustomCharacterController::fpSPlayer, iw::kFieldRequired)
+      .field("playerWeapons", &CustomCharacterController::playerWeapons, iw::kFieldRequired)
+      .field("medicKitText", &CustomCharacterController::medicKitText, iw::kFieldRequired)
+      .field("flagCapturedSound", &CustomCharacterController::flagCapturedSound, iw::kFieldRequired)
       .field("mileStoneCompleted", &CustomCharacterController::mileStoneCompleted)
-      .field("pickupHealthBtn", &CustomCharacterController::pickupHealthBtn)
-      .field("pickupGrenadeBtn", &CustomCharacterController::pickupGrenadeBtn)
-      .field("pickUpWeaponBtn", &CustomCharacterController::pickUpWeaponBtn)
-      .field("onPickupImages", &CustomCharacterController::onPickupImages)
+      .field("pickupHealthBtn", &CustomCharacterController::pickupHealthBtn, iw::kFieldRequired)
+      .field("pickupGrenadeBtn", &CustomCharacterController::pickupGrenadeBtn, iw::kFieldRequired)
+      .field("pickUpWeaponBtn", &CustomCharacterController::pickUpWeaponBtn, iw::kFieldRequired)
+      .field("onPickupImages", &CustomCharacterController::onPickupImages, iw::kFieldRequired)
       .method("HealthPickup", &CustomCharacterController::HealthPickup)
       .method("GrenadePickup", &CustomCharacterController::GrenadePickup)
       .method("GunPickup", &CustomCharacterController::GunPickup)
       .method("CoinPickup", &CustomCharacterController::CoinPickup)
       .method("RefillPlayerHealth", &CustomCharacterController::RefillPlayerHealth)
-      .method("SwitchUnlockedWeapons", &CustomCharacterController::SwitchUnlockedWeapons);
+      .method("SwitchUnlockedWeapons", &CustomCharacterController::SwitchUnlockedWeapons)
+      .check(checkScene);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------

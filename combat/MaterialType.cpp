@@ -1,5 +1,9 @@
 #include "combat/MaterialType.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 void MaterialType::reflect(iw::FieldList<MaterialType>& f) {
   f.property("TypeOfMaterial", &MaterialType::materialType, &MaterialType::setMaterialType);
 }

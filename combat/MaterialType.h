@@ -20,5 +20,7 @@ class MaterialType : public iw::kit::SurfaceMaterial {
 template <>
 struct iw::FieldCodec<MaterialType::MaterialTypeEnum> : iw::PlainCodec<MaterialType::MaterialTypeEnum> {
   static void load(const nlohmann::json& j, MaterialType::MaterialTypeEnum& v, iw::LoadContext& c);
-  static nlohmann::json dump(const MaterialType::MaterialTypeEnum& v, iw::DumpContext&) { return static_cast<int>(v); }
+  static void dump(const MaterialType::MaterialTypeEnum& v, nlohmann::json& out, iw::DumpContext& c) {
+    iw::FieldCodec<int>::dump(static_cast<int>(v), out, c);
+  }
 };

@@ -1,10 +1,10 @@
 #include "engine/Behaviour.h"
 
-#include "engine/Engine.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 
-void Behaviour::setEnabled(bool enabled) { engine().setEnabled(*this, enabled); }
+void Behaviour::setEnabled(bool enabled) { SceneTreeAccess::setEnabled(engine(), *this, enabled); }
 
 // Exactly while its enable has run and its disable has not: a behaviour being destroyed is no longer
 // active and enabled, although its object is still in the hierarchy until the end of the teardown.

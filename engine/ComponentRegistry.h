@@ -20,7 +20,8 @@ struct ComponentType {
   std::unique_ptr<Component> (*create)();
   const std::vector<FieldInfo>* fields;
   const std::vector<MethodInfo>* methods;
-  void* (*fieldOwner)(Component*);  // the component as the address its field and method accessors expect
+  const std::vector<FieldRule>* rules;
+  void* (*fieldOwner)(Component*);  // the component as the address its field, method and rule accessors expect
 
   const MethodInfo* method(std::string_view methodName) const;
 };
@@ -35,7 +36,7 @@ class ComponentRegistry {
   void add(std::string name) {
     addType(ComponentType{std::move(name), std::type_index(typeid(T)), hookMaskOf<T>(),
                           [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, &fieldsOf<T>(),
-                          &reflectionOf<T>().methods(),
+                          &reflectionOf<T>().methods(), &reflectionOf<T>().rules(),
                           [](Component* c) -> void* { return static_cast<T*>(c); }});
   }
 

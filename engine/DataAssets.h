@@ -3,15 +3,12 @@
 // shared by every scene. Each is read once per engine, strictly (the record's field list), and
 // scene fields refer to one as "data:<Name>".
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/FieldCodecs.h"
-#include "engine/SceneError.h"
+#include "engine/Fields.h"
 
 namespace iw {
 
@@ -26,22 +23,21 @@ class DataAssets {
   T& get(const std::string& name);
 
  private:
-  nlohmann::json read(const std::filesystem::path& file) const;
+  // Reads data/<name>.json into `asset` through its field list; throws SceneError on any problem.
+  void read(const std::string& name, void* asset, const std::vector<FieldInfo>& fields) const;
   Engine& engine_;
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<void>> assets_;
 };
 
+// The data assets of `engine`, for code that sees the engine only by name.
+DataAssets& dataAssetsOf(Engine& engine);
+
 template <class T>
 T& DataAssets::get(const std::string& name) {
   if (auto found = assets_.find(name); found != assets_.end()) return *static_cast<T*>(found->second.get());
-  std::filesystem::path file = folder_ / (name + ".json");
-  nlohmann::json doc = read(file);
   auto asset = std::make_shared<T>();
-  std::vector<std::string> problems;
-  LoadContext context(engine_, file.string(), problems, nullptr);
-  loadFields(fieldsOf<T>(), asset.get(), doc, context);
-  if (!problems.empty()) throw SceneError(problems);
+  read(name, asset.get(), fieldsOf<T>());
   T& ref = *asset;
   assets_.emplace(name, std::move(asset));
   return ref;

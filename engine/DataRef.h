@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/DataAssets.h"
-#include "engine/Engine.h"
+#include "engine/FieldCodecs.h"
+#include "engine/SceneError.h"
 
 namespace iw {
 
@@ -16,21 +17,26 @@ struct DataRef {
   explicit operator bool() const { return asset != nullptr; }
 };
 
+namespace detail {
+// The name in "data:<Name>"; false after reporting any other value.
+bool loadDataName(const nlohmann::json& j, std::string& name, LoadContext& c);
+void dataAssetUnusable(const std::string& name, const SceneError& error, LoadContext& c);
+}  // namespace detail
+
 template <class T>
-struct FieldCodec<DataRef<T>> : PlainCodec<DataRef<T>> {
+struct FieldCodec<DataRef<T>> : PlainCodec<DataRef<T>>, ReferenceCodec<DataRef<T>> {
   static void load(const nlohmann::json& j, DataRef<T>& v, LoadContext& c) {
-    if (!j.is_string() || !j.get_ref<const std::string&>().starts_with("data:")) {
-      c.error("expected a data asset \"data:<Name>\"");
-      return;
-    }
-    std::string name = j.get<std::string>().substr(5);
+    std::string name;
+    if (!detail::loadDataName(j, name, c)) return;
     try {
-      v = {&c.engine().dataAssets().template get<T>(name), name};
+      v = {&dataAssetsOf(c.engine()).template get<T>(name), name};
     } catch (const SceneError& error) {
-      c.error(fmt::format("data asset \"{}\" cannot be used:\n{}", name, error.what()));
+      detail::dataAssetUnusable(name, error, c);
     }
   }
-  static nlohmann::json dump(const DataRef<T>& v, DumpContext&) { return "data:" + v.name; }
+  static void dump(const DataRef<T>& v, nlohmann::json& out, DumpContext&) {
+    detail::writeString(out, "data:" + v.name);
+  }
 };
 
 }  // namespace iw

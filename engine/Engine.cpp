@@ -8,13 +8,21 @@
 
 #include "engine/ClassState.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataAssets.h"
+#include "engine/EngineConfig.h"
 #include "engine/Log.h"
-#include "engine/analytics/AnalyticsConfig.h"
-#include "engine/analytics/NullAnalyticsBackend.h"
 #include "engine/ObjectCopier.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
+#include "engine/Settings.h"
+#include "engine/analytics/AnalyticsConfig.h"
+#include "engine/analytics/NullAnalyticsBackend.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/TextResources.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/ImmediateGui.h"
 
 #ifndef IRONWAKE_DATA_DIR
 #define IRONWAKE_DATA_DIR "data"
@@ -49,22 +57,26 @@ bool Engine::hasCurrent() { return g_current != nullptr; }
 
 std::filesystem::path Engine::builtInDataDir() { return IRONWAKE_DATA_DIR; }
 
+Engine::Engine() : Engine(EngineConfig{}) {}
+
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>()),
       dataDir_(config.dataDir.empty() ? builtInDataDir() : config.dataDir),
       registry_(config.registry ? config.registry : &ComponentRegistry::global()),
-      dataAssets_(*this, dataDir_),
-      audio_(*this, dataDir_ / "sounds.json"),
-      settings_(std::move(config.settings)),
-      application_(*this, settings_),
-      textResources_(dataDir_ / "resources"),
-      webRequests_({settings_.getDouble("web.connect_timeout_seconds"), settings_.getDouble("web.timeout_seconds")}) {
+      settings_(std::make_unique<Settings>(std::move(config.settings))),
+      dataAssets_(std::make_unique<DataAssets>(*this, dataDir_)),
+      audio_(std::make_unique<AudioDevice>(*this, dataDir_ / "sounds.json")),
+      gui_(std::make_unique<ImmediateGui>()),
+      application_(std::make_unique<Application>(*this, *settings_)),
+      textResources_(std::make_unique<TextResources>(dataDir_ / "resources")),
+      webRequests_(std::make_unique<WebRequests>(WebTimeouts{settings_->getDouble("web.connect_timeout_seconds"),
+                                                             settings_->getDouble("web.timeout_seconds")})) {
   g_current = this;
-  inputSamplers_.push_back([this] { webRequests_.poll(); });
+  inputSamplers_.push_back([this] { webRequests_->poll(); });
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);
-  analytics_ = makeAnalytics(settings_);
+  analytics_ = makeAnalytics(*settings_);
 }
 
 Engine::~Engine() {
@@ -76,6 +88,18 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
 }
 
+// --- Services --------------------------------------------------------------------------------
+
+PreferenceStore& Engine::prefs() { return *prefs_; }
+DataAssets& Engine::dataAssets() { return *dataAssets_; }
+AudioDevice& Engine::audio() { return *audio_; }
+ImmediateGui& Engine::gui() { return *gui_; }
+const Settings& Engine::settings() const { return *settings_; }
+Application& Engine::application() { return *application_; }
+TextResources& Engine::textResources() { return *textResources_; }
+WebRequests& Engine::webRequests() { return *webRequests_; }
+AnalyticsBackend& Engine::analytics() { return *analytics_; }
+
 // --- Objects ---------------------------------------------------------------------------------
 
 GameObject& Engine::makeObject(std::string name, GameObject::Residence residence) {
@@ -84,6 +108,10 @@ GameObject& Engine::makeObject(std::string name, GameObject::Residence residence
   ref.storeIndex_ = objects_.size();
   objects_.push_back(std::move(object));
   return ref;
+}
+
+GameObject& Engine::createTemplate(std::string name) {
+  return makeObject(std::move(name), GameObject::Residence::Template);
 }
 
 GameObject& Engine::createObject(std::string name, Transform* parent) {
@@ -445,8 +473,8 @@ void Engine::tick(double realDelta) {
 
   // 8. Render hook and audio output, then the immediate UI pass.
   for (auto& render : renderHooks_) render();
-  audio_.update();
-  gui_.beginPass();
+  audio_->update();
+  gui_->beginPass();
   walk(frameLists_[4], [](Behaviour& b) { b.onGUI(); });
 
   // 9. End-of-frame waits.

@@ -25,32 +25,26 @@
 #include <vector>
 
 #include "engine/BuildList.h"
-#include "engine/DataAssets.h"
-#include "engine/analytics/AnalyticsBackend.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/ui/ImmediateGui.h"
 #include "engine/FrameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
-#include "engine/Settings.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/TextResources.h"
-#include "engine/platform/WebRequests.h"
-#include "engine/prefs/PreferenceStore.h"
 
 namespace iw {
 
+// The services are only named here: a file that uses one includes its header.
+class AnalyticsBackend;
+class Application;
+class AudioDevice;
 class ComponentRegistry;
+class DataAssets;
+class ImmediateGui;
+class PreferenceStore;
 class SceneLoader;
-
-struct EngineConfig {
-  std::unique_ptr<PreferenceStore> prefs;  // an in-memory store when empty
-  std::filesystem::path dataDir;           // the built-in data folder when empty
-  std::uint64_t seed = 0;
-  const ComponentRegistry* registry = nullptr;  // the process-wide registry when null
-  Settings settings;                            // every key at its default unless loaded
-};
+class Settings;
+class TextResources;
+class WebRequests;
+struct EngineConfig;  // engine/EngineConfig.h
 
 struct SceneInfo {
   int buildIndex = -1;
@@ -59,7 +53,8 @@ struct SceneInfo {
 
 class Engine {
  public:
-  explicit Engine(EngineConfig config = {});
+  Engine();  // every setting at its default, an in-memory preference store, the built-in data folder
+  explicit Engine(EngineConfig config);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -72,6 +67,9 @@ class Engine {
 
   // --- Objects -------------------------------------------------------------------------------
   GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // An object that is never placed in the scene and never runs: copies are made of it with
+  // instantiate. Children are added by parenting other templates to it.
+  GameObject& createTemplate(std::string name);
   // Copies `original` and its descendants (every reflected field; references inside the copied tree
   // point at the copies). The copy keeps the original's local placement unless one is given.
   GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
@@ -104,18 +102,20 @@ class Engine {
   void setFixedDeltaTime(float step) { time_.fixedDeltaTime = step; }
   RoutineScheduler& routines() { return routines_; }
   Random& random() { return random_; }
-  PreferenceStore& prefs() { return *prefs_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const ComponentRegistry& registry() const { return *registry_; }
-  DataAssets& dataAssets() { return dataAssets_; }
-  AudioDevice& audio() { return audio_; }
-  ImmediateGui& gui() { return gui_; }
-  const Settings& settings() const { return settings_; }
-  Application& application() { return application_; }
-  TextResources& textResources() { return textResources_; }  // data/resources
-  WebRequests& webRequests() { return webRequests_; }
+
+  // --- Services ------------------------------------------------------------------------------
+  PreferenceStore& prefs();
+  DataAssets& dataAssets();
+  AudioDevice& audio();
+  ImmediateGui& gui();
+  const Settings& settings() const;
+  Application& application();
+  TextResources& textResources();  // data/resources
+  WebRequests& webRequests();
   // Where analytics events go, chosen by the settings (analytics.collector, then analytics.file).
-  AnalyticsBackend& analytics() { return *analytics_; }
+  AnalyticsBackend& analytics();
 
   // What a transcript shows: time-scale changes, objects shown or hidden (their own active flag, in
   // the running scene), and notes the game writes for it (a popup message, say).
@@ -179,7 +179,9 @@ class Engine {
   void setApplicationPaused(bool paused);
   bool isPlaying() const { return true; }
 
-  // --- Used by GameObject, Transform and the scene loader --------------------------------------
+ private:
+  // The scene tree's mutators, reached by the engine's own object model through SceneTreeAccess.
+  friend class SceneTreeAccess;
   GameObject& makeObject(std::string name, GameObject::Residence residence);
   void attachComponent(GameObject& object, Component& component, unsigned hookMask);
   void setActive(GameObject& object, bool active);
@@ -193,7 +195,6 @@ class Engine {
   void discard(GameObject& root);  // frees a tree that never joined the scene, without hooks
   void addTemplate(const std::string& name, GameObject& root);
 
- private:
   struct FrameList {
     std::vector<Behaviour*> entries;
     bool dirty = false;
@@ -232,13 +233,13 @@ class Engine {
   std::unique_ptr<PreferenceStore> prefs_;
   std::filesystem::path dataDir_;
   const ComponentRegistry* registry_;
-  DataAssets dataAssets_;
-  AudioDevice audio_;
-  ImmediateGui gui_;
-  Settings settings_;
-  Application application_;
-  TextResources textResources_;
-  WebRequests webRequests_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<DataAssets> dataAssets_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<ImmediateGui> gui_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<TextResources> textResources_;
+  std::unique_ptr<WebRequests> webRequests_;
   std::unique_ptr<AnalyticsBackend> analytics_;
   std::unique_ptr<SceneLoader> loader_;
 

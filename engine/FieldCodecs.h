@@ -1,11 +1,13 @@
 #pragma once
 // The value kinds a field can have and how each is read from a scene file, copied and written.
-#include <fmt/format.h>
-
-#include <cmath>
+// Component headers include this for their reflect functions, so it stays light: the JSON library
+// is only declared here (json_fwd.hpp), and every look at a JSON value goes through the helpers
+// below, defined in Fields.cpp. Only a source file that builds or reads JSON itself includes
+// <nlohmann/json.hpp>.
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,7 +20,37 @@ namespace iw {
 
 namespace detail {
 const char* jsonKind(const nlohmann::json& value);
+// Reports "expected <what>, got <kind of value>".
+void expected(LoadContext& c, std::string_view what, const nlohmann::json& got);
 bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount);
+// A whole number within [min, max]; false after reporting a value of another kind or out of range.
+bool loadInteger(const nlohmann::json& j, std::int64_t& v, std::int64_t min, std::int64_t max, LoadContext& c);
+// The text of a string value, or null when the value is not a string.
+const std::string* stringOf(const nlohmann::json& j);
+bool isNull(const nlohmann::json& j);
+bool isArray(const nlohmann::json& j);
+std::size_t arraySize(const nlohmann::json& j);
+const nlohmann::json& arrayElement(const nlohmann::json& j, std::size_t index);
+// "[index]", the part of a field path that names a list entry.
+std::string entryPart(std::size_t index);
+
+void writeBool(nlohmann::json& out, bool v);
+void writeInteger(nlohmann::json& out, std::int64_t v);
+void writeUnsigned(nlohmann::json& out, std::uint64_t v);
+void writeNumber(nlohmann::json& out, double v);
+void writeString(nlohmann::json& out, std::string_view v);
+void writeNull(nlohmann::json& out);
+void writeNumbers(nlohmann::json& out, const float* values, std::size_t count);
+// Makes `out` an empty array; append adds an entry to it and returns the entry to write.
+void makeArray(nlohmann::json& out);
+nlohmann::json& append(nlohmann::json& array);
+
+// References: the object a reference names (null for null) and the component type after it. False
+// after reporting a value that is neither a reference string nor null, or one that does not resolve.
+bool loadReference(const nlohmann::json& j, GameObject*& object, std::string& componentType, LoadContext& c);
+void referenceNamesComponent(const nlohmann::json& j, LoadContext& c);
+void referenceLacksComponent(const nlohmann::json& j, std::string_view componentType, LoadContext& c);
+void writeReference(nlohmann::json& out, const Object* target, DumpContext& c);
 }  // namespace detail
 
 // Values copied as they are.
@@ -27,108 +59,126 @@ struct PlainCodec {
   static void copy(const V& from, V& to, CopyContext&) { to = from; }
 };
 
-// JSON scalars read as they are once their kind is right.
+// References of every kind (objects, components, assets) test as empty when not set.
 template <class V>
-struct ScalarCodec : PlainCodec<V> {
-  static void read(const nlohmann::json& j, V& v, LoadContext& c, bool rightKind, const char* expected) {
-    if (rightKind) {
-      v = j.get<V>();
-    } else {
-      c.error(fmt::format("expected {}, got {}", expected, detail::jsonKind(j)));
-    }
+struct ReferenceCodec {
+  static void requireSet(const V& v, LoadContext& c) {
+    if (!v) c.error("required reference is empty");
   }
-  static nlohmann::json dump(const V& v, DumpContext&) { return v; }
 };
 
 template <>
-struct FieldCodec<bool> : ScalarCodec<bool> {
-  static void load(const nlohmann::json& j, bool& v, LoadContext& c) { read(j, v, c, j.is_boolean(), "true or false"); }
+struct FieldCodec<bool> : PlainCodec<bool> {
+  static void load(const nlohmann::json& j, bool& v, LoadContext& c);
+  static void dump(const bool& v, nlohmann::json& out, DumpContext&) { detail::writeBool(out, v); }
 };
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> : PlainCodec<V> {
   static void load(const nlohmann::json& j, V& v, LoadContext& c) {
-    if (!j.is_number_integer()) {
-      c.error(fmt::format("expected a whole number, got {}", detail::jsonKind(j)));
-      return;
+    // Scene files hold 64-bit signed whole numbers: an unsigned 64-bit field reads up to their top.
+    constexpr std::int64_t max = std::numeric_limits<V>::digits >= 63
+                                     ? std::numeric_limits<std::int64_t>::max()
+                                     : static_cast<std::int64_t>(std::numeric_limits<V>::max());
+    std::int64_t wide = 0;
+    if (detail::loadInteger(j, wide, static_cast<std::int64_t>(std::numeric_limits<V>::min()), max, c)) {
+      v = static_cast<V>(wide);
     }
-    auto wide = j.get<std::int64_t>();
-    if (wide < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-        wide > static_cast<std::int64_t>(std::numeric_limits<V>::max())) {
-      c.error(fmt::format("{} is out of range", wide));
-      return;
-    }
-    v = static_cast<V>(wide);
   }
-  static nlohmann::json dump(const V& v, DumpContext&) { return v; }
+  static void dump(const V& v, nlohmann::json& out, DumpContext&) {
+    if constexpr (std::is_signed_v<V>) {
+      detail::writeInteger(out, static_cast<std::int64_t>(v));
+    } else {
+      detail::writeUnsigned(out, static_cast<std::uint64_t>(v));
+    }
+  }
 };
 
-template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : ScalarCodec<V> {
-  static void load(const nlohmann::json& j, V& v, LoadContext& c) { ScalarCodec<V>::read(j, v, c, j.is_number(), "a number"); }
+template <>
+struct FieldCodec<double> : PlainCodec<double> {
+  static void load(const nlohmann::json& j, double& v, LoadContext& c);
+  static void dump(const double& v, nlohmann::json& out, DumpContext&) { detail::writeNumber(out, v); }
+};
+
+template <>
+struct FieldCodec<float> : PlainCodec<float> {
+  static void load(const nlohmann::json& j, float& v, LoadContext& c) {
+    double wide = v;
+    FieldCodec<double>::load(j, wide, c);
+    v = static_cast<float>(wide);
+  }
+  static void dump(const float& v, nlohmann::json& out, DumpContext&) { detail::writeNumber(out, v); }
 };
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> : PlainCodec<V> {
   static void load(const nlohmann::json& j, V& v, LoadContext& c) {
-    std::underlying_type_t<V> raw{};
+    std::underlying_type_t<V> raw = static_cast<std::underlying_type_t<V>>(v);
     FieldCodec<std::underlying_type_t<V>>::load(j, raw, c);
     v = static_cast<V>(raw);
   }
-  static nlohmann::json dump(const V& v, DumpContext&) { return static_cast<std::underlying_type_t<V>>(v); }
+  static void dump(const V& v, nlohmann::json& out, DumpContext& c) {
+    FieldCodec<std::underlying_type_t<V>>::dump(static_cast<std::underlying_type_t<V>>(v), out, c);
+  }
 };
 
 template <>
-struct FieldCodec<std::string> : ScalarCodec<std::string> {
-  static void load(const nlohmann::json& j, std::string& v, LoadContext& c) { read(j, v, c, j.is_string(), "a string"); }
+struct FieldCodec<std::string> : PlainCodec<std::string> {
+  static void load(const nlohmann::json& j, std::string& v, LoadContext& c);
+  static void dump(const std::string& v, nlohmann::json& out, DumpContext&) { detail::writeString(out, v); }
 };
 
 template <>
 struct FieldCodec<Vector2> : PlainCodec<Vector2> {
   static void load(const nlohmann::json& j, Vector2& v, LoadContext& c);
-  static nlohmann::json dump(const Vector2& v, DumpContext&) { return {v.x, v.y}; }
+  static void dump(const Vector2& v, nlohmann::json& out, DumpContext&) {
+    const float n[] = {v.x, v.y};
+    detail::writeNumbers(out, n, 2);
+  }
 };
 
 template <>
 struct FieldCodec<Vector3> : PlainCodec<Vector3> {
   static void load(const nlohmann::json& j, Vector3& v, LoadContext& c);
-  static nlohmann::json dump(const Vector3& v, DumpContext&) { return {v.x, v.y, v.z}; }
+  static void dump(const Vector3& v, nlohmann::json& out, DumpContext&) {
+    const float n[] = {v.x, v.y, v.z};
+    detail::writeNumbers(out, n, 3);
+  }
 };
 
 // Rotations are written as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> : PlainCodec<Quaternion> {
   static void load(const nlohmann::json& j, Quaternion& v, LoadContext& c);
-  static nlohmann::json dump(const Quaternion& v, DumpContext&);
+  static void dump(const Quaternion& v, nlohmann::json& out, DumpContext&);
 };
 
 // Colours are [r, g, b] or [r, g, b, a] with channels in [0, 1].
 template <>
 struct FieldCodec<Color> : PlainCodec<Color> {
   static void load(const nlohmann::json& j, Color& v, LoadContext& c);
-  static nlohmann::json dump(const Color& v, DumpContext&) { return {v.r, v.g, v.b, v.a}; }
+  static void dump(const Color& v, nlohmann::json& out, DumpContext&) {
+    const float n[] = {v.r, v.g, v.b, v.a};
+    detail::writeNumbers(out, n, 4);
+  }
 };
 
 // References: "@id" names an object of the same file, "@template/name" a template, and a trailing
 // "/Type" picks a component on it. A reference to a component without a type picks the first
 // component of the field's type. null leaves the reference empty.
 template <class T>
-struct FieldCodec<Handle<T>> {
+struct FieldCodec<Handle<T>> : ReferenceCodec<Handle<T>> {
   static void load(const nlohmann::json& j, Handle<T>& v, LoadContext& c) {
-    if (j.is_null()) {
+    GameObject* object = nullptr;
+    std::string typeName;
+    if (!detail::loadReference(j, object, typeName, c)) return;
+    if (!object) {
       v.reset();
       return;
     }
-    if (!j.is_string()) {
-      c.error(fmt::format("expected a reference string or null, got {}", detail::jsonKind(j)));
-      return;
-    }
-    std::string typeName;
-    GameObject* object = c.resolve(j.get_ref<const std::string&>(), typeName);
-    if (!object) return;
     if constexpr (std::is_same_v<T, GameObject>) {
       if (!typeName.empty()) {
-        c.error(fmt::format("\"{}\" names a component but the field holds an object", j.get<std::string>()));
+        detail::referenceNamesComponent(j, c);
         return;
       }
       v = Handle<GameObject>(object);
@@ -140,13 +190,10 @@ struct FieldCodec<Handle<T>> {
           return;
         }
       }
-      c.error(fmt::format("\"{}\" has no {}", j.get<std::string>(), typeName.empty() ? typeDisplayName(typeid(T)) : typeName));
+      detail::referenceLacksComponent(j, typeName.empty() ? typeDisplayName(typeid(T)) : typeName, c);
     }
   }
-  static nlohmann::json dump(const Handle<T>& v, DumpContext& c) {
-    if (!v) return nullptr;
-    return c.reference(v.get());
-  }
+  static void dump(const Handle<T>& v, nlohmann::json& out, DumpContext& c) { detail::writeReference(out, v.get(), c); }
   static void copy(const Handle<T>& from, Handle<T>& to, CopyContext& c) {
     to = from ? Handle<T>(static_cast<T*>(c.remap(from.get()))) : Handle<T>();
   }
@@ -155,24 +202,34 @@ struct FieldCodec<Handle<T>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static void load(const nlohmann::json& j, std::vector<V>& v, LoadContext& c) {
-    if (!j.is_array()) {
-      c.error(fmt::format("expected an array, got {}", detail::jsonKind(j)));
+    if (!detail::isArray(j)) {
+      detail::expected(c, "an array", j);
       return;
     }
-    v.assign(j.size(), V{});
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      LoadContext::FieldScope scope(c, fmt::format("[{}]", i));
-      FieldCodec<V>::load(j[i], v[i], c);
+    v.assign(detail::arraySize(j), V{});
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      LoadContext::FieldScope scope(c, detail::entryPart(i));
+      FieldCodec<V>::load(detail::arrayElement(j, i), v[i], c);
     }
   }
-  static nlohmann::json dump(const std::vector<V>& v, DumpContext& c) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const V& item : v) out.push_back(FieldCodec<V>::dump(item, c));
-    return out;
+  static void dump(const std::vector<V>& v, nlohmann::json& out, DumpContext& c) {
+    detail::makeArray(out);
+    for (const V& item : v) FieldCodec<V>::dump(item, detail::append(out), c);
   }
   static void copy(const std::vector<V>& from, std::vector<V>& to, CopyContext& c) {
     to.assign(from.size(), V{});
     for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<V>::copy(from[i], to[i], c);
+  }
+  // A required list of references has no empty entry.
+  static void requireSet(const std::vector<V>& v, LoadContext& c) requires
+      requires(const V& item, LoadContext& context) {
+    FieldCodec<V>::requireSet(item, context);
+  }
+  {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      LoadContext::FieldScope scope(c, detail::entryPart(i));
+      FieldCodec<V>::requireSet(v[i], c);
+    }
   }
 };
 
@@ -181,7 +238,7 @@ template <class V>
   requires Reflected<V>
 struct FieldCodec<V> {
   static void load(const nlohmann::json& j, V& v, LoadContext& c) { loadFields(fieldsOf<V>(), &v, j, c); }
-  static nlohmann::json dump(const V& v, DumpContext& c) { return dumpFields(fieldsOf<V>(), &v, c); }
+  static void dump(const V& v, nlohmann::json& out, DumpContext& c) { dumpFields(fieldsOf<V>(), &v, out, c); }
   static void copy(const V& from, V& to, CopyContext& c) { copyFields(fieldsOf<V>(), &from, &to, c); }
 };
 

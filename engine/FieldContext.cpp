@@ -20,6 +20,13 @@ void LoadContext::error(std::string_view message) {
   problems_.push_back(fmt::format("{}: {}", where, message));
 }
 
+bool LoadContext::requireCount(std::string_view field, std::size_t count, std::size_t minimum, std::string_view why) {
+  if (count >= minimum) return true;
+  fieldError(field,
+             fmt::format("has {} {}, needs at least {}: {}", count, count == 1 ? "entry" : "entries", minimum, why));
+  return false;
+}
+
 GameObject* LoadContext::resolve(std::string_view reference, std::string& componentType) {
   componentType.clear();
   if (reference.size() < 2 || reference.front() != '@') {

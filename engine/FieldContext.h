@@ -49,6 +49,14 @@ class LoadContext {
   };
 
   void error(std::string_view message);
+  // Reports a problem with `field` of the current owner ("Type.field"), for rules across fields.
+  void fieldError(std::string_view field, std::string_view message) {
+    FieldScope scope(*this, field);
+    error(message);
+  }
+  // Reports `field` when it holds fewer than `minimum` entries; `why` says what the entries are for.
+  bool requireCount(std::string_view field, std::size_t count, std::size_t minimum, std::string_view why);
+  std::size_t problemCount() const { return problems_.size(); }
   // Resolves "@id", "@id/Type", "@template/name" or "@template/name/Type" to an object and the
   // component type named after it (empty when none is named). Null after reporting a problem.
   GameObject* resolve(std::string_view reference, std::string& componentType);

@@ -1,6 +1,9 @@
-#include "engine/FieldCodecs.h"
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/FieldCodecs.h"
 
 namespace iw {
 
@@ -19,6 +22,10 @@ const char* jsonKind(const nlohmann::json& value) {
   }
 }
 
+void expected(LoadContext& c, std::string_view what, const nlohmann::json& got) {
+  c.error(fmt::format("expected {}, got {}", what, jsonKind(got)));
+}
+
 bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount) {
   if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -27,7 +34,98 @@ bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, 
   }
   return true;
 }
+
+bool loadInteger(const nlohmann::json& j, std::int64_t& v, std::int64_t min, std::int64_t max, LoadContext& c) {
+  if (!j.is_number_integer()) {
+    expected(c, "a whole number", j);
+    return false;
+  }
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) {
+    c.error(fmt::format("{} is out of range", j.get<std::uint64_t>()));
+    return false;
+  }
+  std::int64_t wide = j.get<std::int64_t>();
+  if (wide < min || wide > max) {
+    c.error(fmt::format("{} is out of range", wide));
+    return false;
+  }
+  v = wide;
+  return true;
+}
+
+const std::string* stringOf(const nlohmann::json& j) {
+  return j.is_string() ? &j.get_ref<const std::string&>() : nullptr;
+}
+bool isNull(const nlohmann::json& j) { return j.is_null(); }
+bool isArray(const nlohmann::json& j) { return j.is_array(); }
+std::size_t arraySize(const nlohmann::json& j) { return j.size(); }
+const nlohmann::json& arrayElement(const nlohmann::json& j, std::size_t index) { return j[index]; }
+std::string entryPart(std::size_t index) { return fmt::format("[{}]", index); }
+
+void writeBool(nlohmann::json& out, bool v) { out = v; }
+void writeInteger(nlohmann::json& out, std::int64_t v) { out = v; }
+void writeUnsigned(nlohmann::json& out, std::uint64_t v) { out = v; }
+void writeNumber(nlohmann::json& out, double v) { out = v; }
+void writeString(nlohmann::json& out, std::string_view v) { out = std::string(v); }
+void writeNull(nlohmann::json& out) { out = nullptr; }
+void writeNumbers(nlohmann::json& out, const float* values, std::size_t count) {
+  out = nlohmann::json::array();
+  for (std::size_t i = 0; i < count; ++i) out.push_back(values[i]);
+}
+void makeArray(nlohmann::json& out) { out = nlohmann::json::array(); }
+nlohmann::json& append(nlohmann::json& array) { return array.emplace_back(); }
+
+bool loadReference(const nlohmann::json& j, GameObject*& object, std::string& componentType, LoadContext& c) {
+  object = nullptr;
+  if (j.is_null()) return true;
+  if (!j.is_string()) {
+    expected(c, "a reference string or null", j);
+    return false;
+  }
+  object = c.resolve(j.get_ref<const std::string&>(), componentType);
+  return object != nullptr;
+}
+
+void referenceNamesComponent(const nlohmann::json& j, LoadContext& c) {
+  c.error(fmt::format("\"{}\" names a component but the field holds an object", j.get<std::string>()));
+}
+
+void referenceLacksComponent(const nlohmann::json& j, std::string_view componentType, LoadContext& c) {
+  c.error(fmt::format("\"{}\" has no {}", j.get<std::string>(), componentType));
+}
+
+void writeReference(nlohmann::json& out, const Object* target, DumpContext& c) {
+  if (target) {
+    out = c.reference(target);
+  } else {
+    out = nullptr;
+  }
+}
 }  // namespace detail
+
+void FieldCodec<bool>::load(const nlohmann::json& j, bool& v, LoadContext& c) {
+  if (j.is_boolean()) {
+    v = j.get<bool>();
+  } else {
+    detail::expected(c, "true or false", j);
+  }
+}
+
+void FieldCodec<double>::load(const nlohmann::json& j, double& v, LoadContext& c) {
+  if (j.is_number()) {
+    v = j.get<double>();
+  } else {
+    detail::expected(c, "a number", j);
+  }
+}
+
+void FieldCodec<std::string>::load(const nlohmann::json& j, std::string& v, LoadContext& c) {
+  if (j.is_string()) {
+    v = j.get<std::string>();
+  } else {
+    detail::expected(c, "a string", j);
+  }
+}
 
 void FieldCodec<Vector2>::load(const nlohmann::json& j, Vector2& v, LoadContext& c) {
   float n[2];
@@ -56,9 +154,10 @@ void FieldCodec<Quaternion>::load(const nlohmann::json& j, Quaternion& v, LoadCo
   }
 }
 
-nlohmann::json FieldCodec<Quaternion>::dump(const Quaternion& v, DumpContext&) {
+void FieldCodec<Quaternion>::dump(const Quaternion& v, nlohmann::json& out, DumpContext&) {
   Vector3 e = math::eulerAngles(v);
-  return {e.x, e.y, e.z};
+  const float n[] = {e.x, e.y, e.z};
+  detail::writeNumbers(out, n, 3);
 }
 
 void FieldCodec<Color>::load(const nlohmann::json& j, Color& v, LoadContext& c) {
@@ -82,23 +181,24 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
       context.error("unknown field");
       continue;
     }
+    std::size_t problemsBefore = context.problemCount();
     field->load(owner, value, context);
+    // A value that did not load (a dangling reference, say) is reported once, not as empty too.
+    if ((field->flags & kFieldRequired) && field->requireSet && context.problemCount() == problemsBefore) {
+      field->requireSet(owner, context);
+    }
   }
   for (const FieldInfo& field : fields) {
-    if (!(field.flags & kFieldRequired)) continue;
-    LoadContext::FieldScope scope(context, field.name);
-    if (!values.contains(field.name)) {
+    if ((field.flags & kFieldRequired) && !values.contains(field.name)) {
+      LoadContext::FieldScope scope(context, field.name);
       context.error("required field is missing");
-    } else if (values[field.name].is_null()) {
-      context.error("required reference is empty");
     }
   }
 }
 
-nlohmann::json dumpFields(const std::vector<FieldInfo>& fields, const void* owner, DumpContext& context) {
-  nlohmann::json out = nlohmann::json::object();
-  for (const FieldInfo& field : fields) out[field.name] = field.dump(owner, context);
-  return out;
+void dumpFields(const std::vector<FieldInfo>& fields, const void* owner, nlohmann::json& out, DumpContext& context) {
+  out = nlohmann::json::object();
+  for (const FieldInfo& field : fields) field.dump(owner, out[field.name], context);
 }
 
 void copyFields(const std::vector<FieldInfo>& fields, const void* from, void* to, CopyContext& context) {

@@ -7,7 +7,7 @@
 // The list also names the methods that scene-configured calls (a button's click, a slider's change)
 // may invoke: f.method("OnNextBtnClick", &GameStat::OnNextBtnClick).
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,16 +27,24 @@ class DumpContext;
 
 enum FieldFlags : unsigned {
   kFieldOptional = 0,
-  kFieldRequired = 1u << 0,  // must be given, and a reference must not be empty
+  kFieldRequired = 1u << 0,  // must be given; a reference, or an entry of a list of them, must not be empty
 };
 
 struct FieldInfo {
   std::string name;
   unsigned flags = 0;
   std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
-  std::function<nlohmann::json(const void* owner, DumpContext& context)> dump;
+  std::function<void(const void* owner, nlohmann::json& out, DumpContext& context)> dump;
   std::function<void(const void* from, void* to, CopyContext& context)> copy;
+  // Reports a required reference (or an entry of a required list of them) left empty; unset for
+  // kinds of value that cannot be empty.
+  std::function<void(const void* owner, LoadContext& context)> requireSet;
 };
+
+// A rule across the fields of one component (and what they refer to), run on every component of a
+// scene file once all of the file's fields are loaded and its references resolved. It reports
+// broken rules through LoadContext::fieldError.
+using FieldRule = std::function<void(const void* owner, LoadContext& context)>;
 
 // The argument a scene-configured call passes: none, a number, a flag, a text or an object.
 enum class ArgumentKind { None, Int, Float, Bool, String, Object };
@@ -49,7 +57,8 @@ struct MethodInfo {
 };
 
 template <class V, class Enable = void>
-struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, DumpContext&), copy(const V&, V&, CopyContext&)
+struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, json& out, DumpContext&),
+                    // copy(const V&, V&, CopyContext&), and for references requireSet(const V&, LoadContext&)
 
 template <class T>
 class FieldList {
@@ -62,12 +71,14 @@ class FieldList {
     info.load = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
       FieldCodec<V>::load(value, static_cast<T*>(owner)->*member, context);
     };
-    info.dump = [member](const void* owner, DumpContext& context) {
-      return FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, context);
+    info.dump = [member](const void* owner, nlohmann::json& out, DumpContext& context) {
+      FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, out, context);
     };
     info.copy = [member](const void* from, void* to, CopyContext& context) {
       FieldCodec<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
     };
+    info.requireSet =
+        requireSetOf<V>([member](const void* owner) -> const V& { return static_cast<const T*>(owner)->*member; });
     fields_.push_back(std::move(info));
     return *this;
   }
@@ -106,8 +117,8 @@ class FieldList {
       FieldCodec<V>::load(value, v, context);
       std::invoke(set, target, std::move(v));
     };
-    info.dump = [get](const void* owner, DumpContext& context) {
-      return FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), context);
+    info.dump = [get](const void* owner, nlohmann::json& out, DumpContext& context) {
+      FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), out, context);
     };
     info.copy = [get, set](const void* from, void* to, CopyContext& context) {
       T& target = *static_cast<T*>(to);
@@ -115,13 +126,33 @@ class FieldList {
       FieldCodec<V>::copy(std::invoke(get, *static_cast<const T*>(from)), v, context);
       std::invoke(set, target, std::move(v));
     };
+    info.requireSet =
+        requireSetOf<V>([get](const void* owner) { return std::invoke(get, *static_cast<const T*>(owner)); });
     fields_.push_back(std::move(info));
     return *this;
   }
+
+  // A rule across fields, checked once the whole scene file is loaded: f.check(&checkScene) with
+  // void checkScene(const T&, LoadContext&). Only components have rules.
+  FieldList& check(void (*rule)(const T&, LoadContext&)) {
+    static_assert(std::is_base_of_v<Component, T>, "rules run on the components of a scene file");
+    rules_.push_back([rule](const void* owner, LoadContext& context) { rule(*static_cast<const T*>(owner), context); });
+    return *this;
+  }
+
   const std::vector<FieldInfo>& fields() const { return fields_; }
   const std::vector<MethodInfo>& methods() const { return methods_; }
+  const std::vector<FieldRule>& rules() const { return rules_; }
 
  private:
+  template <class V, class Read>
+  static std::function<void(const void*, LoadContext&)> requireSetOf(Read read) {
+    if constexpr (requires(const V& v, LoadContext& c) { FieldCodec<V>::requireSet(v, c); }) {
+      return [read](const void* owner, LoadContext& context) { FieldCodec<V>::requireSet(read(owner), context); };
+    } else {
+      return {};
+    }
+  }
   FieldList& addMethod(const char* name, ArgumentKind kind, std::function<void(T&, const CallArgument&)> call) {
     methods_.push_back({name, kind, [call = std::move(call)](void* owner, const CallArgument& argument) {
                           call(*static_cast<T*>(owner), argument);
@@ -130,6 +161,7 @@ class FieldList {
   }
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
+  std::vector<FieldRule> rules_;
 };
 
 template <class T>
@@ -152,10 +184,11 @@ const std::vector<FieldInfo>& fieldsOf() {
   return reflectionOf<T>().fields();
 }
 
-// Applies the fields of a JSON object to `owner`; unknown keys, wrong kinds and missing required
-// fields are reported to the context.
+// Applies the fields of a JSON object to `owner`; unknown keys, wrong kinds, missing required fields
+// and empty required references are reported to the context.
 void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& values, LoadContext& context);
-nlohmann::json dumpFields(const std::vector<FieldInfo>& fields, const void* owner, DumpContext& context);
+// Writes the fields of `owner` into `out` as a JSON object.
+void dumpFields(const std::vector<FieldInfo>& fields, const void* owner, nlohmann::json& out, DumpContext& context);
 void copyFields(const std::vector<FieldInfo>& fields, const void* from, void* to, CopyContext& context);
 
 }  // namespace iw

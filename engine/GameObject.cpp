@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 
@@ -12,13 +12,13 @@ GameObject::GameObject(Engine& engine, std::string name, Residence residence)
 
 GameObject::~GameObject() = default;
 
-void GameObject::setActive(bool active) { engine_->setActive(*this, active); }
+void GameObject::setActive(bool active) { SceneTreeAccess::setActive(*engine_, *this, active); }
 
 void GameObject::attach(std::unique_ptr<Component> component, unsigned hookMask) {
   Component& ref = *component;
   ref.owner_ = this;
   components_.push_back(std::move(component));
-  engine_->attachComponent(*this, ref, hookMask);
+  SceneTreeAccess::attachComponent(*engine_, *this, ref, hookMask);
 }
 
 Component& GameObject::addComponent(const ComponentType& type) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/FieldContext.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 
@@ -20,7 +20,7 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
   std::vector<Copied> components;
 
   auto copyTree = [&](auto& self, const GameObject& from, Transform* parent) -> GameObject& {
-    GameObject& to = engine_.makeObject(from.name(), residence);
+    GameObject& to = SceneTreeAccess::makeObject(engine_, from.name(), residence);
     to.setTag(from.tag());
     to.layer = from.layer;
     if (!from.activeSelf()) to.setActive(false);

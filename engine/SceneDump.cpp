@@ -22,15 +22,15 @@ nlohmann::json dumpObject(const GameObject& object, const ComponentRegistry& reg
   out["layer"] = object.layer;
   out["active"] = object.activeSelf();
   const Transform& t = object.transform();
-  out["position"] = FieldCodec<Vector3>::dump(t.localPosition, context);
-  out["rotation"] = FieldCodec<Quaternion>::dump(t.localRotation, context);
-  out["scale"] = FieldCodec<Vector3>::dump(t.localScale, context);
+  FieldCodec<Vector3>::dump(t.localPosition, out["position"], context);
+  FieldCodec<Quaternion>::dump(t.localRotation, out["rotation"], context);
+  FieldCodec<Vector3>::dump(t.localScale, out["scale"], context);
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.components()) {
     nlohmann::json entry{{"type", component->className()}};
     if (const ComponentType* type = registry.byType(std::type_index(typeid(*component)))) {
       entry["type"] = type->name;
-      entry["fields"] = dumpFields(*type->fields, type->fieldOwner(component.get()), context);
+      dumpFields(*type->fields, type->fieldOwner(component.get()), entry["fields"], context);
     }
     components.push_back(std::move(entry));
   }

@@ -1,5 +1,14 @@
 #include "engine/SceneEvent.h"
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <typeindex>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
 namespace iw {
 
 void SceneCall::invoke(const CallArgument& eventValue) const {
@@ -101,20 +110,20 @@ void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventK
   }
 }
 
-nlohmann::json dumpSceneCall(const SceneCall& call, DumpContext& c) {
-  nlohmann::json out{{"target", call.target ? nlohmann::json(c.reference(call.target.get())) : nlohmann::json(nullptr)},
-                     {"method", call.method ? call.method->name : ""}};
+void dumpSceneCall(const SceneCall& call, nlohmann::json& out, DumpContext& c) {
+  out = nlohmann::json::object();
+  FieldCodec<Handle<Component>>::dump(call.target, out["target"], c);
+  out["method"] = call.method ? call.method->name : "";
   std::visit(
       [&](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, Handle<GameObject>>) {
-          out["argument"] = FieldCodec<Handle<GameObject>>::dump(v, c);
+          FieldCodec<Handle<GameObject>>::dump(v, out["argument"], c);
         } else if constexpr (!std::is_same_v<V, std::monostate>) {
           out["argument"] = v;
         }
       },
       call.argument);
-  return out;
 }
 
 void copySceneCall(const SceneCall& from, SceneCall& to, CopyContext& c) {

@@ -4,15 +4,11 @@
 // listeners added by code. In scene files an event is an array of
 //   {"target": "@id/Type", "method": "ModeSelection", "argument": 1}
 // where the argument is left out for methods without one, or to pass the event's own value.
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/Component.h"
 #include "engine/FieldCodecs.h"
 
 namespace iw {
@@ -72,27 +68,26 @@ constexpr ArgumentKind eventKind() {
   }
 }
 void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventKind, LoadContext& c);
-nlohmann::json dumpSceneCall(const SceneCall& call, DumpContext& c);
+void dumpSceneCall(const SceneCall& call, nlohmann::json& out, DumpContext& c);
 void copySceneCall(const SceneCall& from, SceneCall& to, CopyContext& c);
 }  // namespace detail
 
 template <class... Arg>
 struct FieldCodec<SceneEvent<Arg...>> {
   static void load(const nlohmann::json& j, SceneEvent<Arg...>& v, LoadContext& c) {
-    if (!j.is_array()) {
+    if (!detail::isArray(j)) {
       c.error("expected an array of calls {\"target\", \"method\", \"argument\"}");
       return;
     }
-    v.calls.assign(j.size(), SceneCall{});
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      LoadContext::FieldScope scope(c, fmt::format("[{}]", i));
-      detail::loadSceneCall(j[i], v.calls[i], detail::eventKind<Arg...>(), c);
+    v.calls.assign(detail::arraySize(j), SceneCall{});
+    for (std::size_t i = 0; i < v.calls.size(); ++i) {
+      LoadContext::FieldScope scope(c, detail::entryPart(i));
+      detail::loadSceneCall(detail::arrayElement(j, i), v.calls[i], detail::eventKind<Arg...>(), c);
     }
   }
-  static nlohmann::json dump(const SceneEvent<Arg...>& v, DumpContext& c) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const SceneCall& call : v.calls) out.push_back(detail::dumpSceneCall(call, c));
-    return out;
+  static void dump(const SceneEvent<Arg...>& v, nlohmann::json& out, DumpContext& c) {
+    detail::makeArray(out);
+    for (const SceneCall& call : v.calls) detail::dumpSceneCall(call, detail::append(out), c);
   }
   static void copy(const SceneEvent<Arg...>& from, SceneEvent<Arg...>& to, CopyContext& c) {
     to.calls.assign(from.calls.size(), SceneCall{});

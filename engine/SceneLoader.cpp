@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldCodecs.h"
 #include "engine/SceneError.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 namespace {
@@ -46,11 +47,21 @@ class FileLoad final : public ReferenceResolver {
         if (GameObject* root = build(entry, nullptr, GameObject::Residence::Staging, "")) roots_.push_back(root);
       }
     }
+    std::vector<const Pending*> loaded;
     for (const Pending& pending : pending_) {
       scope_ = pending.scope;
       context_.setObject(pending.path);
       context_.setOwner(pending.type->name);
+      std::size_t problemsBefore = context_.problemCount();
       loadFields(*pending.type->fields, pending.type->fieldOwner(pending.component), *pending.fields, context_);
+      if (context_.problemCount() == problemsBefore) loaded.push_back(&pending);
+    }
+    // Rules across fields see every reference of the file resolved. A component whose own fields
+    // did not load is not checked further: its rules would only repeat those problems.
+    for (const Pending* pending : loaded) {
+      context_.setObject(pending->path);
+      context_.setOwner(pending->type->name);
+      for (const FieldRule& rule : *pending->type->rules) rule(pending->type->fieldOwner(pending->component), context_);
     }
     context_.setObject({});
     context_.setOwner({});
@@ -70,11 +81,11 @@ class FileLoad final : public ReferenceResolver {
   // Keeps the results when the file was sound; otherwise frees everything it made and throws.
   std::vector<GameObject*> finish() {
     if (problems_.empty()) {
-      for (GameObject* root : templates_) engine_.addTemplate(root->name(), *root);
+      for (GameObject* root : templates_) SceneTreeAccess::addTemplate(engine_, root->name(), *root);
       return roots_;
     }
-    for (GameObject* root : templates_) engine_.discard(*root);
-    for (GameObject* root : roots_) engine_.discard(*root);
+    for (GameObject* root : templates_) SceneTreeAccess::discard(engine_, *root);
+    for (GameObject* root : roots_) SceneTreeAccess::discard(engine_, *root);
     throw SceneError(problems_);
   }
 
@@ -122,7 +133,7 @@ class FileLoad final : public ReferenceResolver {
       context_.error("every object needs a \"name\" string");
       return nullptr;
     }
-    GameObject& object = engine_.makeObject(entry["name"].get<std::string>(), residence);
+    GameObject& object = SceneTreeAccess::makeObject(engine_, entry["name"].get<std::string>(), residence);
     if (parent) object.transform().setParent(&parent->transform(), false);
     std::string path = pathOf(object, prefix);
     paths_[&object] = path;

@@ -1,8 +1,9 @@
 #pragma once
 // Reads scene files. A file holds "objects" (the scene) and "templates" (object trees that are not
 // placed, copied by the game at run time). Loading is strict: unknown keys, types and fields, wrong
-// value kinds, dangling references and empty required references are all reported, each naming the
-// file, the object path and the field, and a file with any problem leaves nothing behind.
+// value kinds, dangling references, missing required fields, empty required references and broken
+// rules across fields (checked once every field of the file is loaded) are all reported, each
+// naming the file, the object path and the field, and a file with any problem leaves nothing behind.
 #include <filesystem>
 #include <set>
 #include <string>

@@ -13,18 +13,8 @@ struct Sprite {
 
 template <>
 struct FieldCodec<Sprite> : PlainCodec<Sprite> {
-  static void load(const nlohmann::json& j, Sprite& v, LoadContext& c) {
-    if (j.is_null()) {
-      v = {};
-    } else if (j.is_string() && j.get_ref<const std::string&>().starts_with("sprite:")) {
-      v.name = j.get<std::string>().substr(7);
-    } else {
-      c.error("expected a picture \"sprite:<name>\" or null");
-    }
-  }
-  static nlohmann::json dump(const Sprite& v, DumpContext&) {
-    return v.name.empty() ? nlohmann::json(nullptr) : nlohmann::json("sprite:" + v.name);
-  }
+  static void load(const nlohmann::json& j, Sprite& v, LoadContext& c);
+  static void dump(const Sprite& v, nlohmann::json& out, DumpContext& c);
 };
 
 }  // namespace iw

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneTreeAccess.h"
 
 namespace iw {
 
@@ -53,19 +53,19 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   } else {
-    engine.removeRoot(*owner_);
+    SceneTreeAccess::removeRoot(engine, *owner_);
   }
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
   } else {
-    engine.addRoot(*owner_);
+    SceneTreeAccess::addRoot(engine, *owner_);
   }
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);
   }
-  engine.hierarchyChanged(*owner_);
+  SceneTreeAccess::hierarchyChanged(engine, *owner_);
 }
 
 Transform& Transform::root() {
@@ -102,7 +102,7 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
   if (!parent_) {
-    owner_->engine().moveRoot(*owner_, index);
+    SceneTreeAccess::moveRoot(owner_->engine(), *owner_, index);
     return;
   }
   auto& siblings = parent_->children_;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
 #include "kit/KitSound.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 
 namespace iw::kit {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/CharacterDamage.h"
 #include "kit/MatchBalance.h"
 #include "kit/ProfileKeys.h"

@@ -1,6 +1,7 @@
 #include "kit/WeaponInventory.h"
 
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 
 namespace iw::kit {

@@ -25,6 +25,10 @@ const bool kReset = iw::registerClassStateReset([] { EnemyCounter::instance = {}
 
 constexpr int kFirstRegularWeapon = 6;    // taken in hand when the first ground weapon runs dry
 constexpr int kSecondRegularWeapon = 10;  // and when the second one does
+
+void checkScene(const EnemyCounter& counter, iw::LoadContext& context) {
+  context.requireCount("LevelEnemies", counter.LevelEnemies.size(), 1, "the entry of the level under \"Level_Num\"");
+}
 }  // namespace
 
 void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
@@ -32,7 +36,7 @@ void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
       .field("scriflePickUp_Weapon", &EnemyCounter::scriflePickUp_Weapon)
       .field("gernadeWeaaponBehaviour", &EnemyCounter::gernadeWeaaponBehaviour)
       .field("gernadeLeftText", &EnemyCounter::gernadeLeftText)
-      .field("LevelEnemies", &EnemyCounter::LevelEnemies)
+      .field("LevelEnemies", &EnemyCounter::LevelEnemies, iw::kFieldRequired)
       .field("captureFlagInicator", &EnemyCounter::captureFlagInicator)
       .field("isDisableFlagIndicator", &EnemyCounter::isDisableFlagIndicator)
       .field("flagDisableTime", &EnemyCounter::flagDisableTime)
@@ -43,7 +47,8 @@ void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
       .field("medicKitImage", &EnemyCounter::medicKitImage)
       .method("FlagCaptured", &EnemyCounter::FlagCaptured)
       .method("DisableAllFlags", &EnemyCounter::DisableAllFlags)
-      .method("CheckPlayerHealth", &EnemyCounter::CheckPlayerHealth);
+      .method("CheckPlayerHealth", &EnemyCounter::CheckPlayerHealth)
+      .check(checkScene);
 }
 
 void EnemyCounter::start() {

@@ -34,13 +34,51 @@ iw::kit::WaypointGroup* routeOf(const iw::Handle<iw::GameObject>& parent, std::s
   if (!parent || child >= parent->transform().childCount()) return nullptr;
   return parent->transform().child(child).gameObject().getComponent<iw::kit::WaypointGroup>();
 }
+
+// `parent` has at least `minimum` children, each carrying a C.
+template <class C>
+void requireChildrenWith(iw::LoadContext& context, const std::string& field, const iw::Handle<iw::GameObject>& parent,
+                         std::size_t minimum, std::string_view why) {
+  if (!parent) return;
+  const iw::Transform& children = parent->transform();
+  if (!context.requireCount(field, children.childCount(), minimum, why)) return;
+  for (std::size_t i = 0; i < children.childCount(); ++i) {
+    const iw::GameObject& child = children.child(i).gameObject();
+    if (!child.getComponent<C>()) {
+      context.fieldError(field,
+                         fmt::format("child \"{}\" carries no {}", child.name(), iw::typeDisplayName(typeid(C))));
+    }
+  }
+}
+
+// What a match on this map cannot run without, beyond single fields.
+void checkScene(const MyNPCWaveManager& manager, iw::LoadContext& context) {
+  const auto& maps = manager.env_Enem_Player_SP_Array;
+  if (context.requireCount("env_Enem_Player_SP_Array", maps.size(), 1, "element 0 holds the map's data")) {
+    const MyNPCWaveManager::EnvironmentLogic& map = maps[0];
+    const std::string at = "env_Enem_Player_SP_Array[0].";
+    context.requireCount(at + "enemies_ToBe_Killed_PerLevel", map.enemies_ToBe_Killed_PerLevel.size(),
+                         static_cast<std::size_t>(GameConfiguration::levelCount), "one entry per level of the map");
+    requireChildrenWith<NPCSpawnPoint>(context, at + "spawnPoints_Parent", map.spawnPoints_Parent, 2,
+                                       "the player takes one spawn point and every fighter needs another");
+    requireChildrenWith<iw::kit::WaypointGroup>(context, at + "enemyPatrolPointsParent", map.enemyPatrolPointsParent, 2,
+                                                "patrol routes, child 1 being the default one");
+  }
+  context.requireCount("typesOfNPC", manager.typesOfNPC.size(), 1, "the enemy templates");
+  context.requireCount("monsterZombie", manager.monsterZombie.size(), manager.typesOfNPC.size(),
+                       "as many monster templates as typesOfNPC, drawn with the same number");
+  if (manager.currentTeamMemmber < 0 || manager.currentTeamMemmber >= static_cast<int>(manager.teamMembers.size())) {
+    context.fieldError("currentTeamMemmber", fmt::format("{} names none of the {} teamMembers templates",
+                                                         manager.currentTeamMemmber, manager.teamMembers.size()));
+  }
+}
 }  // namespace
 
 void MyNPCWaveManager::EnvironmentLogic::reflect(iw::FieldList<EnvironmentLogic>& f) {
   f.field("level_Name", &EnvironmentLogic::level_Name)
       .field("total_Levels", &EnvironmentLogic::total_Levels)
       .field("enemies_PerLevel_AtStart", &EnvironmentLogic::enemies_PerLevel_AtStart)
-      .field("enemies_ToBe_Killed_PerLevel", &EnvironmentLogic::enemies_ToBe_Killed_PerLevel)
+      .field("enemies_ToBe_Killed_PerLevel", &EnvironmentLogic::enemies_ToBe_Killed_PerLevel, iw::kFieldRequired)
       .field("spawnPoints_Parent", &EnvironmentLogic::spawnPoints_Parent, iw::kFieldRequired)
       .field("enemyPatrolPointsParent", &EnvironmentLogic::enemyPatrolPointsParent, iw::kFieldRequired)
       .field("weaponGiftBox", &EnvironmentLogic::weaponGiftBox);
@@ -48,31 +86,32 @@ void MyNPCWaveManager::EnvironmentLogic::reflect(iw::FieldList<EnvironmentLogic>
 
 void MyNPCWaveManager::reflect(iw::FieldList<MyNPCWaveManager>& f) {
   f.field("gameMode", &MyNPCWaveManager::gameMode)
-      .field("environment", &MyNPCWaveManager::environment)
-      .field("fps_Player", &MyNPCWaveManager::fps_Player)
-      .field("playerCameraSmoothMouseLook", &MyNPCWaveManager::playerCameraSmoothMouseLook)
-      .field("env_Enem_Player_SP_Array", &MyNPCWaveManager::env_Enem_Player_SP_Array)
-      .field("typesOfNPC", &MyNPCWaveManager::typesOfNPC)
-      .field("monsterZombie", &MyNPCWaveManager::monsterZombie)
+      .field("environment", &MyNPCWaveManager::environment, iw::kFieldRequired)
+      .field("fps_Player", &MyNPCWaveManager::fps_Player, iw::kFieldRequired)
+      .field("playerCameraSmoothMouseLook", &MyNPCWaveManager::playerCameraSmoothMouseLook, iw::kFieldRequired)
+      .field("env_Enem_Player_SP_Array", &MyNPCWaveManager::env_Enem_Player_SP_Array, iw::kFieldRequired)
+      .field("typesOfNPC", &MyNPCWaveManager::typesOfNPC, iw::kFieldRequired)
+      .field("monsterZombie", &MyNPCWaveManager::monsterZombie, iw::kFieldRequired)
       .field("time_BTW_NPC_Spawn", &MyNPCWaveManager::time_BTW_NPC_Spawn)
-      .field("teamMembers", &MyNPCWaveManager::teamMembers)
+      .field("teamMembers", &MyNPCWaveManager::teamMembers, iw::kFieldRequired)
       .field("currentTeamMemmber", &MyNPCWaveManager::currentTeamMemmber)
       .field("teamMemberSprites", &MyNPCWaveManager::teamMemberSprites)
-      .field("companionImage", &MyNPCWaveManager::companionImage)
-      .field("companionImageObject", &MyNPCWaveManager::companionImageObject)
-      .field("companionHealthBar", &MyNPCWaveManager::companionHealthBar)
-      .field("TotalCash", &MyNPCWaveManager::TotalCash)
-      .field("doubleRewardTxt", &MyNPCWaveManager::doubleRewardTxt)
-      .field("HeadShot", &MyNPCWaveManager::HeadShot)
-      .field("totalEnemykilled", &MyNPCWaveManager::totalEnemykilled)
-      .field("Coinheadshot", &MyNPCWaveManager::Coinheadshot)
-      .field("Coinenemykilled", &MyNPCWaveManager::Coinenemykilled)
+      .field("companionImage", &MyNPCWaveManager::companionImage, iw::kFieldRequired)
+      .field("companionImageObject", &MyNPCWaveManager::companionImageObject, iw::kFieldRequired)
+      .field("companionHealthBar", &MyNPCWaveManager::companionHealthBar, iw::kFieldRequired)
+      .field("TotalCash", &MyNPCWaveManager::TotalCash, iw::kFieldRequired)
+      .field("doubleRewardTxt", &MyNPCWaveManager::doubleRewardTxt, iw::kFieldRequired)
+      .field("HeadShot", &MyNPCWaveManager::HeadShot, iw::kFieldRequired)
+      .field("totalEnemykilled", &MyNPCWaveManager::totalEnemykilled, iw::kFieldRequired)
+      .field("Coinheadshot", &MyNPCWaveManager::Coinheadshot, iw::kFieldRequired)
+      .field("Coinenemykilled", &MyNPCWaveManager::Coinenemykilled, iw::kFieldRequired)
       .field("min", &MyNPCWaveManager::min)
       .field("sec", &MyNPCWaveManager::sec)
       .field("totalCashValue", &MyNPCWaveManager::totalCashValue)
-      .field("gameplayTimeText", &MyNPCWaveManager::gameplayTimeText)
+      .field("gameplayTimeText", &MyNPCWaveManager::gameplayTimeText, iw::kFieldRequired)
       .method("TimeCounterStart", &MyNPCWaveManager::TimeCounterStart)
-      .method("GiftBoxesState", &MyNPCWaveManager::GiftBoxesState);
+      .method("GiftBoxesState", &MyNPCWaveManager::GiftBoxesState)
+      .check(checkScene);
 }
 
 // --- Set-up ------------------------------------------------------------------------------------

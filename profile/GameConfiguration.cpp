@@ -2,6 +2,7 @@
 
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 
 using iw::kit::ProfileKeys;

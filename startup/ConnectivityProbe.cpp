@@ -1,6 +1,8 @@
 #include "startup/ConnectivityProbe.h"
 
 #include "engine/Engine.h"
+#include "engine/Settings.h"
+#include "engine/platform/WebRequests.h"
 
 ConnectivityProbe::ConnectivityProbe(iw::Behaviour& owner) {
   iw::Engine& engine = owner.engine();

@@ -6,6 +6,7 @@
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 
 iw::Handle<QualitySettingsAdjusterScript> QualitySettingsAdjusterScript::instance;

@@ -20,11 +20,9 @@ struct AudioClip {
 using ClipRef = const AudioClip*;
 
 template <>
-struct FieldCodec<ClipRef> : PlainCodec<ClipRef> {
+struct FieldCodec<ClipRef> : PlainCodec<ClipRef>, ReferenceCodec<ClipRef> {
   static void load(const nlohmann::json& j, ClipRef& v, LoadContext& c);
-  static nlohmann::json dump(const ClipRef& v, DumpContext&) {
-    return v ? nlohmann::json("clip:" + v->name) : nlohmann::json(nullptr);
-  }
+  static void dump(const ClipRef& v, nlohmann::json& out, DumpContext& c);
 };
 
 }  // namespace iw

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/DataAssets.h"
 #include "engine/Engine.h"
+#include "engine/SceneError.h"
 #include "engine/audio/AudioPlayer.h"
 
 namespace iw {
@@ -99,6 +101,14 @@ void FieldCodec<ClipRef>::load(const nlohmann::json& j, ClipRef& v, LoadContext&
     return;
   }
   if (!v) c.error(fmt::format("no sound clip \"{}\" in the sound list", name));
+}
+
+void FieldCodec<ClipRef>::dump(const ClipRef& v, nlohmann::json& out, DumpContext&) {
+  if (v) {
+    out = "clip:" + v->name;
+  } else {
+    out = nullptr;
+  }
 }
 
 }  // namespace iw

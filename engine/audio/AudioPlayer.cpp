@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace iw {
 

@@ -11,14 +11,10 @@ enum class CapsuleDirection : int { X = 0, Y = 1, Z = 2 };
 // Scene files write the axis as its number: 0 for x, 1 for y, 2 for z.
 template <>
 struct FieldCodec<CapsuleDirection> : PlainCodec<CapsuleDirection> {
-  static void load(const nlohmann::json& j, CapsuleDirection& v, LoadContext& c) {
-    if (!j.is_number_integer() || j.get<std::int64_t>() < 0 || j.get<std::int64_t>() > 2) {
-      c.error("expected an axis: 0 (x), 1 (y) or 2 (z)");
-      return;
-    }
-    v = static_cast<CapsuleDirection>(j.get<int>());
+  static void load(const nlohmann::json& j, CapsuleDirection& v, LoadContext& c);
+  static void dump(const CapsuleDirection& v, nlohmann::json& out, DumpContext& c) {
+    FieldCodec<int>::dump(static_cast<int>(v), out, c);
   }
-  static nlohmann::json dump(const CapsuleDirection& v, DumpContext&) { return static_cast<int>(v); }
 };
 
 class CapsuleCollider : public Collider {

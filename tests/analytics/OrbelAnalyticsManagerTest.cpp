@@ -5,10 +5,14 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/Settings.h"
+#include "engine/analytics/AnalyticsBackend.h"
+#include "engine/platform/TextResources.h"
+#include "support/Frames.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "support/Frames.h"
 
 namespace {
 

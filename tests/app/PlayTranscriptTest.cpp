@@ -4,6 +4,7 @@
 
 #include "app/PlaySession.h"
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "support/LogCapture.h"
 
 namespace iw::test {

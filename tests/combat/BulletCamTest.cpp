@@ -5,6 +5,7 @@
 #include "combat/TimeScaleController.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "kit/BodyPart.h"

@@ -5,6 +5,7 @@
 #include "combat/BulletsAllpickup.h"
 #include "combat/CoinPickup.h"
 #include "combat/PickupCoins.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
 #include "kit/DeathDrop.h"

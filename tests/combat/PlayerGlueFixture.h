@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/CustomCharacterController.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -3,6 +3,7 @@
 #include "CombatScene.h"
 #include "combat/GrenadeObject.h"
 #include "combat/MissileAddForce.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -38,7 +39,7 @@ class ProjectilesTest : public ::testing::Test, protected CombatScene {
     return *engine.instantiate(object).getComponent<MissileAddForce>();
   }
   GameObject& makeChild(GameObject& parent, const std::string& name) {
-    GameObject& child = engine.makeObject(name, GameObject::Residence::Template);
+    GameObject& child = engine.createTemplate(name);
     child.transform().setParent(&parent.transform());
     return child;
   }

@@ -5,6 +5,7 @@
 #include "combat/RocketLauncher.h"
 #include "engine/ParticleEffect.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "kit/TouchControls.h"
 

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessLauncher.h"
 #include "support/LogCapture.h"

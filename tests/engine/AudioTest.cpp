@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "SceneFiles.h"
 #include "engine/SceneError.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 
 namespace iw::test {

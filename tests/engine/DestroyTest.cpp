@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/ClassState.h"
+#include "engine/EngineConfig.h"
 #include "engine/SingleInstance.h"
 
 namespace iw::test {

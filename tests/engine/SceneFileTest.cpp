@@ -101,18 +101,36 @@ TEST_F(SceneFileTest, EveryProblemNamesFileObjectAndField) {
        "A: components[0]: unknown component type \"Nope\""},
       {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
        "A: Holder.cuont: unknown field"},
-      {"wrong value type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "fields": {"count": "3"}}]}]}]})",
+      {"wrong value type",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "fields": {"count": "3"}}]}]}]})",
        "A/B: Holder.count: expected a whole number, got a string"},
-      {"wrong element type", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"list": [1, true]}}]}]})",
+      {"wrong element type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"list": [1, true]}}]}]})",
        "A: Holder.list[1]: expected a whole number, got a boolean"},
-      {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"target": "@nowhere"}}]}]})",
+      {"dangling reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"target": "@nowhere"}}]}]})",
        "A: Holder.target: dangling reference \"@nowhere\""},
-      {"required reference missing", R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
+      {"required reference missing",
+       R"({"objects": [{"name": "A", "components": [{"type": "Needy", "fields": {"many": []}}]}]})",
        "A: Needy.must: required field is missing"},
-      {"required reference empty", R"({"objects": [{"name": "A", "components": [{"type": "Needy", "fields": {"must": null}}]}]})",
+      {"required reference empty",
+       R"({"objects": [{"name": "A", "components": [{"type": "Needy", "fields": {"must": null, "many": []}}]}]})",
        "A: Needy.must: required reference is empty"},
+      {"required list with an empty entry",
+       R"({"objects": [{"id": "a", "name": "A", "children": [{"name": "B", "components": [{"type": "Needy", "fields": {"must": "@a", "many": ["@a", null]}}]}]}]})",
+       "A/B: Needy.many[1]: required reference is empty"},
+      {"rule broken",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Ruled", "fields": {"least": 2, "items": [1]}}]}]}]})",
+       "A/B: Ruled.items: has 1 entry, needs at least 2: as many as least says"},
+      {"rule on what a reference names, further down the file",
+       R"({"objects": [{"name": "A", "components": [{"type": "Ruled", "fields": {"leader": "@b"}}]}, {"id": "b", "name": "B"}]})",
+       "A: Ruled.leader: carries no Holder"},
+      {"rule broken in a template",
+       R"({"templates": [{"name": "T", "components": [{"type": "Ruled", "fields": {"least": 1}}]}]})",
+       "template T: Ruled.items: has 0 entries, needs at least 1"},
       {"unknown object key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "A: positon: unknown key"},
-      {"template reaching out", R"({"objects": [{"id": "a", "name": "A"}], "templates": [{"name": "T", "components": [{"type": "Holder", "fields": {"target": "@a"}}]}]})",
+      {"template reaching out",
+       R"({"objects": [{"id": "a", "name": "A"}], "templates": [{"name": "T", "components": [{"type": "Holder", "fields": {"target": "@a"}}]}]})",
        "template T: Holder.target: dangling reference \"@a\": a template can only refer"},
   };
   for (const Case& c : cases) {
@@ -120,6 +138,25 @@ TEST_F(SceneFileTest, EveryProblemNamesFileObjectAndField) {
     EXPECT_THAT(error, HasSubstr(dir.path().string() + "/scene.json: ")) << c.what;
     EXPECT_THAT(error, HasSubstr(c.expected)) << c.what;
   }
+}
+
+TEST_F(SceneFileTest, AProblemIsReportedOnceAndSoundFieldsPassTheirRules) {
+  // A required reference that does not resolve is dangling, not empty as well; a component whose
+  // fields did not load is not checked against its rules.
+  for (const char* scene :
+       {R"({"objects": [{"name": "A", "components": [{"type": "Needy", "fields": {"must": "@x", "many": []}}]}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": "Ruled", "fields": {"least": 1, "items": "1"}}]}]})"}) {
+    try {
+      load(scene);
+      ADD_FAILURE() << "loaded: " << scene;
+    } catch (const SceneError& error) {
+      EXPECT_EQ(error.problems().size(), 1u) << error.what();
+    }
+  }
+  load(R"({"objects": [{"id": "h", "name": "H", "components": [{"type": "Holder"}]},
+                       {"name": "A", "components": [{"type": "Ruled", "fields": {"least": 2, "items": [1, 2], "leader": "@h"}},
+                                                    {"type": "Needy", "fields": {"must": "@h", "many": ["@h"]}}]}]})");
+  EXPECT_EQ(engine.find("A")->getComponent<Ruled>()->leader.get(), engine.find("H"));
 }
 
 TEST_F(SceneFileTest, AFileWithProblemsLeavesNothingBehind) {

@@ -40,7 +40,25 @@ struct Holder : Behaviour {
 
 struct Needy : Component {
   Handle<GameObject> must;
-  static void reflect(FieldList<Needy>& f) { f.field("must", &Needy::must, kFieldRequired); }
+  std::vector<Handle<GameObject>> many;
+  static void reflect(FieldList<Needy>& f) {
+    f.field("must", &Needy::must, kFieldRequired).field("many", &Needy::many, kFieldRequired);
+  }
+};
+
+// A component with rules across its fields: `items` holds at least `least` entries, and `leader`
+// carries a Holder.
+struct Ruled : Component {
+  int least = 0;
+  std::vector<int> items;
+  Handle<GameObject> leader;
+  static void check(const Ruled& ruled, LoadContext& context) {
+    context.requireCount("items", ruled.items.size(), static_cast<std::size_t>(ruled.least), "as many as least says");
+    if (ruled.leader && !ruled.leader->getComponent<Holder>()) context.fieldError("leader", "carries no Holder");
+  }
+  static void reflect(FieldList<Ruled>& f) {
+    f.field("least", &Ruled::least).field("items", &Ruled::items).field("leader", &Ruled::leader).check(&check);
+  }
 };
 
 inline void registerTestComponents() {
@@ -48,6 +66,7 @@ inline void registerTestComponents() {
   registerEngineComponents(registry);
   registry.add<Holder>("Holder");
   registry.add<Needy>("Needy");
+  registry.add<Ruled>("Ruled");
 }
 
 // Writes `text` to `name` inside `dir` and returns the file's path.

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/platform/TextResources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -10,6 +10,9 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/Settings.h"
+#include "engine/platform/WebRequests.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 

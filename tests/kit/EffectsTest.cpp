@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/ImpactEffects.h"
 #include "kit/PositionalSound.h"
 #include "kit/SurfaceMaterial.h"

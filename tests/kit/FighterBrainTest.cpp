@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchReports.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/FighterRegistry.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"

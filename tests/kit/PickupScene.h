@@ -42,7 +42,7 @@ struct PickupScene {
     return weapon;
   }
   // An object that only templates copies are made from: it never runs itself.
-  GameObject& makeTemplate(const std::string& name) { return engine.makeObject(name, GameObject::Residence::Template); }
+  GameObject& makeTemplate(const std::string& name) { return engine.createTemplate(name); }
 
   void frame() { engine.tick(iw::test::kFrameDelta); }
   void run(double seconds) { iw::test::runFor(engine, seconds); }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "PickupScene.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/Decal.h"
 #include "kit/HealthKitPickup.h"
 #include "kit/MatchReports.h"

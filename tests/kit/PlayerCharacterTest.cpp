@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/BodyPart.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchReports.h"

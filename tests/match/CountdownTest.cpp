@@ -6,6 +6,7 @@
 
 #include "PiecesFixture.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "match/CountDownScript.h"
 #include "match/RebornCountdown.h"
 #include "match/versusScreenScript.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PiecesFixture.h"
+#include "engine/DataAssets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "kit/SquadLeader.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "game/GameComponents.h"
 #include "kit/ProfileKeys.h"
 #include "profile/GameConfiguration.h"

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/DataAssets.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/SceneError.h"
 #include "profile/WeaponsData.h"
 
 namespace {

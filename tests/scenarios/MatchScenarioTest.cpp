@@ -14,6 +14,7 @@
 #include "engine/BuildList.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "game/GameComponents.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"

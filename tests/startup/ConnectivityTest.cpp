@@ -5,11 +5,15 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "startup/Internet_Check_Script.h"
+#include "engine/EngineConfig.h"
+#include "engine/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequests.h"
 #include "profile/GameConfiguration.h"
+#include "startup/Internet_Check_Script.h"
 #include "startup/SplashScreen.h"
-#include "support/LocalHttpServer.h"
 #include "support/Frames.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 

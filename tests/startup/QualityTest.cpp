@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "startup/QualitySettingsAdjusterScript.h"
 #include "support/Frames.h"
 

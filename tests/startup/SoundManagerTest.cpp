@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/platform/WebRequests.h"
 
 namespace iw::test {
 
