@@ -91,7 +91,9 @@ int runCli(int argc, char** argv) {
   });
   std::unique_ptr<PreferenceStore> store;
   try {
-    store = openPreferenceStore(resolveProfilePath(profileFlag));
+    // Commands that only read open the profile for reading: they change nothing on disk.
+    const bool reads = *get || *list || *exportCommand;
+    store = openPreferenceStore(resolveProfilePath(profileFlag), reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
     return 2;

@@ -2,14 +2,10 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 #include <tuple>
 
@@ -21,7 +17,6 @@ namespace {
 
 constexpr const char* kInMemory = ":memory:";
 constexpr int kBusyTimeoutMs = 5000;
-constexpr const char* kSideFiles[] = {"-wal", "-shm"};
 
 // Floats are kept as their 32-bit IEEE-754 pattern in an INTEGER: SQLite stores a NaN as NULL, so a
 // REAL would not hand every float back unchanged.
@@ -32,26 +27,12 @@ constexpr const char* kCreateTable =
     " value NOT NULL"
     ") WITHOUT ROWID";
 
-// Thrown while opening when the file's contents, not its surroundings, are at fault; what() is the
-// reason. open() moves such a file aside.
-class UnusableFile : public PreferenceStoreError {
- public:
-  using PreferenceStoreError::PreferenceStoreError;
-};
-
-// Errors that say the file cannot be used as a store. A busy lock, a full disk, an I/O error or a
-// failed allocation says nothing about the file's contents and must not get it moved aside.
-bool blamesFile(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-      return true;
-    default:
-      return false;
-  }
+// Errors that say the file's contents cannot be used as a store. Every other error (a busy lock, a
+// full disk, an I/O error, a permission, a failed allocation) is about the file's surroundings and
+// must not get a sound profile moved aside.
+bool blamesContents(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -89,93 +70,6 @@ std::optional<PrefValue> decodeValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
-// SQLite opens whatever it is given and may rewrite or delete the side files next to it, so a file
-// that is no SQLite database at all is recognised here, before SQLite touches anything.
-void requireDatabaseHeader(const fs::path& path) {
-  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) throw UnusableFile("cannot read it: " + std::generic_category().message(errno));
-  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero, the file's first 16 bytes
-  char header[sizeof kMagic] = {};
-  const std::size_t got = std::fread(header, 1, sizeof header, file.get());
-  // An empty file is an empty database.
-  if (got != 0 && (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)) {
-    throw UnusableFile("file is not a database");
-  }
-}
-
-fs::path withSuffix(fs::path path, std::string_view suffix) {
-  path += suffix;
-  return path;
-}
-
-bool occupied(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-// Makes sure a store file can live at `path`: its directory exists (it is created when missing) and
-// is writable, and nothing but a regular file is already there. Returns whether a file is there.
-bool prepareLocation(const fs::path& path) {
-  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code error;
-  fs::create_directories(directory, error);
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot create the directory {} for profile store {}: {}",
-                                           directory.string(), path.string(), error.message()));
-  }
-  if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-    throw PreferenceStoreError(fmt::format("cannot write to the directory {} for profile store {}: {}",
-                                           directory.string(), path.string(), std::generic_category().message(errno)));
-  }
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return false;
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot check profile store {}: {}", path.string(), error.message()));
-  }
-  if (!fs::is_regular_file(status)) {
-    throw PreferenceStoreError(fmt::format("profile store {} is not a regular file", path.string()));
-  }
-  return true;
-}
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[sizeof "YYYYMMDDTHHMMSSZ"];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-void renameOrThrow(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot move unreadable profile store file {} aside to {}: {}",
-                                           from.string(), to.string(), error.message()));
-  }
-}
-
-// Renames the store and its side files to the first free PATH.corrupt-<UTC time>[-N], keeping the
-// side files' suffixes so the moved set still opens together. Returns the new path of the store.
-fs::path moveAside(const fs::path& path) {
-  const fs::path stamped = withSuffix(path, ".corrupt-" + utcStamp());
-  const auto taken = [](const fs::path& candidate) {
-    if (occupied(candidate)) return true;
-    for (const char* side : kSideFiles) {
-      if (occupied(withSuffix(candidate, side))) return true;
-    }
-    return false;
-  };
-  fs::path target = stamped;
-  for (int n = 1; taken(target); ++n) target = withSuffix(stamped, "-" + std::to_string(n));
-  renameOrThrow(path, target);
-  for (const char* side : kSideFiles) {
-    if (occupied(withSuffix(path, side))) renameOrThrow(withSuffix(path, side), withSuffix(target, side));
-  }
-  return target;
-}
-
 }  // namespace
 
 void SqlitePreferenceStore::CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -184,47 +78,75 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
   sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path, StoreAccess access) {
   // SQLite would quietly open a throwaway database for an empty name.
   if (path.empty()) throw PreferenceStoreError("the profile store path is empty");
-  const bool inMemory = path == kInMemory;
-  if (!inMemory && prepareLocation(path)) {
-    try {
-      requireDatabaseHeader(path);
-      return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
-    } catch (const UnusableFile& problem) {
-      const fs::path aside = moveAside(path);
-      logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store",
-                             path.string(), problem.what(), aside.string()));
-    }
+  if (path == kInMemory)
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
+  if (!StoreFile::checkLocation(path, access)) {
+    if (access == StoreAccess::Read) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
+    return create(path);
   }
   try {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, access));
+  } catch (const StoreContentError& problem) {
+    return replace(path, access, problem);
+  }
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::replace(const fs::path& path, StoreAccess access,
+                                                                      const StoreContentError& problem) {
+  if (access == StoreAccess::Read) {
+    logWarning(
+        fmt::format("profile store {} is unreadable ({}); it is read as empty and left as it is until a "
+                    "command that changes the profile moves it aside",
+                    path.string(), problem.what()));
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
-  } catch (const UnusableFile& problem) {
+  }
+  const fs::path aside = StoreFile::moveAside(path);
+  std::unique_ptr<SqlitePreferenceStore> fresh = create(path);
+  logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store", path.string(),
+                         problem.what(), aside.string()));
+  return fresh;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::create(const fs::path& path) {
+  try {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
+  } catch (const StoreContentError& problem) {
     // A store created just now is unusable only when its surroundings are at fault.
     throw PreferenceStoreError(fmt::format("cannot create profile store {} ({})", path.string(), problem.what()));
   }
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path) {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path), readOnly_(true) {}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess access)
+    : path_(path), readOnly_(access == StoreAccess::Read) {
+  if (path != kInMemory) {
+    file_.emplace(path, access);
+    file_->requireUsableHeader();
+  }
+  const int mode = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int code = sqlite3_open_v2(path.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(db);
   if (code != SQLITE_OK) failOpening(code, "opening");
   // Another process (the command line next to a running game) may hold the write lock for a moment.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) throw UnusableFile("the file is read-only");
+  if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
+    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path.string()));
+  }
   // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
   requireIntact();
-  requireUsableTable();
+  if (hasUsableTable()) loadCache();
+  if (readOnly_) return;
   configure();
   upsert_ = prepare(
       "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3)"
       " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   eraseAll_ = prepare("DELETE FROM preferences");
-  loadCache();
 }
 
 void SqlitePreferenceStore::requireIntact() {
@@ -235,7 +157,7 @@ void SqlitePreferenceStore::requireIntact() {
   if (verdict == "ok") return;
   // The first problem found is enough to explain the move, kept on the warning's single line.
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-  throw UnusableFile("integrity check failed: " + verdict);
+  throw StoreContentError("integrity check failed: " + verdict);
 }
 
 void SqlitePreferenceStore::configure() {
@@ -248,7 +170,7 @@ void SqlitePreferenceStore::configure() {
   }
 }
 
-void SqlitePreferenceStore::requireUsableTable() {
+bool SqlitePreferenceStore::hasUsableTable() {
   using Column = std::tuple<std::string, std::string, int>;  // name, declared type, primary-key position
   static const std::vector<Column> kExpected{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
   const Statement columns = prepare("SELECT name, type, pk FROM pragma_table_info(?1)");
@@ -260,8 +182,12 @@ void SqlitePreferenceStore::requireUsableTable() {
                        sqlite3_column_int(columns.get(), 2));
   }
   if (code != SQLITE_DONE) failOpening(code, "reading the table layout");
-  if (found.empty()) return requireEmptySchema();
-  if (found != kExpected) throw UnusableFile("its preferences table has columns this program does not know");
+  if (found.empty()) {
+    requireEmptySchema();
+    return false;
+  }
+  if (found != kExpected) throw StoreContentError("its preferences table has columns this program does not know");
+  return true;
 }
 
 // A file without the preferences table is taken over only when it holds nothing else, so a database
@@ -270,7 +196,7 @@ void SqlitePreferenceStore::requireEmptySchema() {
   const Statement count = prepare("SELECT count(*) FROM sqlite_schema");
   const int code = sqlite3_step(count.get());
   if (code != SQLITE_ROW) failOpening(code, "reading the schema");
-  if (sqlite3_column_int(count.get(), 0) != 0) throw UnusableFile("it holds another program's tables");
+  if (sqlite3_column_int(count.get(), 0) != 0) throw StoreContentError("it holds another program's tables");
 }
 
 void SqlitePreferenceStore::loadCache() {
@@ -279,7 +205,7 @@ void SqlitePreferenceStore::loadCache() {
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::optional<PrefValue> value = decodeValue(rows.get());
     if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-      throw UnusableFile("it holds a malformed preference");
+      throw StoreContentError("it holds a malformed preference");
     }
     cache_.set(columnText(rows.get(), 0), std::move(*value));
   }
@@ -303,7 +229,19 @@ void SqlitePreferenceStore::run(sqlite3_stmt* statement, const char* what) {
 }
 
 std::string SqlitePreferenceStore::lastError(int code) const {
-  return db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  if (!db_) return sqlite3_errstr(code);
+  std::string text = sqlite3_errmsg(db_.get());
+  // SQLite's "disk I/O error" says nothing of the cause the system gave.
+  if (const int error = sqlite3_system_errno(db_.get()); error != 0) {
+    text += ": " + std::generic_category().message(error);
+  }
+  return text;
+}
+
+void SqlitePreferenceStore::requireWritable() const {
+  if (readOnly_) {
+    throw PreferenceStoreError(fmt::format("profile store {} was opened for reading only", path_.string()));
+  }
 }
 
 void SqlitePreferenceStore::fail(int code, const char* what) const {
@@ -311,7 +249,7 @@ void SqlitePreferenceStore::fail(int code, const char* what) const {
 }
 
 void SqlitePreferenceStore::failOpening(int code, const char* what) const {
-  if (blamesFile(code)) throw UnusableFile(lastError(code));
+  if (blamesContents(code)) throw StoreContentError(lastError(code));
   fail(code, what);
 }
 
@@ -319,6 +257,7 @@ std::optional<PrefValue> SqlitePreferenceStore::get(std::string_view key) const 
 
 void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
   if (cache_.holds(key, value)) return;
+  requireWritable();
   int code = bindText(upsert_.get(), 1, key);
   if (code == SQLITE_OK) code = bindText(upsert_.get(), 2, prefTypeName(value));
   if (code == SQLITE_OK) code = bindValue(upsert_.get(), 3, value);
@@ -331,6 +270,7 @@ bool SqlitePreferenceStore::hasKey(std::string_view key) const { return cache_.h
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
   if (!cache_.hasKey(key)) return;
+  requireWritable();
   const int code = bindText(erase_.get(), 1, key);
   if (code != SQLITE_OK) fail(code, "deleting a preference");
   run(erase_.get(), "deleting a preference");
@@ -339,6 +279,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::deleteAll() {
   if (cache_.empty()) return;
+  requireWritable();
   run(eraseAll_.get(), "deleting all preferences");
   cache_.deleteAll();
 }

@@ -10,6 +10,7 @@ namespace iw::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class CliTest : public ::testing::Test {
@@ -59,7 +60,8 @@ TEST_F(CliTest, ExportImportAndReset) {
   EXPECT_EQ(profile({"import", (dir / "backup.json").string()}).exitCode, 0);
   EXPECT_EQ(profile({"export"}).out, exported);
 
-  std::ofstream(dir / "bad.json") << R"({"Cash": {"type": "int", "value": "lots"}, "Other": {"type": "int", "value": 1}})";
+  std::ofstream(dir / "bad.json")
+      << R"({"Cash": {"type": "int", "value": "lots"}, "Other": {"type": "int", "value": 1}})";
   CommandResult bad = profile({"import", (dir / "bad.json").string()});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_THAT(bad.err, HasSubstr("bad.json: \"Cash\": the value does not match the type \"int\""));
@@ -87,6 +89,21 @@ TEST_F(CliTest, AProfileThatCannotBeWrittenExitsWithTwo) {
   EXPECT_THAT(result.err, HasSubstr((dir / "file" / "p.db").string()));
 }
 
+TEST_F(CliTest, ADirectoryWhereTheProfileKeepsItsLogEndsTheCommandAndKeepsTheProfile) {
+  profile({"set", "Cash", "5"});
+  const std::filesystem::path wal = dir / "p.db-wal";
+  std::filesystem::create_directory(wal);
+  for (std::vector<std::string> command : {std::vector<std::string>{"get", "Cash"}, {"set", "Cash", "6"}}) {
+    CommandResult result = profile(command);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr(wal.string()));
+    EXPECT_THAT(result.err, HasSubstr("directory"));
+    EXPECT_THAT(result.err, Not(HasSubstr(".corrupt-")));
+  }
+  std::filesystem::remove(wal);
+  EXPECT_EQ(profile({"get", "Cash"}).out, "5\n");
+}
+
 TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {
   runIronwake({"profile", "set", "Cash", "9"}, {{"IRONWAKE_PROFILE", db.string()}});
   EXPECT_EQ(profile({"get", "Cash"}).out, "9\n");
@@ -104,8 +121,8 @@ TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
 }
 
 TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
-  CommandResult team = runIronwake({"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode",
-                                    "team", "--map", "2"});
+  CommandResult team = runIronwake(
+      {"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode", "team", "--map", "2"});
   EXPECT_EQ(team.exitCode, 0) << team.err;
   EXPECT_THAT(team.out, HasSubstr("[2.017] scene Map3 (4)\n"));
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
@@ -140,17 +157,17 @@ TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
 }
 
 TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
-  CommandResult play = runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set",
-                                    "analytics.enabled=true", "--open-links", "play", "--scene", "MainMenu",
-                                    "--seconds", "0.5"},
-                                   {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
+  CommandResult play =
+      runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set", "analytics.enabled=true",
+                   "--open-links", "play", "--scene", "MainMenu", "--seconds", "0.5"},
+                  {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
   EXPECT_EQ(play.exitCode, 0) << play.err;
   EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
 }
 
 TEST_F(CliTest, HelpIsOnEveryLevel) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"},
-                                        {"profile", "set", "--help"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage:"));
@@ -164,14 +181,16 @@ namespace iw::test {
 namespace {
 
 TEST(DuelSession, FightersKillEachOtherAndThePlayer) {
-  CommandResult duel = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  CommandResult duel =
+      runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
   EXPECT_EQ(duel.exitCode, 0) << duel.err;
   EXPECT_THAT(duel.out, ::testing::StartsWith("[0.000] scene Duel (7)\n"));
   EXPECT_THAT(duel.out, ::testing::HasSubstr("] death Player side=1\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=2\n"));
   EXPECT_THAT(duel.out, ::testing::ContainsRegex("\\] death [A-Za-z]+ side=1\n"));
   // The same seed plays the same session.
-  CommandResult again = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+  CommandResult again =
+      runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
   EXPECT_EQ(again.out, duel.out);
 }
 

@@ -1,5 +1,6 @@
 // The SQLite store on real files: what reaches the disk, what survives a killed process, and what
 // happens to files and locations it cannot use.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,11 +11,11 @@
 #include <regex>
 #include <thread>
 
+#include "engine/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
-#include "engine/Log.h"
 #include "support/TempDir.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace iw {
 namespace {
@@ -218,6 +219,115 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     EXPECT_NE(warnings()[0].find(file.string() + " "), std::string::npos) << warnings()[0];
     EXPECT_NE(warnings()[0].find(moved[0].string()), std::string::npos) << warnings()[0];
   }
+}
+
+// Each case breaks a sound profile's surroundings, not its contents, and mends them again.
+struct SurroundingFault {
+  const char* what;
+  const char* cause;  // what the error must name besides the path
+  std::function<void(const fs::path&)> make;
+  std::function<void(const fs::path&)> mend;
+};
+
+TEST_F(SqlitePreferenceStoreTest, ASurroundingFaultKeepsTheProfile) {
+  const auto removeSide = [](const char* suffix) {
+    return [suffix](const fs::path& file) { fs::remove(withSuffix(file, suffix)); };
+  };
+  const SurroundingFault faults[] = {
+      {"PATH-wal is a directory", "directory",
+       [](const fs::path& file) { fs::create_directory(withSuffix(file, "-wal")); }, removeSide("-wal")},
+      {"PATH-wal links to /dev/null", "/dev/null",
+       [](const fs::path& file) { fs::create_symlink("/dev/null", withSuffix(file, "-wal")); }, removeSide("-wal")},
+      {"PATH-shm links to /dev/null", "/dev/null",
+       [](const fs::path& file) { fs::create_symlink("/dev/null", withSuffix(file, "-shm")); }, removeSide("-shm")},
+  };
+  for (const SurroundingFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    SqlitePreferenceStore::open(file)->setInt("Cash", 5);
+    const std::string bytes = readFile(file);
+    fault.make(file);
+    for (StoreAccess access : {StoreAccess::Read, StoreAccess::Write}) {
+      try {
+        SqlitePreferenceStore::open(file, access);
+        ADD_FAILURE() << "open succeeded";
+      } catch (const PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(fault.cause), std::string::npos) << error.what();
+      }
+    }
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    EXPECT_TRUE(readFile(file) == bytes);
+    fault.mend(file);
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("Cash"), 5);
+  }
+  EXPECT_TRUE(warnings().empty());
+}
+
+// Permissions bind ordinary users only, so a child running as root becomes one first. A failed
+// check ends the child with exit code 1 after saying why on standard error.
+void requireInChild(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "child: %s\n", what.c_str());
+  throw std::runtime_error(what);
+}
+
+void becomeOrdinaryUser() {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() != 0) return;
+  requireInChild(::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0, "cannot drop root");
+}
+
+TEST_F(SqlitePreferenceStoreTest, APermissionFaultKeepsTheProfile) {
+  struct Case {
+    const char* what;
+    fs::perms perms;
+    bool readable;
+  };
+  const Case cases[] = {{"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+                        {"unreadable", fs::perms::none, false}};
+  SqlitePreferenceStore::open(file_)->setInt("Cash", 5);
+  const std::string bytes = readFile(file_);
+  fs::permissions(dir_.path(), fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(file_, c.perms);
+    test::ChildProcess child([&] {
+      becomeOrdinaryUser();
+      for (StoreAccess access : {StoreAccess::Read, StoreAccess::Write}) {
+        try {
+          const auto store = SqlitePreferenceStore::open(file_, access);
+          requireInChild(access == StoreAccess::Read && c.readable, "open succeeded");
+          requireInChild(store->getInt("Cash") == 5, "the profile reads differently");
+        } catch (const PreferenceStoreError& error) {
+          const std::string message = error.what();
+          requireInChild(message.find(file_.string()) != std::string::npos &&
+                             message.find("Permission denied") != std::string::npos,
+                         message);
+        }
+      }
+    });
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_TRUE(movedAside(dir_.path()).empty());
+    EXPECT_TRUE(readFile(file_) == bytes);
+  }
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReaderChangesNothingOnDisk) {
+  const auto missing = SqlitePreferenceStore::open(file_, StoreAccess::Read);
+  EXPECT_TRUE(missing->entries().empty());
+  EXPECT_FALSE(fs::exists(file_));
+
+  writeFile(file_, "no database here");
+  const auto garbage = SqlitePreferenceStore::open(file_, StoreAccess::Read);
+  EXPECT_TRUE(garbage->entries().empty());
+  EXPECT_THROW(garbage->setInt("Cash", 1), PreferenceStoreError);
+  EXPECT_EQ(readFile(file_), "no database here");
+  EXPECT_TRUE(movedAside(dir_.path()).empty());
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find(file_.string()), std::string::npos) << warnings()[0];
 }
 
 TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {
