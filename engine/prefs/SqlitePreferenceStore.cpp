@@ -249,7 +249,10 @@ void SqlitePreferenceStore::fail(int code, const char* what) const {
 }
 
 void SqlitePreferenceStore::failOpening(int code, const char* what) const {
-  if (blamesContents(code)) throw StoreContentError(lastError(code));
+  // The header is checked before SQLite opens the file, but a newer page 1 may come from PATH-wal.
+  const bool unknownFormat =
+      (code & 0xff) == SQLITE_ERROR && db_ && std::strcmp(sqlite3_errmsg(db_.get()), "unsupported file format") == 0;
+  if (blamesContents(code) || unknownFormat) throw StoreContentError(lastError(code));
   fail(code, what);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -146,6 +147,7 @@ fs::path StoreFile::moveAside(const fs::path& path) {
 
 StoreFile::StoreFile(const fs::path& path, StoreAccess access)
     : path_(path),
+      access_(access),
       fd_(::open(path.c_str(), access == StoreAccess::Write ? O_RDWR | O_CREAT | O_CLOEXEC : O_RDONLY | O_CLOEXEC,
                  0644)) {
   if (fd_ < 0) {
@@ -159,8 +161,11 @@ StoreFile::StoreFile(const fs::path& path, StoreAccess access)
 StoreFile::~StoreFile() { ::close(fd_); }
 
 void StoreFile::requireUsableHeader() const {
+  // The fields of the 100-byte header that decide whether SQLite opens the file at all.
   static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero, the file's first 16 bytes
-  char header[sizeof kMagic] = {};
+  constexpr std::size_t kWriteVersion = 18, kReadVersion = 19, kSchemaFormat = 44, kHeaderSize = 100;
+  constexpr int kNewestVersion = 2, kNewestSchemaFormat = 4;
+  unsigned char header[kHeaderSize] = {};
   const ssize_t got = ::pread(fd_, header, sizeof header, 0);
   if (got < 0) {
     throw PreferenceStoreError(fmt::format("cannot read profile store {}: {}", path_.string(), errnoText()));
@@ -169,6 +174,20 @@ void StoreFile::requireUsableHeader() const {
   if (got == 0) return;
   if (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
     throw StoreContentError("file is not a database");
+  }
+  const unsigned schemaFormat = (unsigned{header[kSchemaFormat]} << 24) | (unsigned{header[kSchemaFormat + 1]} << 16) |
+                                (unsigned{header[kSchemaFormat + 2]} << 8) | header[kSchemaFormat + 3];
+  if (schemaFormat > kNewestSchemaFormat) {
+    throw StoreContentError(
+        fmt::format("its schema format {} is newer than SQLite {} reads", schemaFormat, sqlite3_libversion()));
+  }
+  if (header[kReadVersion] > kNewestVersion) {
+    throw StoreContentError(fmt::format("its file format version {} is newer than SQLite {} reads",
+                                        header[kReadVersion], sqlite3_libversion()));
+  }
+  if (access_ == StoreAccess::Write && header[kWriteVersion] > kNewestVersion) {
+    throw StoreContentError(fmt::format("its file format version {} is newer than SQLite {} writes",
+                                        header[kWriteVersion], sqlite3_libversion()));
   }
 }
 

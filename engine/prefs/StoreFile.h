@@ -37,11 +37,13 @@ class StoreFile {
   StoreFile& operator=(const StoreFile&) = delete;
 
   // Throws StoreContentError unless the file is empty (a new database) or starts with a database
-  // header this SQLite can open for the access.
+  // header this SQLite can open for the access: one whose schema or file format only a newer SQLite
+  // reads (or, for writing, writes) is no profile this program can use.
   void requireUsableHeader() const;
 
  private:
   std::filesystem::path path_;
+  StoreAccess access_;
   int fd_;
 };
 

@@ -45,6 +45,14 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
   return moved;
 }
 
+// A sound store file with `bytes` written over its header at `offset`.
+void rewriteHeader(const fs::path& file, std::size_t offset, std::string_view bytes) {
+  SqlitePreferenceStore::open(file)->setInt("Cash", 5);
+  std::string content = readFile(file);
+  content.replace(offset, bytes.size(), bytes);
+  writeFile(file, content);
+}
+
 // A plain connection, to build files the store did not write and to hold locks against it.
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
@@ -182,6 +190,9 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
        [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE preferences (name, setting)"); }},
       {"another program's database",
        [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE scores (player TEXT, points INTEGER)"); }},
+      {"a schema format this SQLite cannot read",
+       [](const fs::path& file) { rewriteHeader(file, 44, std::string_view("\0\0\0\x05", 4)); }},
+      {"a file format only a newer SQLite may write", [](const fs::path& file) { rewriteHeader(file, 18, "\x03"); }},
       {"damaged pages",
        [](const fs::path& file) {
          {
