@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,6 +154,20 @@ StoreFile::StoreFile(const fs::path& path, StoreAccess access)
   if (fd_ < 0) {
     throw PreferenceStoreError(fmt::format("cannot open profile store {} for {}: {}", path.string(),
                                            access == StoreAccess::Write ? "writing" : "reading", errnoText()));
+  }
+  // Two writers would each keep their own copy of the values and overwrite the other's changes. The
+  // lock goes with the descriptor, so a writer that dies leaves none behind.
+  if (access == StoreAccess::Write && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    if (error == EWOULDBLOCK) {
+      throw PreferenceStoreError(fmt::format(
+          "profile store {} is in use by another ironwake process (a play session or a profile command that "
+          "changes it); try again once it has ended",
+          path.string()));
+    }
+    throw PreferenceStoreError(
+        fmt::format("cannot lock profile store {}: {}", path.string(), std::generic_category().message(error)));
   }
 }
 

@@ -30,7 +30,9 @@ class StoreFile {
   static std::filesystem::path moveAside(const std::filesystem::path& path);
 
   // Opens the file for `access` (creating it for writing when missing), so that a file this user
-  // may not read or write is reported as such before SQLite opens it. Throws PreferenceStoreError.
+  // may not read or write is reported as such before SQLite opens it. A writer holds the file
+  // until it is destroyed: a second writer, in this process or another, is refused while readers
+  // are let in. Throws PreferenceStoreError.
   StoreFile(const std::filesystem::path& path, StoreAccess access);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "support/Command.h"
 #include "support/TempDir.h"
@@ -102,6 +104,31 @@ TEST_F(CliTest, ADirectoryWhereTheProfileKeepsItsLogEndsTheCommandAndKeepsThePro
   }
   std::filesystem::remove(wal);
   EXPECT_EQ(profile({"get", "Cash"}).out, "5\n");
+}
+
+TEST_F(CliTest, ASessionHoldsItsProfileAndCommandsThatReadSeeItsWrites) {
+  RunningIronwake session({"--profile", db.string(), "play", "--realtime", "--seconds", "60"});
+  // The first launch's set-up is stored as the splash screen starts.
+  bool seen = false;
+  for (int i = 0; i < 100 && !seen; ++i) {
+    seen = profile({"get", "isPlayedFirstTimeKey"}).out == "1\n";
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(seen) << session.kill().err;
+  const std::vector<std::vector<std::string>> refused{
+      {"--profile", db.string(), "play", "--seconds", "1"},
+      {"--profile", db.string(), "profile", "set", "Cash", "5"},
+      {"--profile", db.string(), "profile", "reset"},
+  };
+  for (const std::vector<std::string>& args : refused) {
+    CommandResult result = runIronwake(args);
+    EXPECT_EQ(result.exitCode, 2) << args[2] << " " << args[3];
+    EXPECT_THAT(result.err, HasSubstr(db.string() + " is in use"));
+  }
+  EXPECT_EQ(profile({"get", "Cash"}).exitCode, 1);
+  session.kill();
+  EXPECT_EQ(profile({"set", "Cash", "5"}).exitCode, 0);
+  EXPECT_EQ(profile({"get", "isPlayedFirstTimeKey"}).out, "1\n");
 }
 
 TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {

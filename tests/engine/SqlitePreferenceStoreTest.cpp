@@ -217,6 +217,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     auto store = SqlitePreferenceStore::open(file);
     EXPECT_TRUE(store->entries().empty());
     store->setInt("fresh", 1);
+    store.reset();
     store = SqlitePreferenceStore::open(file);
     EXPECT_EQ(store->getInt("fresh"), 1);
 
@@ -339,6 +340,32 @@ TEST_F(SqlitePreferenceStoreTest, AReaderChangesNothingOnDisk) {
   EXPECT_TRUE(movedAside(dir_.path()).empty());
   ASSERT_EQ(warnings().size(), 1u);
   EXPECT_NE(warnings()[0].find(file_.string()), std::string::npos) << warnings()[0];
+}
+
+TEST_F(SqlitePreferenceStoreTest, OneWriterAtATimeWhileReadersSeeItsWrites) {
+  auto writer = SqlitePreferenceStore::open(file_);
+  writer->setInt("Cash", 5);
+  const auto openInChild = [&](StoreAccess access) {
+    test::ChildProcess child([&] {
+      try {
+        const auto store = SqlitePreferenceStore::open(file_, access);
+        requireInChild(store->getInt("Cash") == 5, "the writer's value is not seen");
+        requireInChild(access == StoreAccess::Read, "a second writer was let in");
+      } catch (const PreferenceStoreError& error) {
+        const std::string message = error.what();
+        requireInChild(access == StoreAccess::Write && message.find(file_.string()) != std::string::npos &&
+                           message.find("in use") != std::string::npos,
+                       message);
+      }
+    });
+    return child.wait();
+  };
+  EXPECT_EQ(openInChild(StoreAccess::Read), 0);
+  EXPECT_EQ(openInChild(StoreAccess::Write), 0);
+  EXPECT_THROW(SqlitePreferenceStore::open(file_), PreferenceStoreError);
+  writer.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Cash"), 5);
+  EXPECT_TRUE(warnings().empty());
 }
 
 TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {
