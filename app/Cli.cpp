@@ -100,17 +100,23 @@ int runCli(int argc, char** argv) {
   }
   setLogSink(std::move(previous));
 
-  if (*play) {
-    playOptions.seed = seed ? *seed : std::random_device{}();
-    playOptions.openLinks = openLinks;
-    return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+  try {
+    if (*play) {
+      playOptions.seed = seed ? *seed : std::random_device{}();
+      playOptions.openLinks = openLinks;
+      return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+    }
+    if (*get) return profileGet(*store, key, std::cout, std::cerr);
+    if (*set) return profileSet(*store, key, value, type, std::cerr);
+    if (*list) return profileList(*store, std::cout);
+    if (*exportCommand) return profileExport(*store, std::cout);
+    if (*importCommand) return profileImport(*store, file, std::cerr);
+    if (*reset) return profileReset(*store);
+  } catch (const PreferenceStoreError& error) {
+    // A write that failed: what was written before it stays.
+    std::cerr << "ironwake: " << error.what() << '\n';
+    return 2;
   }
-  if (*get) return profileGet(*store, key, std::cout, std::cerr);
-  if (*set) return profileSet(*store, key, value, type, std::cerr);
-  if (*list) return profileList(*store, std::cout);
-  if (*exportCommand) return profileExport(*store, std::cout);
-  if (*importCommand) return profileImport(*store, file, std::cerr);
-  if (*reset) return profileReset(*store);
   return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "app/PlaySession.h"
 
 #include <fmt/format.h>
-
 #include <fnmatch.h>
 
 #include <charconv>
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/TextFormat.h"
+#include "engine/prefs/GuardedPreferenceStore.h"
 #include "game/GameComponents.h"
 
 namespace iw::app {
@@ -67,7 +67,9 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
                    std::ostream& out, std::ostream& err) {
   registerGameComponents(ComponentRegistry::global());
   EngineConfig config;
-  config.prefs = std::move(prefs);
+  auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
+  const GuardedPreferenceStore& writes = *guarded;
+  config.prefs = std::move(guarded);
   config.seed = options.seed;
   config.settings = std::move(settings);
   Engine engine(std::move(config));
@@ -100,9 +102,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     return 1;
   }
 
-  std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
-                                                   : std::make_unique<SimulatedClock>();
-  while (!engine.quitRequested() && (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
+  std::unique_ptr<Clock> clock =
+      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
+  while (!engine.quitRequested() && !writes.failure() &&
+         (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.
     if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
@@ -110,6 +113,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();
+  if (writes.failure()) {
+    err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
+    return 2;
+  }
   return engine.lastSceneError() ? 1 : 0;
 }
 

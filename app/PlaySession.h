@@ -20,14 +20,14 @@ class Engine;
 namespace iw::app {
 
 struct PlayOptions {
-  std::optional<std::string> scene;   // a build-list name or index; build index 0 when absent
-  std::optional<double> seconds;      // simulated real time; until the game quits when absent
+  std::optional<std::string> scene;  // a build-list name or index; build index 0 when absent
+  std::optional<double> seconds;     // simulated real time; until the game quits when absent
   std::uint64_t seed = 0;
   bool showLog = false;
-  bool realTime = false;              // pace frames to the wall clock at 60 frames a second
-  bool openLinks = false;             // hand opened links to the system's opener as well
-  std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
-  BotOptions bot;                     // the matches the player bot plays from the main menu
+  bool realTime = false;           // pace frames to the wall clock at 60 frames a second
+  bool openLinks = false;          // hand opened links to the system's opener as well
+  std::vector<std::string> trace;  // globs over object paths: print their showing and hiding
+  BotOptions bot;                  // the matches the player bot plays from the main menu
 };
 
 struct TranscriptOptions {
@@ -39,7 +39,8 @@ struct TranscriptOptions {
 // and game note (popup messages), and what the options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
 
-// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded.
+// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, 2 when a write
+// to the profile failed (the session ends after that frame, reporting the cause to `err`).
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err);
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -6,6 +7,7 @@
 #include <thread>
 
 #include "support/Command.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace iw::test {
@@ -129,6 +131,40 @@ TEST_F(CliTest, ASessionHoldsItsProfileAndCommandsThatReadSeeItsWrites) {
   session.kill();
   EXPECT_EQ(profile({"set", "Cash", "5"}).exitCode, 0);
   EXPECT_EQ(profile({"get", "isPlayedFirstTimeKey"}).out, "1\n");
+}
+
+TEST_F(CliTest, AFailedWriteEndsTheCommandWithTwoAndKeepsWhatWasWritten) {
+  profile({"set", "Cash", "7"});
+  CommandResult result;
+  {
+    // Room for the store and its side files, but not for a 64 KB value.
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"set", "Big", std::string(64 * 1024, 'x')});
+  }
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.err, HasSubstr(db.string()));
+  EXPECT_THAT(result.err, HasSubstr("disk I/O error"));
+  EXPECT_EQ(profile({"list"}).out, "Cash int 7\n");
+}
+
+TEST_F(CliTest, AFailedWriteEndsTheSessionWithItsTranscriptAndKeepsWhatWasWritten) {
+  profile({"set", "Cash", "7"});
+  // Another program holds the write lock for longer than the store waits for it.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  CommandResult result = runIronwake({"--profile", db.string(), "play", "--seconds", "12"});
+  sqlite3_close(holder);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.out, StartsWith("[0.000] scene Splash (0)\n"));
+  EXPECT_THAT(result.err, HasSubstr(db.string()));
+  EXPECT_THAT(result.err, HasSubstr("database is locked"));
+  EXPECT_EQ(profile({"get", "Cash"}).out, "7\n");
+}
+
+TEST_F(CliTest, TheTranscriptIsWrittenLineByLine) {
+  RunningIronwake session({"--profile", ":memory:", "play", "--scene", "MainMenu", "--realtime", "--seconds", "30"});
+  EXPECT_TRUE(session.waitForOutput("[0.000] scene MainMenu (1)\n", 10));
 }
 
 TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {
