@@ -14,6 +14,7 @@
 #include "engine/TextFormat.h"
 #include "engine/prefs/GuardedPreferenceStore.h"
 #include "game/GameComponents.h"
+#include "profile/CheckedPreferenceStore.h"
 
 namespace iw::app {
 namespace {
@@ -69,7 +70,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   EngineConfig config;
   auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
   const GuardedPreferenceStore& writes = *guarded;
-  config.prefs = std::move(guarded);
+  config.prefs = std::make_unique<CheckedPreferenceStore>(std::move(guarded));
   config.seed = options.seed;
   config.settings = std::move(settings);
   Engine engine(std::move(config));

@@ -9,8 +9,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "profile/ProfileValueRules.h"
+
 namespace iw::app {
 namespace {
+
+// ValueType by the index of the PrefValue alternative.
+constexpr ValueType kTypesByIndex[] = {ValueType::Int, ValueType::Float, ValueType::String};
 
 template <class T>
 bool parseWhole(const std::string& text, T& out) {
@@ -78,10 +83,18 @@ int profileGet(const PreferenceStore& store, const std::string& key, std::ostrea
 
 int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
                std::ostream& err) {
+  // A key the game reads is parsed as the type the game reads it as.
+  const std::optional<ProfileValueRules::Rule> rule = ProfileValueRules::find(key);
+  if (rule && type == ValueType::Guess) type = kTypesByIndex[rule->type];
   std::string whyNot;
   std::optional<PrefValue> parsed = parseValue(value, type, whyNot);
   if (!parsed) {
+    if (rule) whyNot = fmt::format("\"{}\" holds {}, and {}", key, ProfileValueRules::typeName(*rule), whyNot);
     err << "ironwake: " << whyNot << '\n';
+    return 1;
+  }
+  if (std::optional<std::string> problem = ProfileValueRules::problem(key, *parsed)) {
+    err << "ironwake: " << *problem << '\n';
     return 1;
   }
   store.set(key, std::move(*parsed));
@@ -133,6 +146,10 @@ int profileImport(PreferenceStore& store, const std::string& file, std::ostream&
       values.emplace_back(key, value.get<std::string>());
     } else {
       problems.push_back(fmt::format("{}: \"{}\": the value does not match the type {}", file, key, type.dump()));
+      continue;
+    }
+    if (std::optional<std::string> problem = ProfileValueRules::problem(key, values.back().second)) {
+      problems.push_back(fmt::format("{}: {}", file, *problem));
     }
   }
   if (!problems.empty()) {

@@ -32,8 +32,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
 
 void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
-  PreferenceStore& prefs = engine().prefs();
-  prefs.setInt("Cash", prefs.getInt("Cash", 0) + kHeadShotCash);
+  engine().prefs().addInt("Cash", kHeadShotCash);
   MatchReports::call(MatchReports::of(engine()).headShot);
   std::vector<DeathHook> headShots = headShotHooks_;
   for (const DeathHook& hook : headShots) hook(*this, killing);

@@ -146,8 +146,8 @@ Routine PlayerCharacter::Revive(MatchKind kind) {
 }
 
 void PlayerCharacter::takeGrenade() {
-  int stock = engine().prefs().getInt("TotalGernades", 0) + 1;
-  engine().prefs().setInt("TotalGernades", stock);
+  engine().prefs().addInt("TotalGernades", 1);
+  const int stock = engine().prefs().getInt("TotalGernades", 0);
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) grenades->ammo = stock;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace iw {
 namespace {
@@ -42,6 +44,12 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) { set(key, PrefValue(value)); }
+
+void PreferenceStore::addInt(std::string_view key, std::int64_t amount) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  const std::int64_t sum = std::clamp<std::int64_t>(getInt(key) + amount, Limits::min(), Limits::max());
+  setInt(key, static_cast<std::int32_t>(sum));
+}
 
 void PreferenceStore::setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
 

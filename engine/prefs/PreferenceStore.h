@@ -32,6 +32,9 @@ class PreferenceStore {
 
   // A set replaces any value, of any type, under the key.
   void setInt(std::string_view key, std::int32_t value);
+  // Adds `amount` to the int under the key (0 when it holds none); the sum stops at the ends of the
+  // int range instead of overflowing.
+  void addInt(std::string_view key, std::int64_t amount);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
 

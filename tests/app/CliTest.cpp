@@ -72,6 +72,65 @@ TEST_F(CliTest, ExportImportAndReset) {
   EXPECT_EQ(profile({"get", "Other"}).exitCode, 1);  // nothing of a bad file is applied
 }
 
+TEST_F(CliTest, ValuesTheGameReadsAreCheckedAsTheyAreSetOrImported) {
+  struct Case {
+    std::vector<std::string> set;
+    const char* stored;  // the list line afterwards, or nullptr when refused
+    const char* why;     // what a refusal names besides the key
+  };
+  const Case cases[] = {
+      {{"Cash", "5000"}, "Cash int 5000", nullptr},
+      {{"Cash", "5000.0"}, nullptr, "32-bit integer"},
+      {{"Cash", "5000", "--type", "float"}, nullptr, "int"},
+      {{"Cash", "-1"}, nullptr, "0 to 2147483647"},
+      {{"SelectedEnvironment", "-1"}, nullptr, "0 to 3"},
+      {{"SelectedEnvironment", "4"}, nullptr, "0 to 3"},
+      {{"2SelectedLevel", "19"}, "2SelectedLevel int 19", nullptr},
+      {{"2SelectedLevel", "20"}, nullptr, "0 to 19"},
+      {{"touchsmooths", "1"}, "touchsmooths float 1", nullptr},
+      {{"touchsmooths", "7"}, nullptr, "0 to 3"},
+      {{"InfiniteMode", "5"}, "InfiniteMode string 5", nullptr},
+      {{"9SelectedLevel", "-4"}, "9SelectedLevel int -4", nullptr},  // no map 9: a key the game does not read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set[0] + " " + c.set[1]);
+    profile({"reset"});
+    std::vector<std::string> args{"set"};
+    args.insert(args.end(), c.set.begin(), c.set.end());
+    CommandResult set = profile(args);
+    EXPECT_EQ(set.exitCode, c.stored ? 0 : 1) << set.err;
+    EXPECT_EQ(profile({"list"}).out, c.stored ? std::string(c.stored) + "\n" : "");
+    if (c.why) {
+      EXPECT_THAT(set.err, HasSubstr("\"" + c.set[0] + "\""));
+      EXPECT_THAT(set.err, HasSubstr(c.why));
+    }
+  }
+  profile({"reset"});
+  std::ofstream(dir / "bad.json")
+      << R"({"Cash": {"type": "float", "value": 5000.0}, "SelectMode": {"type": "int", "value": 7},)"
+         R"( "Tutorial": {"type": "int", "value": 1}})";
+  CommandResult import = profile({"import", (dir / "bad.json").string()});
+  EXPECT_EQ(import.exitCode, 1);
+  EXPECT_THAT(import.err, HasSubstr("\"Cash\""));
+  EXPECT_THAT(import.err, HasSubstr("\"SelectMode\""));
+  EXPECT_EQ(profile({"list"}).out, "");
+}
+
+TEST_F(CliTest, AStoredValueTheGameCannotUseIsReadAsAbsentWithAWarning) {
+  profile({"set", "Cash", "1"});
+  // Written by another program, past the checks of `profile set`.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "UPDATE preferences SET key = 'SelectedEnvironment', value = -1", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(other);
+  CommandResult result = runIronwake({"--profile", db.string(), "play", "--scene", "MainMenu", "--seconds", "3"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "[0.000] scene MainMenu (1)\n[2.017] scene Map1 (2)\n");
+  EXPECT_THAT(result.err, HasSubstr("\"SelectedEnvironment\""));
+}
+
 TEST_F(CliTest, AGarbageProfileIsMovedAsideAndTheCommandStillWorks) {
   std::ofstream(db) << "this is not a database";
   CommandResult set = profile({"set", "Cash", "7"});
