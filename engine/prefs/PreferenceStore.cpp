@@ -45,6 +45,10 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view fa
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) { set(key, PrefValue(value)); }
 
+void PreferenceStore::setAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+  for (const auto& [key, value] : values) set(key, value);
+}
+
 void PreferenceStore::addInt(std::string_view key, std::int64_t amount) {
   using Limits = std::numeric_limits<std::int32_t>;
   const std::int64_t sum = std::clamp<std::int64_t>(getInt(key) + amount, Limits::min(), Limits::max());

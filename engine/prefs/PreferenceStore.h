@@ -41,6 +41,9 @@ class PreferenceStore {
   virtual std::optional<PrefValue> get(std::string_view key) const = 0;
   // Does nothing when the key already holds the identical typed value.
   virtual void set(std::string_view key, PrefValue value) = 0;
+  // Sets each entry in turn (a later one of the same key wins). A store on disk makes it one change:
+  // when a write fails, none of the entries is stored.
+  virtual void setAll(const std::vector<std::pair<std::string, PrefValue>>& values);
   virtual bool hasKey(std::string_view key) const = 0;
   virtual void deleteKey(std::string_view key) = 0;
   virtual void deleteAll() = 0;

@@ -258,15 +258,42 @@ void SqlitePreferenceStore::failOpening(int code, const char* what) const {
 
 std::optional<PrefValue> SqlitePreferenceStore::get(std::string_view key) const { return cache_.get(key); }
 
-void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
-  if (cache_.holds(key, value)) return;
-  requireWritable();
+void SqlitePreferenceStore::write(std::string_view key, const PrefValue& value) {
   int code = bindText(upsert_.get(), 1, key);
   if (code == SQLITE_OK) code = bindText(upsert_.get(), 2, prefTypeName(value));
   if (code == SQLITE_OK) code = bindValue(upsert_.get(), 3, value);
   if (code != SQLITE_OK) fail(code, "saving a preference");
   run(upsert_.get(), "saving a preference");
+}
+
+void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
+  if (cache_.holds(key, value)) return;
+  requireWritable();
+  write(key, value);
   cache_.set(key, std::move(value));
+}
+
+void SqlitePreferenceStore::setAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+  if (std::all_of(values.begin(), values.end(),
+                  [this](const auto& entry) { return cache_.holds(entry.first, entry.second); })) {
+    return;
+  }
+  requireWritable();
+  execute("BEGIN IMMEDIATE", "saving preferences");
+  try {
+    for (const auto& [key, value] : values) write(key, value);
+    execute("COMMIT", "saving preferences");
+  } catch (const PreferenceStoreError&) {
+    // SQLite may have rolled back already; a second rollback then fails harmlessly.
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  for (const auto& [key, value] : values) cache_.set(key, value);
+}
+
+void SqlitePreferenceStore::execute(const char* sql, const char* what) {
+  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) fail(code, what);
 }
 
 bool SqlitePreferenceStore::hasKey(std::string_view key) const { return cache_.hasKey(key); }

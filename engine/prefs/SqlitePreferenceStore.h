@@ -29,6 +29,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   std::optional<PrefValue> get(std::string_view key) const override;
   void set(std::string_view key, PrefValue value) override;
+  void setAll(const std::vector<std::pair<std::string, PrefValue>>& values) override;
   bool hasKey(std::string_view key) const override;
   void deleteKey(std::string_view key) override;
   void deleteAll() override;
@@ -61,6 +62,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void loadCache();
   void requireWritable() const;
   Statement prepare(const char* sql) const;
+  // Stores one value through the prepared upsert, without touching the cache.
+  void write(std::string_view key, const PrefValue& value);
+  // Runs SQL without parameters or rows.
+  void execute(const char* sql, const char* what);
   // Runs a bound statement that returns no rows, then resets it for reuse.
   void run(sqlite3_stmt* statement, const char* what);
   std::string lastError(int code) const;

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "support/Command.h"
@@ -16,6 +18,11 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -129,6 +136,99 @@ TEST_F(CliTest, AStoredValueTheGameCannotUseIsReadAsAbsentWithAWarning) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "[0.000] scene MainMenu (1)\n[2.017] scene Map1 (2)\n");
   EXPECT_THAT(result.err, HasSubstr("\"SelectedEnvironment\""));
+}
+
+TEST_F(CliTest, AnyStoredBytesExportAsJsonAndImportBack) {
+  profile({"set", "caf\xe9", "\xff\xfe bytes"});  // Latin-1, not UTF-8
+  profile({"set", "caf\xe9\xe9", "1"});
+  profile({"set", "caf\\xe9", "a key that reads like the escape of another"});
+  profile({"set", "nan", "nan", "--type", "float"});
+  profile({"set", "-inf", "-inf", "--type", "float"});
+  profile({"set", "Tutorial", "1"});
+  const std::string listed = profile({"list"}).out;
+  CommandResult exported = profile({"export"});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_FALSE(nlohmann::json::parse(exported.out, nullptr, false).is_discarded()) << exported.out;
+  std::ofstream(dir / "backup.json") << exported.out;
+  profile({"reset"});
+  CommandResult imported = profile({"import", (dir / "backup.json").string()});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_TRUE(profile({"list"}).out == listed);
+}
+
+TEST_F(CliTest, AnExportThatCannotBeWrittenFailsAndLeavesNoFile) {
+  profile({"set", "Big", std::string(64 * 1024, 'x')});
+  const std::filesystem::path target = dir / "backup.json";
+  CommandResult result;
+  {
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"export", target.string()});
+  }
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_THAT(result.err, HasSubstr(target.string()));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_THAT(entry.path().filename().string(), StartsWith("p.db"));
+  }
+  EXPECT_EQ(profile({"export", target.string()}).exitCode, 0);
+  EXPECT_TRUE(profile({"export"}).out == readText(target));
+}
+
+TEST_F(CliTest, AnImportIsAppliedWholeOrNotAtAll) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (int i = 0; i < 100; ++i)
+    doc["key " + std::to_string(i)] = {{"type", "string"}, {"value", std::string(1024, 'v')}};
+  std::ofstream(dir / "big.json") << doc.dump();
+  profile({"set", "Cash", "7"});
+  CommandResult result;
+  {
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"import", (dir / "big.json").string()});
+  }
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(profile({"list"}).out, "Cash int 7\n");
+}
+
+TEST_F(CliTest, AnImportFileThatIsNoProfileIsRefusedWithAMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"too large",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << "{}";
+         std::filesystem::resize_file(file, 5 << 20);
+       },
+       "more than"},
+      {"a number out of double range",
+       [](const std::filesystem::path& file) { std::ofstream(file) << R"({"Cash": {"type": "int", "value": 1e400}})"; },
+       "expected a JSON object"},
+      {"a float out of float range",
+       [](const std::filesystem::path& file) { std::ofstream(file) << R"({"x": {"type": "float", "value": 1e39}})"; },
+       "\"x\""},
+      {"an unsigned number past the int range",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << R"({"x": {"type": "int", "value": 18446744073709551615}})";
+       },
+       "\"x\""},
+      {"bad hexadecimal",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << R"({"x": {"type": "string", "valueHex": "abc"}})";
+       },
+       "\"x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path file = dir / "in.json";
+    c.make(file);
+    CommandResult result = profile({"import", file.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr(file.string()));
+    EXPECT_THAT(result.err, HasSubstr(c.named));
+    EXPECT_EQ(profile({"list"}).out, "");
+  }
 }
 
 TEST_F(CliTest, AGarbageProfileIsMovedAsideAndTheCommandStillWorks) {
