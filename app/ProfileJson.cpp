@@ -81,16 +81,6 @@ float floatOfBytes(std::string_view bytes) {
   return std::bit_cast<float>(bits);
 }
 
-// The key as a member name shows it: bytes that are not printable ASCII as \xNN.
-std::string shownKey(std::string_view key) {
-  std::string shown;
-  for (char c : key) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02x}", byte);
-  }
-  return shown;
-}
-
 json entryOf(const PrefValue& value) {
   json entry{{"type", prefTypeName(value)}};
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
@@ -167,7 +157,7 @@ std::string ProfileJson::write(const Entries& entries) {
     } else {
       json entry = entryOf(value);
       entry["keyHex"] = toHex(key);
-      byteKeys.emplace_back(shownKey(key), std::move(entry));
+      byteKeys.emplace_back(printableKey(key), std::move(entry));
     }
   }
   // Member names of byte keys come last, so that they can step aside for the keys themselves.

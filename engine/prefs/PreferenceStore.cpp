@@ -31,6 +31,20 @@ bool identicalPrefValues(const PrefValue& a, const PrefValue& b) {
   return a == b;
 }
 
+std::string printableKey(std::string_view key) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (char c : key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+  }
+  return shown;
+}
+
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t fallback) const {
   return readAs<std::int32_t>(*this, key, fallback);
 }

@@ -21,6 +21,9 @@ const char* prefTypeName(const PrefValue& value);
 // -0.0 differ and a NaN matches the identical NaN.
 bool identicalPrefValues(const PrefValue& a, const PrefValue& b);
 
+// A key as messages show it: every byte outside printable ASCII as \xNN.
+std::string printableKey(std::string_view key);
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +11,7 @@
 #include <tuple>
 
 #include "engine/Log.h"
+#include "engine/prefs/PrefChecksum.h"
 
 namespace iw {
 namespace fs = std::filesystem;
@@ -19,13 +21,33 @@ constexpr const char* kInMemory = ":memory:";
 constexpr int kBusyTimeoutMs = 5000;
 
 // Floats are kept as their 32-bit IEEE-754 pattern in an INTEGER: SQLite stores a NaN as NULL, so a
-// REAL would not hand every float back unchanged.
+// REAL would not hand every float back unchanged. The checksum (prefChecksum) is NULL only in rows
+// written before checksums were kept.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value NOT NULL"
+    " value NOT NULL,"
+    " checksum INTEGER"
     ") WITHOUT ROWID";
+
+// Rows whose bytes were damaged after they were written; what() names their keys. The other rows
+// are kept so that they can be carried over.
+class DamagedRows : public StoreContentError {
+ public:
+  DamagedRows(const std::vector<std::string>& keys, std::vector<std::pair<std::string, PrefValue>> intact)
+      : StoreContentError(describe(keys)), intact_(std::move(intact)) {}
+  const std::vector<std::pair<std::string, PrefValue>>& intact() const { return intact_; }
+
+ private:
+  static std::string describe(const std::vector<std::string>& keys) {
+    std::string text = "damaged preferences";
+    for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("{} \"{}\"", i == 0 ? "" : ",", keys[i]);
+    return text;
+  }
+
+  std::vector<std::pair<std::string, PrefValue>> intact_;
+};
 
 // Errors that say the file's contents cannot be used as a store. Every other error (a busy lock, a
 // full disk, an I/O error, a permission, a failed allocation) is about the file's surroundings and
@@ -81,32 +103,40 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path, StoreAccess access) {
   // SQLite would quietly open a throwaway database for an empty name.
   if (path.empty()) throw PreferenceStoreError("the profile store path is empty");
-  if (path == kInMemory)
+  if (path == kInMemory) {
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
+  }
   if (!StoreFile::checkLocation(path, access)) {
     if (access == StoreAccess::Read) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
     return create(path);
   }
   try {
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, access));
+  } catch (const DamagedRows& damage) {
+    return replace(path, access, damage, damage.intact());
   } catch (const StoreContentError& problem) {
-    return replace(path, access, problem);
+    return replace(path, access, problem, {});
   }
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::replace(const fs::path& path, StoreAccess access,
-                                                                      const StoreContentError& problem) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::replace(
+    const fs::path& path, StoreAccess access, const StoreContentError& problem,
+    const std::vector<std::pair<std::string, PrefValue>>& intact) {
+  const std::string kept = fmt::format("the {} preferences that were intact", intact.size());
   if (access == StoreAccess::Read) {
-    logWarning(
-        fmt::format("profile store {} is unreadable ({}); it is read as empty and left as it is until a "
-                    "command that changes the profile moves it aside",
-                    path.string(), problem.what()));
-    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
+    logWarning(fmt::format(
+        "profile store {} is unreadable ({}); this command reads {} and leaves the file until a command that "
+        "changes the profile moves it aside",
+        path.string(), problem.what(), intact.empty() ? "nothing" : kept));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    for (const auto& [key, value] : intact) store->cache_.set(key, value);
+    return store;
   }
   const fs::path aside = StoreFile::moveAside(path);
   std::unique_ptr<SqlitePreferenceStore> fresh = create(path);
-  logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store", path.string(),
-                         problem.what(), aside.string()));
+  fresh->setAll(intact);
+  logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store{}",
+                         path.string(), problem.what(), aside.string(), intact.empty() ? "" : " with " + kept));
   return fresh;
 }
 
@@ -127,7 +157,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess a
     file_.emplace(path, access);
     file_->requireUsableHeader();
   }
-  const int mode = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A reader writes nothing, but a connection that may write lets SQLite remove the side files it
+  // makes as the last connection closes; one that may not leaves them behind.
+  const bool writable = !readOnly_ || (path != kInMemory && ::access(path.c_str(), W_OK) == 0);
+  const int mode = !writable   ? SQLITE_OPEN_READONLY
+                   : readOnly_ ? SQLITE_OPEN_READWRITE
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(path.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(db);
@@ -139,14 +174,21 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess a
   }
   // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
   requireIntact();
-  if (hasUsableTable()) loadCache();
+  const Layout layout = tableLayout();
+  const std::vector<std::string> unchecked = layout == Layout::None ? std::vector<std::string>() : loadCache(layout);
   if (readOnly_) return;
-  configure();
+  configure(layout);
   upsert_ = prepare(
-      "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3)"
-      " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+      "INSERT INTO preferences (key, type, value, checksum) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key)"
+      " DO UPDATE SET type = excluded.type, value = excluded.value, checksum = excluded.checksum");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   eraseAll_ = prepare("DELETE FROM preferences");
+  // Rows written before checksums were kept get theirs now, all in one change.
+  if (!unchecked.empty()) {
+    execute("BEGIN IMMEDIATE", "adding checksums");
+    for (const std::string& key : unchecked) write(key, *cache_.get(key));
+    execute("COMMIT", "adding checksums");
+  }
 }
 
 void SqlitePreferenceStore::requireIntact() {
@@ -160,19 +202,22 @@ void SqlitePreferenceStore::requireIntact() {
   throw StoreContentError("integrity check failed: " + verdict);
 }
 
-void SqlitePreferenceStore::configure() {
+void SqlitePreferenceStore::configure(Layout layout) {
   // WAL keeps the file whole when the process dies mid-write, and in WAL mode synchronous=NORMAL
   // keeps every commit through a crash of the process; only an OS crash or power loss can roll back
   // the last few. A crashing game is the failure that matters here, and this spares an fsync per set.
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+  const char* checksums = layout == Layout::Unchecked ? "ALTER TABLE preferences ADD COLUMN checksum INTEGER" : "";
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable, checksums}) {
     const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) failOpening(code, "setting up the store");
   }
 }
 
-bool SqlitePreferenceStore::hasUsableTable() {
+SqlitePreferenceStore::Layout SqlitePreferenceStore::tableLayout() {
   using Column = std::tuple<std::string, std::string, int>;  // name, declared type, primary-key position
-  static const std::vector<Column> kExpected{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  static const std::vector<Column> kUnchecked{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  static const std::vector<Column> kChecked{
+      {"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}, {"checksum", "INTEGER", 0}};
   const Statement columns = prepare("SELECT name, type, pk FROM pragma_table_info(?1)");
   int code = bindText(columns.get(), 1, "preferences");
   if (code != SQLITE_OK) failOpening(code, "reading the table layout");
@@ -184,10 +229,11 @@ bool SqlitePreferenceStore::hasUsableTable() {
   if (code != SQLITE_DONE) failOpening(code, "reading the table layout");
   if (found.empty()) {
     requireEmptySchema();
-    return false;
+    return Layout::None;
   }
-  if (found != kExpected) throw StoreContentError("its preferences table has columns this program does not know");
-  return true;
+  if (found == kChecked) return Layout::Checked;
+  if (found == kUnchecked) return Layout::Unchecked;
+  throw StoreContentError("its preferences table has columns this program does not know");
 }
 
 // A file without the preferences table is taken over only when it holds nothing else, so a database
@@ -199,17 +245,27 @@ void SqlitePreferenceStore::requireEmptySchema() {
   if (sqlite3_column_int(count.get(), 0) != 0) throw StoreContentError("it holds another program's tables");
 }
 
-void SqlitePreferenceStore::loadCache() {
-  const Statement rows = prepare("SELECT key, type, value FROM preferences");
+std::vector<std::string> SqlitePreferenceStore::loadCache(Layout layout) {
+  const Statement rows = prepare(layout == Layout::Checked ? "SELECT key, type, value, checksum FROM preferences"
+                                                           : "SELECT key, type, value, NULL FROM preferences");
+  std::vector<std::string> unchecked, damaged;
   int code;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const std::string key = columnText(rows.get(), 0);
     std::optional<PrefValue> value = decodeValue(rows.get());
-    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-      throw StoreContentError("it holds a malformed preference");
+    const int checksum = sqlite3_column_type(rows.get(), 3);
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value ||
+        (checksum != SQLITE_NULL &&
+         (checksum != SQLITE_INTEGER || sqlite3_column_int64(rows.get(), 3) != prefChecksum(key, *value)))) {
+      damaged.push_back(printableKey(key));
+      continue;
     }
-    cache_.set(columnText(rows.get(), 0), std::move(*value));
+    if (checksum == SQLITE_NULL) unchecked.push_back(key);
+    cache_.set(key, std::move(*value));
   }
   if (code != SQLITE_DONE) failOpening(code, "reading the preferences");
+  if (!damaged.empty()) throw DamagedRows(damaged, cache_.entries());
+  return unchecked;
 }
 
 SqlitePreferenceStore::Statement SqlitePreferenceStore::prepare(const char* sql) const {
@@ -262,6 +318,7 @@ void SqlitePreferenceStore::write(std::string_view key, const PrefValue& value) 
   int code = bindText(upsert_.get(), 1, key);
   if (code == SQLITE_OK) code = bindText(upsert_.get(), 2, prefTypeName(value));
   if (code == SQLITE_OK) code = bindValue(upsert_.get(), 3, value);
+  if (code == SQLITE_OK) code = sqlite3_bind_int64(upsert_.get(), 4, prefChecksum(key, value));
   if (code != SQLITE_OK) fail(code, "saving a preference");
   run(upsert_.get(), "saving a preference");
 }

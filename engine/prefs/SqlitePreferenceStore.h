@@ -49,17 +49,24 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // A store that reads nothing from disk and refuses every change.
   explicit SqlitePreferenceStore(const std::filesystem::path& path);
 
-  // What open() does with a file whose contents cannot be used.
+  // The preferences table: missing, written before checksums were kept, or with them.
+  enum class Layout { None, Unchecked, Checked };
+
+  // What open() does with a file whose contents cannot be used as they are: `intact` are the
+  // preferences that could still be read.
   static std::unique_ptr<SqlitePreferenceStore> replace(const std::filesystem::path& path, StoreAccess access,
-                                                        const StoreContentError& problem);
+                                                        const StoreContentError& problem,
+                                                        const std::vector<std::pair<std::string, PrefValue>>& intact);
   static std::unique_ptr<SqlitePreferenceStore> create(const std::filesystem::path& path);
 
-  void configure();
+  void configure(Layout layout);
   void requireIntact();
-  // Whether the file holds the preferences table; a file without it must hold nothing else.
-  bool hasUsableTable();
+  // A file without the preferences table must hold nothing else.
+  Layout tableLayout();
   void requireEmptySchema();
-  void loadCache();
+  // Reads every row, checking it against its checksum; returns the keys of rows without one. Throws
+  // DamagedRows after reading all when any row is damaged.
+  std::vector<std::string> loadCache(Layout layout);
   void requireWritable() const;
   Statement prepare(const char* sql) const;
   // Stores one value through the prepared upsert, without touching the cache.

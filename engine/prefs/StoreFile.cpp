@@ -56,8 +56,9 @@ void requireRegularSideFiles(const fs::path& path) {
     const fs::file_type type = fs::status(side, error).type();
     if (type == fs::file_type::not_found || type == fs::file_type::regular) continue;
     std::string what = describe(type);
-    if (fs::is_symlink(fs::symlink_status(side, error)))
+    if (fs::is_symlink(fs::symlink_status(side, error))) {
       what += " (a link to " + fs::read_symlink(side, error).string() + ")";
+    }
     throw PreferenceStoreError(
         fmt::format("profile store {}: {} is {}, where SQLite keeps a file of its own; move it away", path.string(),
                     side.string(), what));

@@ -368,6 +368,81 @@ TEST_F(SqlitePreferenceStoreTest, OneWriterAtATimeWhileReadersSeeItsWrites) {
   EXPECT_TRUE(warnings().empty());
 }
 
+// `file` with one bit of the first `text` in it flipped.
+void flipBit(const fs::path& file, std::string_view text, std::size_t at, char bit) {
+  std::string bytes = readFile(file);
+  const std::size_t found = bytes.find(text);
+  ASSERT_NE(found, std::string::npos) << text;
+  ASSERT_EQ(bytes.find(text, found + 1), std::string::npos) << text;
+  bytes[found + at] ^= bit;
+  writeFile(file, bytes);
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADamagedRowIsReportedAndTheFileKeptAsideWithTheRestCarriedOver) {
+  struct Case {
+    const char* what;
+    const char* text;  // where the bit flips
+    std::size_t at;
+    const char* shown;  // the damaged key as the warning shows it
+    std::vector<std::pair<std::string, PrefValue>> intact;
+  };
+  const Case cases[] = {
+      {"a key", "Tutorial", 6, "Tutoriql", {{"Cash", 1000}, {"name", std::string("Ada Lovelace")}}},
+      {"a value", "Lovelace", 0, "name", {{"Cash", 1000}, {"Tutorial", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    log_.clear();
+    {
+      const auto store = SqlitePreferenceStore::open(file);
+      store->setInt("Cash", 1000);
+      store->setInt("Tutorial", 1);
+      store->setString("name", "Ada Lovelace");
+    }
+    flipBit(file, c.text, c.at, 0x10);
+    const std::string damaged = readFile(file);
+
+    const auto reader = SqlitePreferenceStore::open(file, StoreAccess::Read);
+    EXPECT_EQ(reader->entries(), c.intact);
+    EXPECT_TRUE(readFile(file) == damaged);
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+
+    const auto store = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(store->entries(), c.intact);
+    const std::vector<fs::path> moved = movedAside(dir.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(readFile(moved[0]) == damaged);
+    ASSERT_EQ(warnings().size(), 2u);
+    for (const std::string& warning : warnings()) {
+      EXPECT_NE(warning.find(std::string("\"") + c.shown + "\""), std::string::npos) << warning;
+    }
+    EXPECT_NE(warnings()[1].find(moved[0].string()), std::string::npos) << warnings()[1];
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AProfileWrittenWithoutChecksumsIsReadAndGetsThem) {
+  {
+    const Connection old = connect(file_);
+    runSql(old.get(),
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL,"
+           " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID;"
+           "INSERT INTO preferences VALUES ('Cash', 'int', 1000), ('Tutorial', 'int', 1)");
+  }
+  const std::string before = readFile(file_);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, StoreAccess::Read)->getInt("Cash"), 1000);
+  EXPECT_TRUE(readFile(file_) == before);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Tutorial"), 1);
+  EXPECT_TRUE(warnings().empty());
+  // From now on the rows are checked.
+  flipBit(file_, "Tutorial", 6, 0x10);
+  const auto store = SqlitePreferenceStore::open(file_);
+  const std::vector<std::pair<std::string, PrefValue>> intact{{"Cash", 1000}};
+  EXPECT_EQ(store->entries(), intact);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
 TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {
   const std::vector<std::string> garbage{"first garbage", "second garbage", "third garbage"};
   for (const std::string& bytes : garbage) {
