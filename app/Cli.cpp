@@ -76,7 +76,9 @@ int runCli(int argc, char** argv) {
       ->transform(CLI::CheckedTransformer(std::map<std::string, ValueType>{
           {"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
   CLI::App* list = profile->add_subcommand("list", "Every key with its type and value, sorted");
-  CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output");
+  CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output or FILE");
+  std::optional<std::string> exportFile;
+  exportCommand->add_option("FILE", exportFile, "Write to FILE instead, replacing it whole (or not at all)");
   CLI::App* importCommand = profile->add_subcommand("import", "Store every value of an exported JSON file");
   importCommand->add_option("FILE", file)->required()->check(CLI::ExistingFile);
   CLI::App* reset = profile->add_subcommand("reset", "Delete every stored value");
@@ -108,25 +110,33 @@ int runCli(int argc, char** argv) {
   });
   std::unique_ptr<PreferenceStore> store;
   try {
-    store = openPreferenceStore(resolveProfilePath(profileFlag));
+    // Commands that only read open the profile for reading: they change nothing on disk.
+    const bool reads = *get || *list || *exportCommand;
+    store = openPreferenceStore(resolveProfilePath(profileFlag), reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
     return 2;
   }
   setLogSink(std::move(previous));
 
-  if (*play) {
-    playOptions.seed = seed ? *seed : std::random_device{}();
-    playOptions.openLinks = openLinks;
-    playOptions.dataDir = dataDir;
-    return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+  try {
+    if (*play) {
+      playOptions.seed = seed ? *seed : std::random_device{}();
+      playOptions.openLinks = openLinks;
+      playOptions.dataDir = dataDir;
+      return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+    }
+    if (*get) return profileGet(*store, key, std::cout, std::cerr);
+    if (*set) return profileSet(*store, key, value, type, std::cerr);
+    if (*list) return profileList(*store, std::cout);
+    if (*exportCommand) return profileExport(*store, exportFile, std::cout, std::cerr);
+    if (*importCommand) return profileImport(*store, file, std::cerr);
+    if (*reset) return profileReset(*store);
+  } catch (const PreferenceStoreError& error) {
+    // A write that failed: what was written before it stays.
+    std::cerr << "ironwake: " << error.what() << '\n';
+    return 2;
   }
-  if (*get) return profileGet(*store, key, std::cout, std::cerr);
-  if (*set) return profileSet(*store, key, value, type, std::cerr);
-  if (*list) return profileList(*store, std::cout);
-  if (*exportCommand) return profileExport(*store, std::cout);
-  if (*importCommand) return profileImport(*store, file, std::cerr);
-  if (*reset) return profileReset(*store);
   return 0;
 }
 

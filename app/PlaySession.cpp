@@ -16,7 +16,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequests.h"
+#include "engine/prefs/GuardedPreferenceStore.h"
 #include "game/GameComponents.h"
+#include "profile/CheckedPreferenceStore.h"
 
 namespace iw::app {
 namespace {
@@ -70,7 +72,9 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
                    std::ostream& out, std::ostream& err) {
   registerGameComponents(ComponentRegistry::global());
   EngineConfig config;
-  config.prefs = std::move(prefs);
+  auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
+  const GuardedPreferenceStore& writes = *guarded;
+  config.prefs = std::make_unique<CheckedPreferenceStore>(std::move(guarded));
   config.seed = options.seed;
   config.dataDir = options.dataDir;
   config.settings = std::move(settings);
@@ -104,10 +108,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     return 1;
   }
 
-  std::unique_ptr<Clock> clock = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
-                                                   : std::make_unique<SimulatedClock>();
-  // A scene that fails to load ends the session: the game cannot go on from there.
-  while (!engine.quitRequested() && !engine.lastSceneError() &&
+  std::unique_ptr<Clock> clock =
+      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
+  // A scene that fails to load, or a write to the profile that fails, ends the session.
+  while (!engine.quitRequested() && !engine.lastSceneError() && !writes.failure() &&
          (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.
@@ -116,6 +120,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();
+  if (writes.failure()) {
+    err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
+    return 2;
+  }
   return engine.lastSceneError() ? 1 : 0;
 }
 

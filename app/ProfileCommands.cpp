@@ -1,16 +1,29 @@
 #include "app/ProfileCommands.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
+#include <system_error>
+
+#include "app/ProfileJson.h"
+#include "profile/ProfileValueRules.h"
 
 namespace iw::app {
 namespace {
+
+// An exported profile takes a few kilobytes; a file far larger is no export and would only cost
+// time and memory to parse.
+constexpr std::size_t kImportLimit = std::size_t{4} << 20;
+
+// ValueType by the index of the PrefValue alternative.
+constexpr ValueType kTypesByIndex[] = {ValueType::Int, ValueType::Float, ValueType::String};
 
 template <class T>
 bool parseWhole(const std::string& text, T& out) {
@@ -24,10 +37,27 @@ bool parseFloat(const std::string& text, float& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-nlohmann::json toJson(const PrefValue& value) {
-  nlohmann::json entry{{"type", prefTypeName(value)}};
-  std::visit([&](const auto& v) { entry["value"] = v; }, value);
-  return entry;
+// Writes `text` to a new file beside `path` and renames it over `path` once it is whole on disk, so
+// that a write that fails leaves `path` as it was. Returns why it failed.
+std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view text) {
+  std::string temporary = path.string() + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return std::generic_category().message(errno);
+  const auto failed = [&](bool open) {
+    const int error = errno;
+    if (open) ::close(fd);
+    ::unlink(temporary.c_str());
+    return std::generic_category().message(error);
+  };
+  for (std::size_t written = 0; written < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno != EINTR) return failed(true);
+    if (n > 0) written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return failed(true);
+  if (::close(fd) != 0) return failed(false);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return failed(false);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,10 +108,18 @@ int profileGet(const PreferenceStore& store, const std::string& key, std::ostrea
 
 int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
                std::ostream& err) {
+  // A key the game reads is parsed as the type the game reads it as.
+  const std::optional<ProfileValueRules::Rule> rule = ProfileValueRules::find(key);
+  if (rule && type == ValueType::Guess) type = kTypesByIndex[rule->type];
   std::string whyNot;
   std::optional<PrefValue> parsed = parseValue(value, type, whyNot);
   if (!parsed) {
+    if (rule) whyNot = fmt::format("\"{}\" holds {}, and {}", key, ProfileValueRules::typeName(*rule), whyNot);
     err << "ironwake: " << whyNot << '\n';
+    return 1;
+  }
+  if (std::optional<std::string> problem = ProfileValueRules::problem(key, *parsed)) {
+    err << "ironwake: " << *problem << '\n';
     return 1;
   }
   store.set(key, std::move(*parsed));
@@ -95,51 +133,48 @@ int profileList(const PreferenceStore& store, std::ostream& out) {
   return 0;
 }
 
-int profileExport(const PreferenceStore& store, std::ostream& out) {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : store.entries()) doc[key] = toJson(value);
-  out << doc.dump(2) << '\n';
+int profileExport(const PreferenceStore& store, const std::optional<std::string>& file, std::ostream& out,
+                  std::ostream& err) {
+  const std::string text = ProfileJson::write(store.entries());
+  if (file) {
+    if (std::optional<std::string> why = replaceFile(*file, text)) {
+      err << fmt::format("ironwake: cannot write the export to {}: {}\n", *file, *why);
+      return 1;
+    }
+    return 0;
+  }
+  out << text << std::flush;
+  if (!out) {
+    err << "ironwake: cannot write the export to standard output\n";
+    return 1;
+  }
   return 0;
 }
 
 int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err) {
-  std::ifstream in(file);
-  if (!in) {
-    err << fmt::format("ironwake: {}: cannot be read\n", file);
+  std::ifstream in(file, std::ios::binary);
+  std::string text(kImportLimit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (!in.eof()) {
+    err << (in.good() ? fmt::format("ironwake: {}: more than the {} MiB an import may hold (an exported profile is a "
+                                    "few kilobytes)\n",
+                                    file, kImportLimit >> 20)
+                      : fmt::format("ironwake: {}: cannot be read\n", file));
     return 1;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    err << fmt::format("ironwake: {}: expected a JSON object of {{\"key\": {{\"type\", \"value\"}}}}\n", file);
-    return 1;
-  }
-  std::vector<std::pair<std::string, PrefValue>> values;
   std::vector<std::string> problems;
-  for (const auto& [key, entry] : doc.items()) {
-    if (!entry.is_object() || entry.size() != 2 || !entry.contains("type") || !entry.contains("value")) {
-      problems.push_back(fmt::format("{}: \"{}\": expected {{\"type\": ..., \"value\": ...}}", file, key));
-      continue;
-    }
-    const nlohmann::json& type = entry["type"];
-    const nlohmann::json& value = entry["value"];
-    if (type == "int" && value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-        value.get<std::int64_t>() <= INT32_MAX) {
-      values.emplace_back(key, value.get<std::int32_t>());
-    } else if (type == "float" && value.is_number()) {
-      values.emplace_back(key, value.get<float>());
-    } else if (type == "string" && value.is_string()) {
-      values.emplace_back(key, value.get<std::string>());
-    } else {
-      problems.push_back(fmt::format("{}: \"{}\": the value does not match the type {}", file, key, type.dump()));
+  ProfileJson::Entries entries = ProfileJson::read(text, file, problems);
+  for (const auto& [key, value] : entries) {
+    if (std::optional<std::string> problem = ProfileValueRules::problem(key, value)) {
+      problems.push_back(fmt::format("{}: {}", file, *problem));
     }
   }
   if (!problems.empty()) {
     for (const std::string& problem : problems) err << "ironwake: " << problem << '\n';
     return 1;
   }
-  for (auto& [key, value] : values) store.set(key, std::move(value));
+  store.setAll(entries);
   return 0;
 }
 

@@ -21,8 +21,11 @@ int profileGet(const PreferenceStore& store, const std::string& key, std::ostrea
 int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
                std::ostream& err);
 int profileList(const PreferenceStore& store, std::ostream& out);
-int profileExport(const PreferenceStore& store, std::ostream& out);
-// Sets every entry of an exported file (other keys stay); a file with any bad entry changes nothing.
+// To `file` when given (replaced whole, or left as it was when the write fails), else to `out`.
+int profileExport(const PreferenceStore& store, const std::optional<std::string>& file, std::ostream& out,
+                  std::ostream& err);
+// Sets every entry of an exported file in one change (other keys stay): a file with any bad entry,
+// or a write that fails part-way, changes nothing.
 int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err);
 int profileReset(PreferenceStore& store);
 

@@ -1,5 +1,7 @@
 // The preference store on a real SQLite file: a read, a set that changes the value (one commit),
-// and a set of the value already stored (skipped without touching the file).
+// a set of the value already stored (skipped without touching the file), opening a profile of 200
+// keys (every row read and checked), and a read as a session makes it, through the checks of the
+// values the game can use.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "profile/CheckedPreferenceStore.h"
 
 namespace {
 
@@ -43,6 +46,18 @@ BENCHMARK_F(PrefsBench, SetChanged)(benchmark::State& state) {
 
 BENCHMARK_F(PrefsBench, SetUnchanged)(benchmark::State& state) {
   for (auto _ : state) store_->setInt("volume", 7);
+}
+
+BENCHMARK_F(PrefsBench, GetCheckedComposedKey)(benchmark::State& state) {
+  store_->setInt("2SelectedLevel", 7);
+  CheckedPreferenceStore checked(std::move(store_));
+  for (auto _ : state) benchmark::DoNotOptimize(checked.getInt("2SelectedLevel"));
+}
+
+BENCHMARK_F(PrefsBench, OpenTwoHundredKeys)(benchmark::State& state) {
+  for (int i = 0; i < 200; ++i) store_->setString("key " + std::to_string(i), std::string(20, 'v'));
+  store_.reset();
+  for (auto _ : state) benchmark::DoNotOptimize(iw::SqlitePreferenceStore::open(dir_ / "profile.db"));
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ int PickupCoins::cashPaidThisMatch() { return paidIn_ == GameStat::instance ? pa
 
 void PickupCoins::PickUpItem() {
   if (taken()) return;
-  const std::string& cash = GameConfiguration::CashKey;
-  GameConfiguration::SetIntegerKeyValue(cash, GameConfiguration::GetIntegerKeyValue(cash, 0) + CoinstoAdd);
+  GameConfiguration::AddIntegerKeyValue(GameConfiguration::CashKey, CoinstoAdd);
   paid_ = cashPaidThisMatch() + CoinstoAdd;
   paidIn_ = GameStat::instance;
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) manager->CoinsCollected += 1;

@@ -35,8 +35,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
 
 void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
-  PreferenceStore& prefs = engine().prefs();
-  ProfileKeys::Cash.write(prefs, ProfileKeys::Cash.read(prefs) + MatchBalance::kCashPerHeadShot);
+  ProfileKeys::Cash.add(engine().prefs(), MatchBalance::kCashPerHeadShot);
   MatchReports::call(MatchReports::of(engine()).headShot);
   std::vector<DeathHook> headShots = headShotHooks_;
   for (const DeathHook& hook : headShots) hook(*this, killing);

@@ -162,8 +162,8 @@ Routine PlayerCharacter::Revive(GameMode mode) {
 }
 
 void PlayerCharacter::takeGrenade() {
-  int stock = ProfileKeys::TotalGrenades.read(engine().prefs()) + 1;
-  ProfileKeys::TotalGrenades.write(engine().prefs(), stock);
+  ProfileKeys::TotalGrenades.add(engine().prefs(), 1);
+  const int stock = ProfileKeys::TotalGrenades.read(engine().prefs());
   if (Weapon* grenades = inventory ? inventory->weapon(grenadeWeaponNumber) : nullptr) grenades->ammo = stock;
 }
 

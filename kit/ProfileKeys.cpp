@@ -6,6 +6,7 @@ namespace iw::kit {
 
 int ProfileKey::read(const PreferenceStore& prefs) const { return prefs.getInt(name, fallback); }
 void ProfileKey::write(PreferenceStore& prefs, int value) const { prefs.setInt(name, value); }
+void ProfileKey::add(PreferenceStore& prefs, int amount) const { prefs.addInt(name, amount); }
 
 std::string ProfileKeys::talentUnlockedKey(int talent) {
   return std::string(kTalentUnlockedPrefix) + std::to_string(talent);

@@ -18,6 +18,8 @@ struct ProfileKey {
 
   int read(const PreferenceStore& prefs) const;
   void write(PreferenceStore& prefs, int value) const;
+  // Adds `amount`, stopping at the ends of the int range.
+  void add(PreferenceStore& prefs, int amount) const;
 };
 
 struct ProfileKeys {

@@ -467,9 +467,8 @@ void MyNPCWaveManager::showTimer() {
 // --- Payout ------------------------------------------------------------------------------------
 
 void MyNPCWaveManager::GameFailrComplete() {
-  int cash = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   lastPayout_ = SetGameCompleteTexts();
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, cash + lastPayout_);
+  GameConfiguration::AddIntegerKeyValue(GameConfiguration::CashKey, lastPayout_);
 }
 
 int MyNPCWaveManager::SetGameCompleteTexts() {
@@ -509,5 +508,5 @@ void MyNPCWaveManager::AddMoreCoins(int amount) {
   totalCashValue += bonus;
   if (TotalCash) TotalCash->text = std::to_string(totalCashValue);
   currentCash = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, currentCash + bonus);
+  GameConfiguration::AddIntegerKeyValue(GameConfiguration::CashKey, bonus);
 }

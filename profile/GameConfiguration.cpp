@@ -51,6 +51,7 @@ void GameConfiguration::awake() { engine().markSurviveSceneLoads(gameObject()); 
 
 int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) { return store().getInt(key, val); }
 void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) { store().setInt(key, val); }
+void GameConfiguration::AddIntegerKeyValue(const std::string& key, int amount) { store().addInt(key, amount); }
 std::string GameConfiguration::GetStringKeyValue(const std::string& key) { return store().getString(key, " "); }
 void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) {
   store().setString(key, val);

@@ -48,6 +48,8 @@ class GameConfiguration : public iw::Behaviour {
   // Generic access. Missing keys read as the given default (strings: one space).
   static int GetIntegerKeyValue(const std::string& key, int val);
   static void SetIntegerKeyValue(const std::string& key, int val);
+  // Adds `amount` to the integer under `key`, stopping at the ends of the int range.
+  static void AddIntegerKeyValue(const std::string& key, int amount);
   static std::string GetStringKeyValue(const std::string& key);
   static void SetStringKeyValue(const std::string& key, const std::string& val);
   static float GetFloatKeyValue(const std::string& key);

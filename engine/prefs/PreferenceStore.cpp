@@ -1,6 +1,8 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace iw {
 namespace {
@@ -29,6 +31,20 @@ bool identicalPrefValues(const PrefValue& a, const PrefValue& b) {
   return a == b;
 }
 
+std::string printableKey(std::string_view key) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (char c : key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+    }
+  }
+  return shown;
+}
+
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t fallback) const {
   return readAs<std::int32_t>(*this, key, fallback);
 }
@@ -42,6 +58,16 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view fa
 }
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) { set(key, PrefValue(value)); }
+
+void PreferenceStore::setAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+  for (const auto& [key, value] : values) set(key, value);
+}
+
+void PreferenceStore::addInt(std::string_view key, std::int64_t amount) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  const std::int64_t sum = std::clamp<std::int64_t>(getInt(key) + amount, Limits::min(), Limits::max());
+  setInt(key, static_cast<std::int32_t>(sum));
+}
 
 void PreferenceStore::setFloat(std::string_view key, float value) { set(key, PrefValue(value)); }
 

@@ -21,6 +21,9 @@ const char* prefTypeName(const PrefValue& value);
 // -0.0 differ and a NaN matches the identical NaN.
 bool identicalPrefValues(const PrefValue& a, const PrefValue& b);
 
+// A key as messages show it: every byte outside printable ASCII as \xNN.
+std::string printableKey(std::string_view key);
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -32,12 +35,18 @@ class PreferenceStore {
 
   // A set replaces any value, of any type, under the key.
   void setInt(std::string_view key, std::int32_t value);
+  // Adds `amount` to the int under the key (0 when it holds none); the sum stops at the ends of the
+  // int range instead of overflowing.
+  void addInt(std::string_view key, std::int64_t amount);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
 
   virtual std::optional<PrefValue> get(std::string_view key) const = 0;
   // Does nothing when the key already holds the identical typed value.
   virtual void set(std::string_view key, PrefValue value) = 0;
+  // Sets each entry in turn (a later one of the same key wins). A store on disk makes it one change:
+  // when a write fails, none of the entries is stored.
+  virtual void setAll(const std::vector<std::pair<std::string, PrefValue>>& values);
   virtual bool hasKey(std::string_view key) const = 0;
   virtual void deleteKey(std::string_view key) = 0;
   virtual void deleteAll() = 0;

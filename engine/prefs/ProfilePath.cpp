@@ -23,8 +23,8 @@ std::filesystem::path resolveProfilePath(const std::optional<std::string>& flag)
   throw PreferenceStoreError("cannot place the profile: none of IRONWAKE_PROFILE, XDG_DATA_HOME and HOME is set");
 }
 
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::filesystem::path& path) {
-  return SqlitePreferenceStore::open(path);
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::filesystem::path& path, StoreAccess access) {
+  return SqlitePreferenceStore::open(path, access);
 }
 
 }  // namespace iw

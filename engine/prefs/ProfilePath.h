@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/StoreFile.h"
 
 namespace iw {
 
@@ -14,7 +15,7 @@ namespace iw {
 // $HOME/.local/share/ironwake/profile.db. Throws PreferenceStoreError when none of these is set.
 std::filesystem::path resolveProfilePath(const std::optional<std::string>& flag);
 
-// Opens (creating when missing) the profile store at `path`; see SqlitePreferenceStore::open.
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::filesystem::path& path);
+// Opens the profile store at `path` for `access`; see SqlitePreferenceStore::open.
+std::unique_ptr<PreferenceStore> openPreferenceStore(const std::filesystem::path& path, StoreAccess access);
 
 }  // namespace iw

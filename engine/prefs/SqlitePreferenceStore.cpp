@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <system_error>
 #include <tuple>
 
 #include "engine/Log.h"
+#include "engine/prefs/PrefChecksum.h"
 
 namespace iw {
 namespace fs = std::filesystem;
@@ -21,37 +19,42 @@ namespace {
 
 constexpr const char* kInMemory = ":memory:";
 constexpr int kBusyTimeoutMs = 5000;
-constexpr const char* kSideFiles[] = {"-wal", "-shm"};
 
 // Floats are kept as their 32-bit IEEE-754 pattern in an INTEGER: SQLite stores a NaN as NULL, so a
-// REAL would not hand every float back unchanged.
+// REAL would not hand every float back unchanged. The checksum (prefChecksum) is NULL only in rows
+// written before checksums were kept.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value NOT NULL"
+    " value NOT NULL,"
+    " checksum INTEGER"
     ") WITHOUT ROWID";
 
-// Thrown while opening when the file's contents, not its surroundings, are at fault; what() is the
-// reason. open() moves such a file aside.
-class UnusableFile : public PreferenceStoreError {
+// Rows whose bytes were damaged after they were written; what() names their keys. The other rows
+// are kept so that they can be carried over.
+class DamagedRows : public StoreContentError {
  public:
-  using PreferenceStoreError::PreferenceStoreError;
+  DamagedRows(const std::vector<std::string>& keys, std::vector<std::pair<std::string, PrefValue>> intact)
+      : StoreContentError(describe(keys)), intact_(std::move(intact)) {}
+  const std::vector<std::pair<std::string, PrefValue>>& intact() const { return intact_; }
+
+ private:
+  static std::string describe(const std::vector<std::string>& keys) {
+    std::string text = "damaged preferences";
+    for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("{} \"{}\"", i == 0 ? "" : ",", keys[i]);
+    return text;
+  }
+
+  std::vector<std::pair<std::string, PrefValue>> intact_;
 };
 
-// Errors that say the file cannot be used as a store. A busy lock, a full disk, an I/O error or a
-// failed allocation says nothing about the file's contents and must not get it moved aside.
-bool blamesFile(int code) {
-  switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-      return true;
-    default:
-      return false;
-  }
+// Errors that say the file's contents cannot be used as a store. Every other error (a busy lock, a
+// full disk, an I/O error, a permission, a failed allocation) is about the file's surroundings and
+// must not get a sound profile moved aside.
+bool blamesContents(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -89,93 +92,6 @@ std::optional<PrefValue> decodeValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
-// SQLite opens whatever it is given and may rewrite or delete the side files next to it, so a file
-// that is no SQLite database at all is recognised here, before SQLite touches anything.
-void requireDatabaseHeader(const fs::path& path) {
-  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) throw UnusableFile("cannot read it: " + std::generic_category().message(errno));
-  static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero, the file's first 16 bytes
-  char header[sizeof kMagic] = {};
-  const std::size_t got = std::fread(header, 1, sizeof header, file.get());
-  // An empty file is an empty database.
-  if (got != 0 && (got != sizeof header || std::memcmp(header, kMagic, sizeof kMagic) != 0)) {
-    throw UnusableFile("file is not a database");
-  }
-}
-
-fs::path withSuffix(fs::path path, std::string_view suffix) {
-  path += suffix;
-  return path;
-}
-
-bool occupied(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-// Makes sure a store file can live at `path`: its directory exists (it is created when missing) and
-// is writable, and nothing but a regular file is already there. Returns whether a file is there.
-bool prepareLocation(const fs::path& path) {
-  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code error;
-  fs::create_directories(directory, error);
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot create the directory {} for profile store {}: {}",
-                                           directory.string(), path.string(), error.message()));
-  }
-  if (::access(directory.c_str(), W_OK | X_OK) != 0) {
-    throw PreferenceStoreError(fmt::format("cannot write to the directory {} for profile store {}: {}",
-                                           directory.string(), path.string(), std::generic_category().message(errno)));
-  }
-  const fs::file_status status = fs::status(path, error);
-  if (status.type() == fs::file_type::not_found) return false;
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot check profile store {}: {}", path.string(), error.message()));
-  }
-  if (!fs::is_regular_file(status)) {
-    throw PreferenceStoreError(fmt::format("profile store {} is not a regular file", path.string()));
-  }
-  return true;
-}
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[sizeof "YYYYMMDDTHHMMSSZ"];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-void renameOrThrow(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error) {
-    throw PreferenceStoreError(fmt::format("cannot move unreadable profile store file {} aside to {}: {}",
-                                           from.string(), to.string(), error.message()));
-  }
-}
-
-// Renames the store and its side files to the first free PATH.corrupt-<UTC time>[-N], keeping the
-// side files' suffixes so the moved set still opens together. Returns the new path of the store.
-fs::path moveAside(const fs::path& path) {
-  const fs::path stamped = withSuffix(path, ".corrupt-" + utcStamp());
-  const auto taken = [](const fs::path& candidate) {
-    if (occupied(candidate)) return true;
-    for (const char* side : kSideFiles) {
-      if (occupied(withSuffix(candidate, side))) return true;
-    }
-    return false;
-  };
-  fs::path target = stamped;
-  for (int n = 1; taken(target); ++n) target = withSuffix(stamped, "-" + std::to_string(n));
-  renameOrThrow(path, target);
-  for (const char* side : kSideFiles) {
-    if (occupied(withSuffix(path, side))) renameOrThrow(withSuffix(path, side), withSuffix(target, side));
-  }
-  return target;
-}
-
 }  // namespace
 
 void SqlitePreferenceStore::CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -184,47 +100,95 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
   sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path, StoreAccess access) {
   // SQLite would quietly open a throwaway database for an empty name.
   if (path.empty()) throw PreferenceStoreError("the profile store path is empty");
-  const bool inMemory = path == kInMemory;
-  if (!inMemory && prepareLocation(path)) {
-    try {
-      requireDatabaseHeader(path);
-      return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
-    } catch (const UnusableFile& problem) {
-      const fs::path aside = moveAside(path);
-      logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store",
-                             path.string(), problem.what(), aside.string()));
-    }
+  if (path == kInMemory) {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
+  }
+  if (!StoreFile::checkLocation(path, access)) {
+    if (access == StoreAccess::Read) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
+    return create(path);
   }
   try {
-    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
-  } catch (const UnusableFile& problem) {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, access));
+  } catch (const DamagedRows& damage) {
+    return replace(path, access, damage, damage.intact());
+  } catch (const StoreContentError& problem) {
+    return replace(path, access, problem, {});
+  }
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::replace(
+    const fs::path& path, StoreAccess access, const StoreContentError& problem,
+    const std::vector<std::pair<std::string, PrefValue>>& intact) {
+  const std::string kept = fmt::format("the {} preferences that were intact", intact.size());
+  if (access == StoreAccess::Read) {
+    logWarning(fmt::format(
+        "profile store {} is unreadable ({}); this command reads {} and leaves the file until a command that "
+        "changes the profile moves it aside",
+        path.string(), problem.what(), intact.empty() ? "nothing" : kept));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
+    for (const auto& [key, value] : intact) store->cache_.set(key, value);
+    return store;
+  }
+  const fs::path aside = StoreFile::moveAside(path);
+  std::unique_ptr<SqlitePreferenceStore> fresh = create(path);
+  fresh->setAll(intact);
+  logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store{}",
+                         path.string(), problem.what(), aside.string(), intact.empty() ? "" : " with " + kept));
+  return fresh;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::create(const fs::path& path) {
+  try {
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
+  } catch (const StoreContentError& problem) {
     // A store created just now is unusable only when its surroundings are at fault.
     throw PreferenceStoreError(fmt::format("cannot create profile store {} ({})", path.string(), problem.what()));
   }
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path) {
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path), readOnly_(true) {}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess access)
+    : path_(path), readOnly_(access == StoreAccess::Read) {
+  if (path != kInMemory) {
+    file_.emplace(path, access);
+    file_->requireUsableHeader();
+  }
+  // A reader writes nothing, but a connection that may write lets SQLite remove the side files it
+  // makes as the last connection closes; one that may not leaves them behind.
+  const bool writable = !readOnly_ || (path != kInMemory && ::access(path.c_str(), W_OK) == 0);
+  const int mode = !writable   ? SQLITE_OPEN_READONLY
+                   : readOnly_ ? SQLITE_OPEN_READWRITE
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int code = sqlite3_open_v2(path.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(db);
   if (code != SQLITE_OK) failOpening(code, "opening");
   // Another process (the command line next to a running game) may hold the write lock for a moment.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db, "main") == 1) throw UnusableFile("the file is read-only");
+  if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
+    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path.string()));
+  }
   // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
   requireIntact();
-  requireUsableTable();
-  configure();
+  const Layout layout = tableLayout();
+  const std::vector<std::string> unchecked = layout == Layout::None ? std::vector<std::string>() : loadCache(layout);
+  if (readOnly_) return;
+  configure(layout);
   upsert_ = prepare(
-      "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3)"
-      " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+      "INSERT INTO preferences (key, type, value, checksum) VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key)"
+      " DO UPDATE SET type = excluded.type, value = excluded.value, checksum = excluded.checksum");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   eraseAll_ = prepare("DELETE FROM preferences");
-  loadCache();
+  // Rows written before checksums were kept get theirs now, all in one change.
+  if (!unchecked.empty()) {
+    execute("BEGIN IMMEDIATE", "adding checksums");
+    for (const std::string& key : unchecked) write(key, *cache_.get(key));
+    execute("COMMIT", "adding checksums");
+  }
 }
 
 void SqlitePreferenceStore::requireIntact() {
@@ -235,22 +199,25 @@ void SqlitePreferenceStore::requireIntact() {
   if (verdict == "ok") return;
   // The first problem found is enough to explain the move, kept on the warning's single line.
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-  throw UnusableFile("integrity check failed: " + verdict);
+  throw StoreContentError("integrity check failed: " + verdict);
 }
 
-void SqlitePreferenceStore::configure() {
+void SqlitePreferenceStore::configure(Layout layout) {
   // WAL keeps the file whole when the process dies mid-write, and in WAL mode synchronous=NORMAL
   // keeps every commit through a crash of the process; only an OS crash or power loss can roll back
   // the last few. A crashing game is the failure that matters here, and this spares an fsync per set.
-  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+  const char* checksums = layout == Layout::Unchecked ? "ALTER TABLE preferences ADD COLUMN checksum INTEGER" : "";
+  for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable, checksums}) {
     const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) failOpening(code, "setting up the store");
   }
 }
 
-void SqlitePreferenceStore::requireUsableTable() {
+SqlitePreferenceStore::Layout SqlitePreferenceStore::tableLayout() {
   using Column = std::tuple<std::string, std::string, int>;  // name, declared type, primary-key position
-  static const std::vector<Column> kExpected{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  static const std::vector<Column> kUnchecked{{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
+  static const std::vector<Column> kChecked{
+      {"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}, {"checksum", "INTEGER", 0}};
   const Statement columns = prepare("SELECT name, type, pk FROM pragma_table_info(?1)");
   int code = bindText(columns.get(), 1, "preferences");
   if (code != SQLITE_OK) failOpening(code, "reading the table layout");
@@ -260,8 +227,13 @@ void SqlitePreferenceStore::requireUsableTable() {
                        sqlite3_column_int(columns.get(), 2));
   }
   if (code != SQLITE_DONE) failOpening(code, "reading the table layout");
-  if (found.empty()) return requireEmptySchema();
-  if (found != kExpected) throw UnusableFile("its preferences table has columns this program does not know");
+  if (found.empty()) {
+    requireEmptySchema();
+    return Layout::None;
+  }
+  if (found == kChecked) return Layout::Checked;
+  if (found == kUnchecked) return Layout::Unchecked;
+  throw StoreContentError("its preferences table has columns this program does not know");
 }
 
 // A file without the preferences table is taken over only when it holds nothing else, so a database
@@ -270,20 +242,30 @@ void SqlitePreferenceStore::requireEmptySchema() {
   const Statement count = prepare("SELECT count(*) FROM sqlite_schema");
   const int code = sqlite3_step(count.get());
   if (code != SQLITE_ROW) failOpening(code, "reading the schema");
-  if (sqlite3_column_int(count.get(), 0) != 0) throw UnusableFile("it holds another program's tables");
+  if (sqlite3_column_int(count.get(), 0) != 0) throw StoreContentError("it holds another program's tables");
 }
 
-void SqlitePreferenceStore::loadCache() {
-  const Statement rows = prepare("SELECT key, type, value FROM preferences");
+std::vector<std::string> SqlitePreferenceStore::loadCache(Layout layout) {
+  const Statement rows = prepare(layout == Layout::Checked ? "SELECT key, type, value, checksum FROM preferences"
+                                                           : "SELECT key, type, value, NULL FROM preferences");
+  std::vector<std::string> unchecked, damaged;
   int code;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    const std::string key = columnText(rows.get(), 0);
     std::optional<PrefValue> value = decodeValue(rows.get());
-    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-      throw UnusableFile("it holds a malformed preference");
+    const int checksum = sqlite3_column_type(rows.get(), 3);
+    if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value ||
+        (checksum != SQLITE_NULL &&
+         (checksum != SQLITE_INTEGER || sqlite3_column_int64(rows.get(), 3) != prefChecksum(key, *value)))) {
+      damaged.push_back(printableKey(key));
+      continue;
     }
-    cache_.set(columnText(rows.get(), 0), std::move(*value));
+    if (checksum == SQLITE_NULL) unchecked.push_back(key);
+    cache_.set(key, std::move(*value));
   }
   if (code != SQLITE_DONE) failOpening(code, "reading the preferences");
+  if (!damaged.empty()) throw DamagedRows(damaged, cache_.entries());
+  return unchecked;
 }
 
 SqlitePreferenceStore::Statement SqlitePreferenceStore::prepare(const char* sql) const {
@@ -303,7 +285,19 @@ void SqlitePreferenceStore::run(sqlite3_stmt* statement, const char* what) {
 }
 
 std::string SqlitePreferenceStore::lastError(int code) const {
-  return db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+  if (!db_) return sqlite3_errstr(code);
+  std::string text = sqlite3_errmsg(db_.get());
+  // SQLite's "disk I/O error" says nothing of the cause the system gave.
+  if (const int error = sqlite3_system_errno(db_.get()); error != 0) {
+    text += ": " + std::generic_category().message(error);
+  }
+  return text;
+}
+
+void SqlitePreferenceStore::requireWritable() const {
+  if (readOnly_) {
+    throw PreferenceStoreError(fmt::format("profile store {} was opened for reading only", path_.string()));
+  }
 }
 
 void SqlitePreferenceStore::fail(int code, const char* what) const {
@@ -311,26 +305,59 @@ void SqlitePreferenceStore::fail(int code, const char* what) const {
 }
 
 void SqlitePreferenceStore::failOpening(int code, const char* what) const {
-  if (blamesFile(code)) throw UnusableFile(lastError(code));
+  // The header is checked before SQLite opens the file, but a newer page 1 may come from PATH-wal.
+  const bool unknownFormat =
+      (code & 0xff) == SQLITE_ERROR && db_ && std::strcmp(sqlite3_errmsg(db_.get()), "unsupported file format") == 0;
+  if (blamesContents(code) || unknownFormat) throw StoreContentError(lastError(code));
   fail(code, what);
 }
 
 std::optional<PrefValue> SqlitePreferenceStore::get(std::string_view key) const { return cache_.get(key); }
 
-void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
-  if (cache_.holds(key, value)) return;
+void SqlitePreferenceStore::write(std::string_view key, const PrefValue& value) {
   int code = bindText(upsert_.get(), 1, key);
   if (code == SQLITE_OK) code = bindText(upsert_.get(), 2, prefTypeName(value));
   if (code == SQLITE_OK) code = bindValue(upsert_.get(), 3, value);
+  if (code == SQLITE_OK) code = sqlite3_bind_int64(upsert_.get(), 4, prefChecksum(key, value));
   if (code != SQLITE_OK) fail(code, "saving a preference");
   run(upsert_.get(), "saving a preference");
+}
+
+void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
+  if (cache_.holds(key, value)) return;
+  requireWritable();
+  write(key, value);
   cache_.set(key, std::move(value));
+}
+
+void SqlitePreferenceStore::setAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+  if (std::all_of(values.begin(), values.end(),
+                  [this](const auto& entry) { return cache_.holds(entry.first, entry.second); })) {
+    return;
+  }
+  requireWritable();
+  execute("BEGIN IMMEDIATE", "saving preferences");
+  try {
+    for (const auto& [key, value] : values) write(key, value);
+    execute("COMMIT", "saving preferences");
+  } catch (const PreferenceStoreError&) {
+    // SQLite may have rolled back already; a second rollback then fails harmlessly.
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  for (const auto& [key, value] : values) cache_.set(key, value);
+}
+
+void SqlitePreferenceStore::execute(const char* sql, const char* what) {
+  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) fail(code, what);
 }
 
 bool SqlitePreferenceStore::hasKey(std::string_view key) const { return cache_.hasKey(key); }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
   if (!cache_.hasKey(key)) return;
+  requireWritable();
   const int code = bindText(erase_.get(), 1, key);
   if (code != SQLITE_OK) fail(code, "deleting a preference");
   run(erase_.get(), "deleting a preference");
@@ -339,6 +366,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::deleteAll() {
   if (cache_.empty()) return;
+  requireWritable();
   run(eraseAll_.get(), "deleting all preferences");
   cache_.deleteAll();
 }

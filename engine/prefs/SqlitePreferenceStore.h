@@ -5,8 +5,10 @@
 // are not seen until it is reopened. Not safe to use from several threads at once.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/StoreFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,14 +17,19 @@ namespace iw {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  // Opens the store at `path`, creating it and its missing parent directories. ":memory:" keeps
-  // nothing on disk. An existing file that cannot be used as a store is renamed to
-  // PATH.corrupt-<UTC time> with a warning, and a fresh store starts at `path`. Throws
-  // PreferenceStoreError when the location cannot hold a store at all.
-  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& path);
+  // Opens the store at `path`; ":memory:" keeps nothing on disk. For writing, the file and its
+  // missing parent directories are created, and an existing file whose contents cannot be used as
+  // a store is renamed to PATH.corrupt-<UTC time> with a warning and a fresh store starts at
+  // `path`. For reading, nothing on disk changes: a missing file reads as an empty store, and one
+  // whose contents cannot be used is reported with a warning and read as empty; every change
+  // throws. Throws PreferenceStoreError naming the path and the cause when the file's surroundings
+  // are at fault (permissions, the location, the side files SQLite keeps next to it).
+  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& path,
+                                                     StoreAccess access = StoreAccess::Write);
 
   std::optional<PrefValue> get(std::string_view key) const override;
   void set(std::string_view key, PrefValue value) override;
+  void setAll(const std::vector<std::pair<std::string, PrefValue>>& values) override;
   bool hasKey(std::string_view key) const override;
   void deleteKey(std::string_view key) override;
   void deleteAll() override;
@@ -38,22 +45,45 @@ class SqlitePreferenceStore final : public PreferenceStore {
   using Connection = std::unique_ptr<sqlite3, CloseConnection>;
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+  SqlitePreferenceStore(const std::filesystem::path& path, StoreAccess access);
+  // A store that reads nothing from disk and refuses every change.
   explicit SqlitePreferenceStore(const std::filesystem::path& path);
 
-  void configure();
+  // The preferences table: missing, written before checksums were kept, or with them.
+  enum class Layout { None, Unchecked, Checked };
+
+  // What open() does with a file whose contents cannot be used as they are: `intact` are the
+  // preferences that could still be read.
+  static std::unique_ptr<SqlitePreferenceStore> replace(const std::filesystem::path& path, StoreAccess access,
+                                                        const StoreContentError& problem,
+                                                        const std::vector<std::pair<std::string, PrefValue>>& intact);
+  static std::unique_ptr<SqlitePreferenceStore> create(const std::filesystem::path& path);
+
+  void configure(Layout layout);
   void requireIntact();
-  void requireUsableTable();
+  // A file without the preferences table must hold nothing else.
+  Layout tableLayout();
   void requireEmptySchema();
-  void loadCache();
+  // Reads every row, checking it against its checksum; returns the keys of rows without one. Throws
+  // DamagedRows after reading all when any row is damaged.
+  std::vector<std::string> loadCache(Layout layout);
+  void requireWritable() const;
   Statement prepare(const char* sql) const;
+  // Stores one value through the prepared upsert, without touching the cache.
+  void write(std::string_view key, const PrefValue& value);
+  // Runs SQL without parameters or rows.
+  void execute(const char* sql, const char* what);
   // Runs a bound statement that returns no rows, then resets it for reuse.
   void run(sqlite3_stmt* statement, const char* what);
   std::string lastError(int code) const;
   [[noreturn]] void fail(int code, const char* what) const;
-  // While opening, an error that blames the file's contents marks the file for moving aside.
+  // While opening, an error that blames the file's contents throws StoreContentError.
   [[noreturn]] void failOpening(int code, const char* what) const;
 
   std::filesystem::path path_;
+  bool readOnly_;
+  // Declared before the connection so that it is closed after it.
+  std::optional<StoreFile> file_;
   Connection db_;
   Statement upsert_;
   Statement erase_;

@@ -1,19 +1,31 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "support/Command.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace iw::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class CliTest : public ::testing::Test {
  protected:
@@ -70,6 +82,158 @@ TEST_F(CliTest, ExportImportAndReset) {
   EXPECT_EQ(profile({"get", "Other"}).exitCode, 1);  // nothing of a bad file is applied
 }
 
+TEST_F(CliTest, ValuesTheGameReadsAreCheckedAsTheyAreSetOrImported) {
+  struct Case {
+    std::vector<std::string> set;
+    const char* stored;  // the list line afterwards, or nullptr when refused
+    const char* why;     // what a refusal names besides the key
+  };
+  const Case cases[] = {
+      {{"Cash", "5000"}, "Cash int 5000", nullptr},
+      {{"Cash", "5000.0"}, nullptr, "32-bit integer"},
+      {{"Cash", "5000", "--type", "float"}, nullptr, "int"},
+      {{"Cash", "-1"}, nullptr, "0 to 2147483647"},
+      {{"SelectedEnvironment", "-1"}, nullptr, "0 to 3"},
+      {{"SelectedEnvironment", "4"}, nullptr, "0 to 3"},
+      {{"2SelectedLevel", "19"}, "2SelectedLevel int 19", nullptr},
+      {{"2SelectedLevel", "20"}, nullptr, "0 to 19"},
+      {{"touchsmooths", "1"}, "touchsmooths float 1", nullptr},
+      {{"touchsmooths", "7"}, nullptr, "0 to 3"},
+      {{"InfiniteMode", "5"}, "InfiniteMode string 5", nullptr},
+      {{"9SelectedLevel", "-4"}, "9SelectedLevel int -4", nullptr},  // no map 9: a key the game does not read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set[0] + " " + c.set[1]);
+    profile({"reset"});
+    std::vector<std::string> args{"set"};
+    args.insert(args.end(), c.set.begin(), c.set.end());
+    CommandResult set = profile(args);
+    EXPECT_EQ(set.exitCode, c.stored ? 0 : 1) << set.err;
+    EXPECT_EQ(profile({"list"}).out, c.stored ? std::string(c.stored) + "\n" : "");
+    if (c.why) {
+      EXPECT_THAT(set.err, HasSubstr("\"" + c.set[0] + "\""));
+      EXPECT_THAT(set.err, HasSubstr(c.why));
+    }
+  }
+  profile({"reset"});
+  std::ofstream(dir / "bad.json")
+      << R"({"Cash": {"type": "float", "value": 5000.0}, "SelectMode": {"type": "int", "value": 7},)"
+         R"( "Tutorial": {"type": "int", "value": 1}})";
+  CommandResult import = profile({"import", (dir / "bad.json").string()});
+  EXPECT_EQ(import.exitCode, 1);
+  EXPECT_THAT(import.err, HasSubstr("\"Cash\""));
+  EXPECT_THAT(import.err, HasSubstr("\"SelectMode\""));
+  EXPECT_EQ(profile({"list"}).out, "");
+}
+
+TEST_F(CliTest, AStoredValueTheGameCannotUseIsReadAsAbsentWithAWarning) {
+  profile({"set", "Cash", "1"});
+  // Written by another program, past the checks of `profile set`.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "UPDATE preferences SET key = 'SelectedEnvironment', value = -1", nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(other);
+  CommandResult result = runIronwake({"--profile", db.string(), "play", "--scene", "MainMenu", "--seconds", "3"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "[0.000] scene MainMenu (1)\n[2.017] scene Map1 (2)\n");
+  EXPECT_THAT(result.err, HasSubstr("\"SelectedEnvironment\""));
+}
+
+TEST_F(CliTest, AnyStoredBytesExportAsJsonAndImportBack) {
+  profile({"set", "caf\xe9", "\xff\xfe bytes"});  // Latin-1, not UTF-8
+  profile({"set", "caf\xe9\xe9", "1"});
+  profile({"set", "caf\\xe9", "a key that reads like the escape of another"});
+  profile({"set", "nan", "nan", "--type", "float"});
+  profile({"set", "-inf", "-inf", "--type", "float"});
+  profile({"set", "Tutorial", "1"});
+  const std::string listed = profile({"list"}).out;
+  CommandResult exported = profile({"export"});
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_FALSE(nlohmann::json::parse(exported.out, nullptr, false).is_discarded()) << exported.out;
+  std::ofstream(dir / "backup.json") << exported.out;
+  profile({"reset"});
+  CommandResult imported = profile({"import", (dir / "backup.json").string()});
+  EXPECT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_TRUE(profile({"list"}).out == listed);
+}
+
+TEST_F(CliTest, AnExportThatCannotBeWrittenFailsAndLeavesNoFile) {
+  profile({"set", "Big", std::string(64 * 1024, 'x')});
+  const std::filesystem::path target = dir / "backup.json";
+  CommandResult result;
+  {
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"export", target.string()});
+  }
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_THAT(result.err, HasSubstr(target.string()));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_THAT(entry.path().filename().string(), StartsWith("p.db"));
+  }
+  EXPECT_EQ(profile({"export", target.string()}).exitCode, 0);
+  EXPECT_TRUE(profile({"export"}).out == readText(target));
+}
+
+TEST_F(CliTest, AnImportIsAppliedWholeOrNotAtAll) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (int i = 0; i < 100; ++i)
+    doc["key " + std::to_string(i)] = {{"type", "string"}, {"value", std::string(1024, 'v')}};
+  std::ofstream(dir / "big.json") << doc.dump();
+  profile({"set", "Cash", "7"});
+  CommandResult result;
+  {
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"import", (dir / "big.json").string()});
+  }
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(profile({"list"}).out, "Cash int 7\n");
+}
+
+TEST_F(CliTest, AnImportFileThatIsNoProfileIsRefusedWithAMessage) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"too large",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << "{}";
+         std::filesystem::resize_file(file, 5 << 20);
+       },
+       "more than"},
+      {"a number out of double range",
+       [](const std::filesystem::path& file) { std::ofstream(file) << R"({"Cash": {"type": "int", "value": 1e400}})"; },
+       "expected a JSON object"},
+      {"a float out of float range",
+       [](const std::filesystem::path& file) { std::ofstream(file) << R"({"x": {"type": "float", "value": 1e39}})"; },
+       "\"x\""},
+      {"an unsigned number past the int range",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << R"({"x": {"type": "int", "value": 18446744073709551615}})";
+       },
+       "\"x\""},
+      {"bad hexadecimal",
+       [](const std::filesystem::path& file) {
+         std::ofstream(file) << R"({"x": {"type": "string", "valueHex": "abc"}})";
+       },
+       "\"x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path file = dir / "in.json";
+    c.make(file);
+    CommandResult result = profile({"import", file.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr(file.string()));
+    EXPECT_THAT(result.err, HasSubstr(c.named));
+    EXPECT_EQ(profile({"list"}).out, "");
+  }
+}
+
 TEST_F(CliTest, AGarbageProfileIsMovedAsideAndTheCommandStillWorks) {
   std::ofstream(db) << "this is not a database";
   CommandResult set = profile({"set", "Cash", "7"});
@@ -89,6 +253,80 @@ TEST_F(CliTest, AProfileThatCannotBeWrittenExitsWithTwo) {
   CommandResult result = runIronwake({"--profile", (dir / "file" / "p.db").string(), "profile", "list"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_THAT(result.err, HasSubstr((dir / "file" / "p.db").string()));
+}
+
+TEST_F(CliTest, ADirectoryWhereTheProfileKeepsItsLogEndsTheCommandAndKeepsTheProfile) {
+  profile({"set", "Cash", "5"});
+  const std::filesystem::path wal = dir / "p.db-wal";
+  std::filesystem::create_directory(wal);
+  for (std::vector<std::string> command : {std::vector<std::string>{"get", "Cash"}, {"set", "Cash", "6"}}) {
+    CommandResult result = profile(command);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr(wal.string()));
+    EXPECT_THAT(result.err, HasSubstr("directory"));
+    EXPECT_THAT(result.err, Not(HasSubstr(".corrupt-")));
+  }
+  std::filesystem::remove(wal);
+  EXPECT_EQ(profile({"get", "Cash"}).out, "5\n");
+}
+
+TEST_F(CliTest, ASessionHoldsItsProfileAndCommandsThatReadSeeItsWrites) {
+  RunningIronwake session({"--profile", db.string(), "play", "--realtime", "--seconds", "60"});
+  // The first launch's set-up is stored as the splash screen starts.
+  bool seen = false;
+  for (int i = 0; i < 100 && !seen; ++i) {
+    seen = profile({"get", "isPlayedFirstTimeKey"}).out == "1\n";
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(seen) << session.kill().err;
+  const std::vector<std::vector<std::string>> refused{
+      {"--profile", db.string(), "play", "--seconds", "1"},
+      {"--profile", db.string(), "profile", "set", "Cash", "5"},
+      {"--profile", db.string(), "profile", "reset"},
+  };
+  for (const std::vector<std::string>& args : refused) {
+    CommandResult result = runIronwake(args);
+    EXPECT_EQ(result.exitCode, 2) << args[2] << " " << args[3];
+    EXPECT_THAT(result.err, HasSubstr(db.string() + " is in use"));
+  }
+  EXPECT_EQ(profile({"get", "Cash"}).exitCode, 1);
+  session.kill();
+  EXPECT_EQ(profile({"set", "Cash", "5"}).exitCode, 0);
+  EXPECT_EQ(profile({"get", "isPlayedFirstTimeKey"}).out, "1\n");
+}
+
+TEST_F(CliTest, AFailedWriteEndsTheCommandWithTwoAndKeepsWhatWasWritten) {
+  profile({"set", "Cash", "7"});
+  CommandResult result;
+  {
+    // Room for the store and its side files, but not for a 64 KB value.
+    FileSizeLimit diskFull(40 * 1024);
+    result = profile({"set", "Big", std::string(64 * 1024, 'x')});
+  }
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.err, HasSubstr(db.string()));
+  EXPECT_THAT(result.err, HasSubstr("disk I/O error"));
+  EXPECT_EQ(profile({"list"}).out, "Cash int 7\n");
+}
+
+TEST_F(CliTest, AFailedWriteEndsTheSessionWithItsTranscriptAndKeepsWhatWasWritten) {
+  profile({"set", "Cash", "7"});
+  // Another program holds the write lock for longer than the store waits for it.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  CommandResult result = runIronwake({"--profile", db.string(), "play", "--seconds", "12"});
+  sqlite3_close(holder);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_THAT(result.out, StartsWith("[0.000] scene Splash (0)\n"));
+  EXPECT_THAT(result.err, HasSubstr(db.string()));
+  EXPECT_THAT(result.err, HasSubstr("database is locked"));
+  EXPECT_EQ(profile({"get", "Cash"}).out, "7\n");
+}
+
+TEST_F(CliTest, TheTranscriptIsWrittenLineByLine) {
+  RunningIronwake session({"--profile", ":memory:", "play", "--scene", "MainMenu", "--realtime", "--seconds", "30"});
+  EXPECT_TRUE(session.waitForOutput("[0.000] scene MainMenu (1)\n", 10));
 }
 
 TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {

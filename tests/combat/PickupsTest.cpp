@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "CombatScene.h"
 #include "combat/AmmoPickup.h"
 #include "combat/BulletsAllpickup.h"
@@ -199,6 +201,13 @@ TEST_F(PickupsTest, CoinsPayIntoCashOnceCountForTheWaveManagerAndAddUpForTheMatc
   registerMatch();
   EXPECT_EQ(PickupCoins::cashPaidThisMatch(), 0);
   EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0), 200);
+}
+
+TEST_F(PickupsTest, CashStopsAtTheLargestIntInsteadOfOverflowing) {
+  const int most = std::numeric_limits<std::int32_t>::max();
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, most - 10);
+  place<PickupCoins>("Coins").PickUpItem();
+  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0), most);
 }
 
 TEST_F(PickupsTest, ACoinDropTouchedByThePlayerGoesWithoutPaying) {

@@ -169,5 +169,18 @@ TEST_P(PreferenceStoreTest, NumbersRoundTripExactly) {
 INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest, ::testing::ValuesIn(kBackends),
                          [](const ::testing::TestParamInfo<Backend>& param) { return std::string(param.param.name); });
 
+TEST_P(PreferenceStoreTest, AddedIntsStopAtTheEndsOfTheRange) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  store().setInt("high", Limits::max() - 10);
+  store().setInt("low", Limits::min() + 10);
+  store().addInt("high", 50);
+  store().addInt("low", -50);
+  store().addInt("absent", 3);
+  PreferenceStore& s = reopened();
+  EXPECT_EQ(s.getInt("high"), Limits::max());
+  EXPECT_EQ(s.getInt("low"), Limits::min());
+  EXPECT_EQ(s.getInt("absent"), 3);
+}
+
 }  // namespace
 }  // namespace iw

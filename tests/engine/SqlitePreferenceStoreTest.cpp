@@ -1,5 +1,6 @@
 // The SQLite store on real files: what reaches the disk, what survives a killed process, and what
 // happens to files and locations it cannot use.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,11 +11,11 @@
 #include <regex>
 #include <thread>
 
+#include "engine/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"
-#include "engine/Log.h"
 #include "support/TempDir.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace iw {
 namespace {
@@ -42,6 +43,14 @@ std::vector<fs::path> movedAside(const fs::path& dir) {
     }
   }
   return moved;
+}
+
+// A sound store file with `bytes` written over its header at `offset`.
+void rewriteHeader(const fs::path& file, std::size_t offset, std::string_view bytes) {
+  SqlitePreferenceStore::open(file)->setInt("Cash", 5);
+  std::string content = readFile(file);
+  content.replace(offset, bytes.size(), bytes);
+  writeFile(file, content);
 }
 
 // A plain connection, to build files the store did not write and to hold locks against it.
@@ -181,6 +190,9 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
        [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE preferences (name, setting)"); }},
       {"another program's database",
        [](const fs::path& file) { runSql(connect(file).get(), "CREATE TABLE scores (player TEXT, points INTEGER)"); }},
+      {"a schema format this SQLite cannot read",
+       [](const fs::path& file) { rewriteHeader(file, 44, std::string_view("\0\0\0\x05", 4)); }},
+      {"a file format only a newer SQLite may write", [](const fs::path& file) { rewriteHeader(file, 18, "\x03"); }},
       {"damaged pages",
        [](const fs::path& file) {
          {
@@ -205,6 +217,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     auto store = SqlitePreferenceStore::open(file);
     EXPECT_TRUE(store->entries().empty());
     store->setInt("fresh", 1);
+    store.reset();
     store = SqlitePreferenceStore::open(file);
     EXPECT_EQ(store->getInt("fresh"), 1);
 
@@ -218,6 +231,216 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
     EXPECT_NE(warnings()[0].find(file.string() + " "), std::string::npos) << warnings()[0];
     EXPECT_NE(warnings()[0].find(moved[0].string()), std::string::npos) << warnings()[0];
   }
+}
+
+// Each case breaks a sound profile's surroundings, not its contents, and mends them again.
+struct SurroundingFault {
+  const char* what;
+  const char* cause;  // what the error must name besides the path
+  std::function<void(const fs::path&)> make;
+  std::function<void(const fs::path&)> mend;
+};
+
+TEST_F(SqlitePreferenceStoreTest, ASurroundingFaultKeepsTheProfile) {
+  const auto removeSide = [](const char* suffix) {
+    return [suffix](const fs::path& file) { fs::remove(withSuffix(file, suffix)); };
+  };
+  const SurroundingFault faults[] = {
+      {"PATH-wal is a directory", "directory",
+       [](const fs::path& file) { fs::create_directory(withSuffix(file, "-wal")); }, removeSide("-wal")},
+      {"PATH-wal links to /dev/null", "/dev/null",
+       [](const fs::path& file) { fs::create_symlink("/dev/null", withSuffix(file, "-wal")); }, removeSide("-wal")},
+      {"PATH-shm links to /dev/null", "/dev/null",
+       [](const fs::path& file) { fs::create_symlink("/dev/null", withSuffix(file, "-shm")); }, removeSide("-shm")},
+  };
+  for (const SurroundingFault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    SqlitePreferenceStore::open(file)->setInt("Cash", 5);
+    const std::string bytes = readFile(file);
+    fault.make(file);
+    for (StoreAccess access : {StoreAccess::Read, StoreAccess::Write}) {
+      try {
+        SqlitePreferenceStore::open(file, access);
+        ADD_FAILURE() << "open succeeded";
+      } catch (const PreferenceStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(fault.cause), std::string::npos) << error.what();
+      }
+    }
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    EXPECT_TRUE(readFile(file) == bytes);
+    fault.mend(file);
+    EXPECT_EQ(SqlitePreferenceStore::open(file)->getInt("Cash"), 5);
+  }
+  EXPECT_TRUE(warnings().empty());
+}
+
+// Permissions bind ordinary users only, so a child running as root becomes one first. A failed
+// check ends the child with exit code 1 after saying why on standard error.
+void requireInChild(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "child: %s\n", what.c_str());
+  throw std::runtime_error(what);
+}
+
+void becomeOrdinaryUser() {
+  constexpr uid_t kNobody = 65534;
+  if (::geteuid() != 0) return;
+  requireInChild(::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0, "cannot drop root");
+}
+
+TEST_F(SqlitePreferenceStoreTest, APermissionFaultKeepsTheProfile) {
+  struct Case {
+    const char* what;
+    fs::perms perms;
+    bool readable;
+  };
+  const Case cases[] = {{"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+                        {"unreadable", fs::perms::none, false}};
+  SqlitePreferenceStore::open(file_)->setInt("Cash", 5);
+  const std::string bytes = readFile(file_);
+  fs::permissions(dir_.path(), fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(file_, c.perms);
+    test::ChildProcess child([&] {
+      becomeOrdinaryUser();
+      for (StoreAccess access : {StoreAccess::Read, StoreAccess::Write}) {
+        try {
+          const auto store = SqlitePreferenceStore::open(file_, access);
+          requireInChild(access == StoreAccess::Read && c.readable, "open succeeded");
+          requireInChild(store->getInt("Cash") == 5, "the profile reads differently");
+        } catch (const PreferenceStoreError& error) {
+          const std::string message = error.what();
+          requireInChild(message.find(file_.string()) != std::string::npos &&
+                             message.find("Permission denied") != std::string::npos,
+                         message);
+        }
+      }
+    });
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_TRUE(movedAside(dir_.path()).empty());
+    EXPECT_TRUE(readFile(file_) == bytes);
+  }
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReaderChangesNothingOnDisk) {
+  const auto missing = SqlitePreferenceStore::open(file_, StoreAccess::Read);
+  EXPECT_TRUE(missing->entries().empty());
+  EXPECT_FALSE(fs::exists(file_));
+
+  writeFile(file_, "no database here");
+  const auto garbage = SqlitePreferenceStore::open(file_, StoreAccess::Read);
+  EXPECT_TRUE(garbage->entries().empty());
+  EXPECT_THROW(garbage->setInt("Cash", 1), PreferenceStoreError);
+  EXPECT_EQ(readFile(file_), "no database here");
+  EXPECT_TRUE(movedAside(dir_.path()).empty());
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find(file_.string()), std::string::npos) << warnings()[0];
+}
+
+TEST_F(SqlitePreferenceStoreTest, OneWriterAtATimeWhileReadersSeeItsWrites) {
+  auto writer = SqlitePreferenceStore::open(file_);
+  writer->setInt("Cash", 5);
+  const auto openInChild = [&](StoreAccess access) {
+    test::ChildProcess child([&] {
+      try {
+        const auto store = SqlitePreferenceStore::open(file_, access);
+        requireInChild(store->getInt("Cash") == 5, "the writer's value is not seen");
+        requireInChild(access == StoreAccess::Read, "a second writer was let in");
+      } catch (const PreferenceStoreError& error) {
+        const std::string message = error.what();
+        requireInChild(access == StoreAccess::Write && message.find(file_.string()) != std::string::npos &&
+                           message.find("in use") != std::string::npos,
+                       message);
+      }
+    });
+    return child.wait();
+  };
+  EXPECT_EQ(openInChild(StoreAccess::Read), 0);
+  EXPECT_EQ(openInChild(StoreAccess::Write), 0);
+  EXPECT_THROW(SqlitePreferenceStore::open(file_), PreferenceStoreError);
+  writer.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Cash"), 5);
+  EXPECT_TRUE(warnings().empty());
+}
+
+// `file` with one bit of the first `text` in it flipped.
+void flipBit(const fs::path& file, std::string_view text, std::size_t at, char bit) {
+  std::string bytes = readFile(file);
+  const std::size_t found = bytes.find(text);
+  ASSERT_NE(found, std::string::npos) << text;
+  ASSERT_EQ(bytes.find(text, found + 1), std::string::npos) << text;
+  bytes[found + at] ^= bit;
+  writeFile(file, bytes);
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADamagedRowIsReportedAndTheFileKeptAsideWithTheRestCarriedOver) {
+  struct Case {
+    const char* what;
+    const char* text;  // where the bit flips
+    std::size_t at;
+    const char* shown;  // the damaged key as the warning shows it
+    std::vector<std::pair<std::string, PrefValue>> intact;
+  };
+  const Case cases[] = {
+      {"a key", "Tutorial", 6, "Tutoriql", {{"Cash", 1000}, {"name", std::string("Ada Lovelace")}}},
+      {"a value", "Lovelace", 0, "name", {{"Cash", 1000}, {"Tutorial", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const test::TempDir dir;
+    const fs::path file = dir / "profile.db";
+    log_.clear();
+    {
+      const auto store = SqlitePreferenceStore::open(file);
+      store->setInt("Cash", 1000);
+      store->setInt("Tutorial", 1);
+      store->setString("name", "Ada Lovelace");
+    }
+    flipBit(file, c.text, c.at, 0x10);
+    const std::string damaged = readFile(file);
+
+    const auto reader = SqlitePreferenceStore::open(file, StoreAccess::Read);
+    EXPECT_EQ(reader->entries(), c.intact);
+    EXPECT_TRUE(readFile(file) == damaged);
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+
+    const auto store = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(store->entries(), c.intact);
+    const std::vector<fs::path> moved = movedAside(dir.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(readFile(moved[0]) == damaged);
+    ASSERT_EQ(warnings().size(), 2u);
+    for (const std::string& warning : warnings()) {
+      EXPECT_NE(warning.find(std::string("\"") + c.shown + "\""), std::string::npos) << warning;
+    }
+    EXPECT_NE(warnings()[1].find(moved[0].string()), std::string::npos) << warnings()[1];
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, AProfileWrittenWithoutChecksumsIsReadAndGetsThem) {
+  {
+    const Connection old = connect(file_);
+    runSql(old.get(),
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL,"
+           " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID;"
+           "INSERT INTO preferences VALUES ('Cash', 'int', 1000), ('Tutorial', 'int', 1)");
+  }
+  const std::string before = readFile(file_);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, StoreAccess::Read)->getInt("Cash"), 1000);
+  EXPECT_TRUE(readFile(file_) == before);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Tutorial"), 1);
+  EXPECT_TRUE(warnings().empty());
+  // From now on the rows are checked.
+  flipBit(file_, "Tutorial", 6, 0x10);
+  const auto store = SqlitePreferenceStore::open(file_);
+  const std::vector<std::pair<std::string, PrefValue>> intact{{"Cash", 1000}};
+  EXPECT_EQ(store->entries(), intact);
+  EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST_F(SqlitePreferenceStoreTest, RepeatedFailuresKeepEveryMovedCopy) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "match/MatchFixture.h"
 #include "match/OnObjectives.h"
 
@@ -193,6 +195,19 @@ TEST_F(BattleOutcomeTest, LeavingBeforeTheBonusIsShownStillPaysItOnce) {
   EXPECT_EQ(cash() - before, 2000 + 300);
   run(11.0);
   EXPECT_EQ(cash() - before, 2000 + 300);
+}
+
+TEST_F(BattleOutcomeTest, ThePayoutAndItsBonusStopAtTheLargestCash) {
+  GameConfiguration::SetIntegerKeyValue("ItemUnlocked_1", 1);
+  GameConfiguration::SetIntegerKeyValue("ItemUnlocked_1_LvlNumber_", 1);
+  const int most = std::numeric_limits<std::int32_t>::max();
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, most - 1000);
+  startMatch(0);
+  counter->RemainingEnemies = 2;  // 2000
+  stat->CompleteFun();
+  EXPECT_EQ(cash(), most);
+  stat->Restart();  // and the bonus
+  EXPECT_EQ(cash(), most);
 }
 
 TEST_F(BattleOutcomeTest, NoPayoutNoBonus) {
