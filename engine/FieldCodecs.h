@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/FieldContext.h"
@@ -19,6 +20,11 @@ namespace iw {
 namespace detail {
 const char* jsonKind(const nlohmann::json& value);
 bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount);
+// Whether `value` lies within the finite range of V.
+template <class V>
+bool fits(double value) {
+  return std::abs(value) <= static_cast<double>(std::numeric_limits<V>::max());
+}
 }  // namespace detail
 
 // Values copied as they are.
@@ -52,20 +58,30 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
       c.error(fmt::format("expected a whole number, got {}", detail::jsonKind(j)));
       return;
     }
-    auto wide = j.get<std::int64_t>();
-    if (wide < static_cast<std::int64_t>(std::numeric_limits<V>::min()) ||
-        wide > static_cast<std::int64_t>(std::numeric_limits<V>::max())) {
-      c.error(fmt::format("{} is out of range", wide));
+    bool fits =
+        j.is_number_unsigned() ? std::in_range<V>(j.get<std::uint64_t>()) : std::in_range<V>(j.get<std::int64_t>());
+    if (!fits) {
+      c.error(fmt::format("{} is out of range", j.dump()));
       return;
     }
-    v = static_cast<V>(wide);
+    v = j.get<V>();
   }
   static nlohmann::json dump(const V& v, DumpContext&) { return v; }
 };
 
+// Numbers past the field's range are refused rather than read as infinity.
 template <class V>
-struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : ScalarCodec<V> {
-  static void load(const nlohmann::json& j, V& v, LoadContext& c) { ScalarCodec<V>::read(j, v, c, j.is_number(), "a number"); }
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> : PlainCodec<V> {
+  static void load(const nlohmann::json& j, V& v, LoadContext& c) {
+    if (!j.is_number()) {
+      c.error(fmt::format("expected a number, got {}", detail::jsonKind(j)));
+    } else if (!detail::fits<V>(j.get<double>())) {
+      c.error(fmt::format("{} is out of range", j.dump()));
+    } else {
+      v = static_cast<V>(j.get<double>());
+    }
+  }
+  static nlohmann::json dump(const V& v, DumpContext&) { return v; }
 };
 
 template <class V>

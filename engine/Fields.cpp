@@ -22,8 +22,8 @@ const char* jsonKind(const nlohmann::json& value) {
 bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount) {
   if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) return false;
-    out[i] = value[i].get<float>();
+    if (!value[i].is_number() || !fits<float>(value[i].get<double>())) return false;
+    out[i] = static_cast<float>(value[i].get<double>());
   }
   return true;
 }
@@ -75,14 +75,20 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
     context.error(fmt::format("expected an object of fields, got {}", detail::jsonKind(values)));
     return;
   }
-  for (const auto& [key, value] : values.items()) {
+  for (const auto& item : values.items()) {
+    const std::string& key = item.key();
     auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
     LoadContext::FieldScope scope(context, key);
     if (field == fields.end()) {
       context.error("unknown field");
       continue;
     }
-    field->load(owner, value, context);
+    // A value the codec did not expect must not end the load: it is one more problem of the file.
+    try {
+      field->load(owner, item.value(), context);
+    } catch (const nlohmann::json::exception& error) {
+      context.error(error.what());
+    }
   }
   for (const FieldInfo& field : fields) {
     if (!(field.flags & kFieldRequired)) continue;

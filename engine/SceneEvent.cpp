@@ -36,10 +36,13 @@ bool readArgument(const nlohmann::json& j, ArgumentKind kind, CallArgument& out,
       out = v;
       return true;
     }
-    case ArgumentKind::Float:
+    case ArgumentKind::Float: {
+      float v = 0.0f;
       if (!j.is_number()) return false;
-      out = j.get<float>();
+      FieldCodec<float>::load(j, v, c);
+      out = v;
       return true;
+    }
     case ArgumentKind::Bool:
       if (!j.is_boolean()) return false;
       out = j.get<bool>();
