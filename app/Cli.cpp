@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/analytics/AnalyticsOutbox.h"
 #include "engine/prefs/ProfilePath.h"
 
 namespace iw::app {
@@ -90,8 +91,10 @@ int runCli(int argc, char** argv) {
     if (level != LogLevel::Info) std::cerr << logLevelName(level) << ": " << line << '\n';
   });
   std::unique_ptr<PreferenceStore> store;
+  std::filesystem::path profilePath;
   try {
-    store = openPreferenceStore(resolveProfilePath(profileFlag));
+    profilePath = resolveProfilePath(profileFlag);
+    store = openPreferenceStore(profilePath);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
     return 2;
@@ -101,6 +104,7 @@ int runCli(int argc, char** argv) {
   if (*play) {
     playOptions.seed = seed ? *seed : std::random_device{}();
     playOptions.openLinks = openLinks;
+    playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
     return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
   }
   if (*get) return profileGet(*store, key, std::cout, std::cerr);

@@ -70,6 +70,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   config.prefs = std::move(prefs);
   config.seed = options.seed;
   config.settings = std::move(settings);
+  config.analyticsOutbox = options.analyticsOutbox;
   Engine engine(std::move(config));
   engine.application().setLinkOpening(options.openLinks);
 

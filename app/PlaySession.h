@@ -3,6 +3,7 @@
 // a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)"), one per link the
 // game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal.
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ struct PlayOptions {
   bool openLinks = false;             // hand opened links to the system's opener as well
   std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
   BotOptions bot;                     // the matches the player bot plays from the main menu
+  std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
 };
 
 struct TranscriptOptions {

@@ -50,6 +50,7 @@ struct EngineConfig {
   std::uint64_t seed = 0;
   const ComponentRegistry* registry = nullptr;  // the process-wide registry when null
   Settings settings;                            // every key at its default unless loaded
+  std::filesystem::path analyticsOutbox;        // undelivered analytics events wait here; none when empty
 };
 
 struct SceneInfo {
