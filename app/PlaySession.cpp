@@ -9,6 +9,7 @@
 
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataCheck.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
@@ -86,6 +87,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+    checkDataFiles(engine.dataDir(), engine.buildList());
     int index = 0;
     const std::string* name = options.scene ? &*options.scene : nullptr;
     if (name && std::from_chars(name->data(), name->data() + name->size(), index).ptr == name->data() + name->size()) {
