@@ -27,8 +27,9 @@ nlohmann::json dumpObject(const GameObject& object, const ComponentRegistry& reg
   out["scale"] = FieldCodec<Vector3>::dump(t.localScale, context);
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.components()) {
-    nlohmann::json entry{{"type", component->className()}};
-    if (const ComponentType* type = registry.byType(std::type_index(typeid(*component)))) {
+    const Component& dumped = *component;
+    nlohmann::json entry{{"type", dumped.className()}};
+    if (const ComponentType* type = registry.byType(std::type_index(typeid(dumped)))) {
       entry["type"] = type->name;
       entry["fields"] = dumpFields(*type->fields, type->fieldOwner(component.get()), context);
     }

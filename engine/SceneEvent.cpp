@@ -79,7 +79,8 @@ void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventK
   if (!object) return;
   const ComponentRegistry& registry = c.engine().registry();
   for (const auto& component : object->components()) {
-    const ComponentType* type = registry.byType(std::type_index(typeid(*component)));
+    const Component& candidate = *component;
+    const ComponentType* type = registry.byType(std::type_index(typeid(candidate)));
     if (!type || (!typeName.empty() && type->name != typeName)) continue;
     if (const MethodInfo* method = type->method(methodName)) {
       call.target = Handle<Component>(component.get());
