@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/JsonText.h"
+
 namespace iw {
 
 namespace detail {
@@ -87,7 +89,7 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
     try {
       field->load(owner, item.value(), context);
     } catch (const nlohmann::json::exception& error) {
-      context.error(error.what());
+      context.error(jsonErrorText(error));
     }
   }
   for (const FieldInfo& field : fields) {

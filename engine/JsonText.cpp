@@ -59,13 +59,12 @@ class DocumentBuilder {
     if (error.id == 406) {
       problem_ = fmt::format("the number {} is out of range", token);
     } else {
-      // The library's text, without its "[json.exception...] parse error at line L, column C: ".
-      std::string_view text = error.what();
-      if (std::size_t end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
+      // The library's text, without its "parse error at line L, column C: ": the message says where.
+      std::string text = jsonErrorText(error);
       if (text.starts_with("parse error")) {
-        if (std::size_t colon = text.find(": "); colon != std::string_view::npos) text.remove_prefix(colon + 2);
+        if (std::size_t colon = text.find(": "); colon != std::string::npos) text.erase(0, colon + 2);
       }
-      problem_ = std::string(text);
+      problem_ = std::move(text);
     }
     return false;
   }
@@ -167,6 +166,14 @@ json parseJsonText(std::string_view text, std::string_view source) {
   auto [line, column] = lineAndColumn(text, position);
   throw JsonTextError(
       fmt::format("{}: not valid JSON at line {}, column {}{}: {}", source, line, column, field, problem));
+}
+
+std::string jsonErrorText(const nlohmann::json::exception& error) {
+  std::string_view text = error.what();
+  if (text.starts_with("[json.exception.")) {
+    if (std::size_t end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
+  }
+  return std::string(text);
 }
 
 json readJsonFile(const std::filesystem::path& file) {

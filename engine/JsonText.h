@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace iw {
@@ -25,5 +26,8 @@ nlohmann::json parseJsonText(std::string_view text, std::string_view source);
 
 // Reads `file` and parses it; a file that cannot be read is a JsonTextError too.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
+
+// The JSON library's message without its "[json.exception.<kind>.<id>] " tag.
+std::string jsonErrorText(const nlohmann::json::exception& error);
 
 }  // namespace iw

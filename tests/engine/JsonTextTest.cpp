@@ -15,6 +15,21 @@
 #include "engine/audio/AudioDevice.h"
 
 namespace iw::test {
+// A value whose codec reads its JSON without looking first, as a careless codec of a game type might.
+struct Careless {
+  std::string text;
+};
+}  // namespace iw::test
+
+template <>
+struct iw::FieldCodec<iw::test::Careless> : iw::PlainCodec<iw::test::Careless> {
+  static void load(const nlohmann::json& j, iw::test::Careless& v, LoadContext&) {
+    v.text = j.at("text").get<std::string>();
+  }
+  static nlohmann::json dump(const iw::test::Careless& v, DumpContext&) { return {{"text", v.text}}; }
+};
+
+namespace iw::test {
 namespace {
 
 using ::testing::AllOf;
@@ -23,7 +38,8 @@ using ::testing::HasSubstr;
 // A data asset's record.
 struct Prices {
   std::vector<int> list;
-  static void reflect(FieldList<Prices>& f) { f.field("list", &Prices::list); }
+  Careless note;
+  static void reflect(FieldList<Prices>& f) { f.field("list", &Prices::list).field("note", &Prices::note); }
 };
 
 // The message of what `read` throws, or a note that it threw nothing.
@@ -121,6 +137,17 @@ TEST(JsonText, NumbersPastAFieldsRangeAreProblemsOfTheField) {
         std::string(R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": )") + c.fields + "}]}]}");
     EXPECT_THAT(errorOf([&] { engine.loadSceneFile(file, {0, "A"}); }), HasSubstr(c.expected));
   }
+}
+
+TEST(JsonText, ALibraryExceptionInAFieldIsAProblemOfThatField) {
+  TempDir dir;
+  writeFile(dir, "Prices.json", R"({"note": {"text": 5}, "list": [1, "x"]})");
+  EngineConfig config;
+  config.dataDir = dir.path();
+  Engine engine(std::move(config));
+  std::string error = errorOf([&] { engine.dataAssets().get<Prices>("Prices"); });
+  EXPECT_THAT(error, HasSubstr("Prices.json: note: type must be string, but is number"));
+  EXPECT_THAT(error, HasSubstr("Prices.json: list[1]: expected a whole number"));  // the load went on
 }
 
 }  // namespace
