@@ -12,6 +12,7 @@
 #include "app/ProfileCommands.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/analytics/AnalyticsOutbox.h"
 #include "engine/prefs/ProfilePath.h"
 
 namespace iw::app {
@@ -109,10 +110,12 @@ int runCli(int argc, char** argv) {
     if (level != LogLevel::Info) std::cerr << logLevelName(level) << ": " << line << '\n';
   });
   std::unique_ptr<PreferenceStore> store;
+  std::filesystem::path profilePath;
   try {
     // Commands that only read open the profile for reading: they change nothing on disk.
     const bool reads = *get || *list || *exportCommand;
-    store = openPreferenceStore(resolveProfilePath(profileFlag), reads ? StoreAccess::Read : StoreAccess::Write);
+    profilePath = resolveProfilePath(profileFlag);
+    store = openPreferenceStore(profilePath, reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
     return 2;
@@ -124,6 +127,7 @@ int runCli(int argc, char** argv) {
       playOptions.seed = seed ? *seed : std::random_device{}();
       playOptions.openLinks = openLinks;
       playOptions.dataDir = dataDir;
+      playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
       return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);

@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataCheck.h"
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
 #include "engine/Log.h"
@@ -78,6 +79,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   config.seed = options.seed;
   config.dataDir = options.dataDir;
   config.settings = std::move(settings);
+  config.analyticsOutbox = options.analyticsOutbox;
   Engine engine(std::move(config));
   engine.application().setLinkOpening(options.openLinks);
 
@@ -93,6 +95,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+    checkDataFiles(engine.dataDir(), engine.buildList());
     int index = 0;
     const std::string* name = options.scene ? &*options.scene : nullptr;
     if (name && std::from_chars(name->data(), name->data() + name->size(), index).ptr == name->data() + name->size()) {

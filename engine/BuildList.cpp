@@ -2,18 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonText.h"
 #include "engine/SceneError.h"
 
 namespace iw {
 
 BuildList BuildList::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw SceneError(fmt::format("{}: cannot be read", file.string()));
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) throw SceneError(fmt::format("{}: not valid JSON", file.string()));
+  nlohmann::json doc;
+  try {
+    doc = readJsonFile(file);
+  } catch (const JsonTextError& error) {
+    throw SceneError(error.what());
+  }
   if (!doc.is_array()) throw SceneError(fmt::format("{}: expected an array of {{index, name, file}}", file.string()));
 
   std::vector<std::string> problems;

@@ -34,8 +34,9 @@ Engine* g_current = nullptr;
 
 // The configured analytics backend. A destination that cannot be used is reported and events are
 // dropped, rather than keeping the game from starting.
-std::unique_ptr<AnalyticsBackend> makeAnalytics(const Settings& settings) {
+std::unique_ptr<AnalyticsBackend> makeAnalytics(const Settings& settings, const std::filesystem::path& outbox) {
   AnalyticsConfig config;
+  config.http.outbox = outbox;
   config.collectorUrl = settings.getString("analytics.collector");
   config.file = settings.getString("analytics.file");
   config.clientId = fmt::format("{}-{:08x}", settings.getString("app.identifier"), std::random_device{}());
@@ -76,7 +77,7 @@ Engine::Engine(EngineConfig config)
   inputSamplers_.push_back([this] { webRequests_->poll(); });
   resetAllClassState();
   loader_ = std::make_unique<SceneLoader>(*this, *registry_);
-  analytics_ = makeAnalytics(*settings_);
+  analytics_ = makeAnalytics(*settings_, config.analyticsOutbox);
 }
 
 Engine::~Engine() {

@@ -1,6 +1,6 @@
 #pragma once
 // How an engine starts: its preference store, data folder, random seed, component registry and
-// settings. Every part may be left out.
+// settings, and where undelivered analytics events wait. Every part may be left out.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +18,7 @@ struct EngineConfig {
   std::uint64_t seed = 0;
   const ComponentRegistry* registry = nullptr;  // the process-wide registry when null
   Settings settings;                            // every key at its default unless loaded
+  std::filesystem::path analyticsOutbox;        // undelivered analytics events wait here; none when empty
 };
 
 }  // namespace iw

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/FieldContext.h"
@@ -102,11 +103,8 @@ struct FieldCodec<double> : PlainCodec<double> {
 
 template <>
 struct FieldCodec<float> : PlainCodec<float> {
-  static void load(const nlohmann::json& j, float& v, LoadContext& c) {
-    double wide = v;
-    FieldCodec<double>::load(j, wide, c);
-    v = static_cast<float>(wide);
-  }
+  // Numbers past a float's range are refused rather than read as infinity.
+  static void load(const nlohmann::json& j, float& v, LoadContext& c);
   static void dump(const float& v, nlohmann::json& out, DumpContext&) { detail::writeNumber(out, v); }
 };
 

@@ -1,13 +1,22 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodecs.h"
+#include "engine/JsonText.h"
 
 namespace iw {
 
 namespace detail {
+// Whether `value` lies within the finite range of V.
+template <class V>
+bool fits(double value) {
+  return std::abs(value) <= static_cast<double>(std::numeric_limits<V>::max());
+}
+
 const char* jsonKind(const nlohmann::json& value) {
   switch (value.type()) {
     case nlohmann::json::value_t::null: return "null";
@@ -29,8 +38,8 @@ void expected(LoadContext& c, std::string_view what, const nlohmann::json& got) 
 bool readNumbers(const nlohmann::json& value, float* out, std::size_t minCount, std::size_t maxCount) {
   if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) return false;
-    out[i] = value[i].get<float>();
+    if (!value[i].is_number() || !fits<float>(value[i].get<double>())) return false;
+    out[i] = static_cast<float>(value[i].get<double>());
   }
   return true;
 }
@@ -119,6 +128,18 @@ void FieldCodec<double>::load(const nlohmann::json& j, double& v, LoadContext& c
   }
 }
 
+void FieldCodec<float>::load(const nlohmann::json& j, float& v, LoadContext& c) {
+  double wide = v;
+  std::size_t problemsBefore = c.problemCount();
+  FieldCodec<double>::load(j, wide, c);
+  if (c.problemCount() != problemsBefore) return;
+  if (!detail::fits<float>(wide)) {
+    c.error(fmt::format("{} is out of range", j.dump()));
+    return;
+  }
+  v = static_cast<float>(wide);
+}
+
 void FieldCodec<std::string>::load(const nlohmann::json& j, std::string& v, LoadContext& c) {
   if (j.is_string()) {
     v = j.get<std::string>();
@@ -174,7 +195,8 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
     context.error(fmt::format("expected an object of fields, got {}", detail::jsonKind(values)));
     return;
   }
-  for (const auto& [key, value] : values.items()) {
+  for (const auto& item : values.items()) {
+    const std::string& key = item.key();
     auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
     LoadContext::FieldScope scope(context, key);
     if (field == fields.end()) {
@@ -182,7 +204,12 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
       continue;
     }
     std::size_t problemsBefore = context.problemCount();
-    field->load(owner, value, context);
+    // A value the codec did not expect must not end the load: it is one more problem of the file.
+    try {
+      field->load(owner, item.value(), context);
+    } catch (const nlohmann::json::exception& error) {
+      context.error(jsonErrorText(error));
+    }
     // A value that did not load (a dangling reference, say) is reported once, not as empty too.
     if ((field->flags & kFieldRequired) && field->requireSet && context.problemCount() == problemsBefore) {
       field->requireSet(owner, context);

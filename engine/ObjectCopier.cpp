@@ -31,7 +31,8 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
     if (parent) t.setParent(parent, false);
     context.add(&from, &to);
     for (const auto& component : from.components()) {
-      const ComponentType* type = registry_.byType(std::type_index(typeid(*component)));
+      const Component& source = *component;
+      const ComponentType* type = registry_.byType(std::type_index(typeid(source)));
       if (!type) throw std::logic_error("cannot copy a component of unregistered type " + component->className());
       Component& made = to.addComponent(*type);
       context.add(component.get(), &made);

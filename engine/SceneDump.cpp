@@ -27,8 +27,9 @@ nlohmann::json dumpObject(const GameObject& object, const ComponentRegistry& reg
   FieldCodec<Vector3>::dump(t.localScale, out["scale"], context);
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.components()) {
-    nlohmann::json entry{{"type", component->className()}};
-    if (const ComponentType* type = registry.byType(std::type_index(typeid(*component)))) {
+    const Component& dumped = *component;
+    nlohmann::json entry{{"type", dumped.className()}};
+    if (const ComponentType* type = registry.byType(std::type_index(typeid(dumped)))) {
       entry["type"] = type->name;
       dumpFields(*type->fields, type->fieldOwner(component.get()), entry["fields"], context);
     }

@@ -45,10 +45,13 @@ bool readArgument(const nlohmann::json& j, ArgumentKind kind, CallArgument& out,
       out = v;
       return true;
     }
-    case ArgumentKind::Float:
+    case ArgumentKind::Float: {
+      float v = 0.0f;
       if (!j.is_number()) return false;
-      out = j.get<float>();
+      FieldCodec<float>::load(j, v, c);
+      out = v;
       return true;
+    }
     case ArgumentKind::Bool:
       if (!j.is_boolean()) return false;
       out = j.get<bool>();
@@ -85,7 +88,8 @@ void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventK
   if (!object) return;
   const ComponentRegistry& registry = c.engine().registry();
   for (const auto& component : object->components()) {
-    const ComponentType* type = registry.byType(std::type_index(typeid(*component)));
+    const Component& candidate = *component;
+    const ComponentType* type = registry.byType(std::type_index(typeid(candidate)));
     if (!type || (!typeName.empty() && type->name != typeName)) continue;
     if (const MethodInfo* method = type->method(methodName)) {
       call.target = Handle<Component>(component.get());

@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/FieldCodecs.h"
+#include "engine/JsonText.h"
 #include "engine/SceneError.h"
 #include "engine/SceneTreeAccess.h"
 
@@ -235,15 +234,11 @@ class FileLoad final : public ReferenceResolver {
 
 std::vector<GameObject*> SceneLoader::load(const std::filesystem::path& file) {
   std::string name = file.string();
-  std::ifstream in(file);
-  if (!in) throw SceneError(fmt::format("{}: cannot be read", name));
-  std::stringstream text;
-  text << in.rdbuf();
   json doc;
   try {
-    doc = json::parse(text.str());
-  } catch (const json::parse_error& error) {
-    throw SceneError(fmt::format("{}: not valid JSON: {}", name, error.what()));
+    doc = readJsonFile(file);
+  } catch (const JsonTextError& error) {
+    throw SceneError(error.what());
   }
   FileLoad load(engine_, registry_, name);
   std::string canonical = std::filesystem::weakly_canonical(file).string();

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "engine/JsonText.h"
 
 namespace iw {
 namespace {
@@ -132,15 +132,11 @@ SettingValue& Settings::slot(std::string_view key, std::string_view source) {
 }
 
 void Settings::readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError(fmt::format("{}: cannot be read", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    throw SettingsError(fmt::format("{}: not valid JSON: {}", file.string(), error.what()));
+    doc = readJsonFile(file);
+  } catch (const JsonTextError& error) {
+    throw SettingsError(error.what());
   }
   if (!doc.is_object()) throw SettingsError(fmt::format("{}: the settings must be one JSON object", file.string()));
   for (const auto& [key, json] : doc.items()) {

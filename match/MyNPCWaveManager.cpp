@@ -386,9 +386,10 @@ void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
 }
 
 iw::Routine MyNPCWaveManager::Check_Enemies_Count_After_Interval() {
-  co_await iw::seconds(wfs_Enemies_Count_Check);
-  Check_If_All_Enemies_Dead();
-  startRoutine(Check_Enemies_Count_After_Interval());
+  while (true) {
+    co_await iw::seconds(wfs_Enemies_Count_Check);
+    Check_If_All_Enemies_Dead();
+  }
 }
 
 iw::Routine MyNPCWaveManager::LevelComplete() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/analytics/AnalyticsOutbox.h"
 #include "engine/analytics/CollectorClient.h"
 
 namespace iw {
@@ -36,13 +37,15 @@ HttpAnalyticsBackend::HttpAnalyticsBackend(const std::string& collectorUrl, std:
                                            HttpAnalyticsSettings settings)
     : clientId_(std::move(clientId)),
       settings_(checked(settings)),
-      client_(std::make_unique<CollectorClient>(collectorUrl, settings_.connectTimeout, settings_.requestTimeout,
-                                                abort_)),
-      worker_([this] { run(); }) {}
+      client_(
+          std::make_unique<CollectorClient>(collectorUrl, settings_.connectTimeout, settings_.requestTimeout, abort_)) {
+  // Before the worker starts, so the queue is still this thread's alone.
+  takeOutbox();
+  worker_ = std::thread([this] { run(); });
+}
 
 HttpAnalyticsBackend::~HttpAnalyticsBackend() {
   std::vector<Notice> notices;
-  std::size_t lost = 0;
   {
     std::unique_lock lock(mutex_);
     stopping_ = true;
@@ -53,11 +56,37 @@ HttpAnalyticsBackend::~HttpAnalyticsBackend() {
   {
     std::lock_guard lock(mutex_);
     notices.swap(notices_);
-    lost = queue_.size();
   }
   publish(notices);
-  if (lost > 0) {
-    logWarning(fmt::format("analytics: {} events were not delivered to {} before shutdown", lost, client_->origin()));
+  keepUndelivered();
+}
+
+void HttpAnalyticsBackend::takeOutbox() {
+  if (settings_.outbox.empty()) return;
+  AnalyticsOutbox::Loaded loaded = AnalyticsOutbox(settings_.outbox).load(settings_.queueCapacity);
+  if (loaded.error) logWarning(fmt::format("analytics: {}", *loaded.error));
+  if (loaded.skipped > 0) {
+    logWarning(fmt::format("analytics: {} lines of {} were not events or did not fit the queue; they are dropped",
+                           loaded.skipped, settings_.outbox.string()));
+  }
+  queue_ = std::move(loaded.events);
+}
+
+void HttpAnalyticsBackend::keepUndelivered() {
+  // The worker has ended: the queue is this thread's alone.
+  const std::size_t left = queue_.size();
+  if (settings_.outbox.empty()) {
+    if (left > 0) {
+      logWarning(fmt::format("analytics: {} events were not delivered to {} before shutdown", left, client_->origin()));
+    }
+    return;
+  }
+  if (std::optional<std::string> error = AnalyticsOutbox(settings_.outbox).store(queue_)) {
+    logWarning(
+        fmt::format("analytics: {} events were not delivered to {} and are lost: {}", left, client_->origin(), *error));
+  } else if (left > 0) {
+    logInfo(fmt::format("analytics: {} events were not delivered to {}; {} keeps them for the next launch", left,
+                        client_->origin(), settings_.outbox.string()));
   }
 }
 

@@ -20,15 +20,18 @@
 // already waiting, the oldest of which may be in flight, keep their place.
 //
 // Destruction stops the worker: it posts what is left, giving up at the first failure or after
-// shutdownTimeout, aborts a transfer still running then, and is joined; events not delivered by then
-// are lost, with a warning. The log sink is not thread-safe, so the worker never logs: what it has
-// to report is written on the caller's thread by the next send(), flush() or the destructor.
+// shutdownTimeout, aborts a transfer still running then, and is joined. Events not delivered by then
+// are written to the outbox file when one is set (see AnalyticsOutbox), and the next backend given
+// that file posts them before its own; without one they are lost, with a warning. The log sink is
+// not thread-safe, so the worker never logs: what it has to report is written on the caller's
+// thread by the next send(), flush() or the destructor.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +54,7 @@ struct HttpAnalyticsSettings {
   std::chrono::milliseconds initialBackoff{500};
   std::chrono::milliseconds maxBackoff{30000};
   std::chrono::milliseconds shutdownTimeout{2000};
+  std::filesystem::path outbox;  // where undelivered events wait for the next launch; none when empty
 };
 
 struct HttpAnalyticsStats {
@@ -89,6 +93,10 @@ class HttpAnalyticsBackend final : public AnalyticsBackend {
   Delivery deliverBatch(std::unique_lock<std::mutex>& lock);
   std::string encodeBatch(const std::vector<const AnalyticsEvent*>& batch) const;
   void note(LogLevel level, std::string line);
+  // Queues what the last launch left in the outbox.
+  void takeOutbox();
+  // Writes what is still queued to the outbox, or warns that it is lost.
+  void keepUndelivered();
   // Logs the notices the worker left, on the calling thread.
   static void publish(const std::vector<Notice>& notices);
 

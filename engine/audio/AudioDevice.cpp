@@ -50,7 +50,8 @@ const AudioClip* AudioDevice::clip(std::string_view name) {
 }
 
 void AudioDevice::record(AudioEvent event) {
-  journal_.push_back(event);
+  if (journal_.size() == kJournalCapacity) journal_.pop_front();
+  journal_.push_back(std::move(event));
   for (const auto& listener : listeners_) listener(journal_.back());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The audio output. Headless, it keeps a journal of what started and stopped (and, through a
-// listener, shows it in a transcript); it also holds the sound list that clips come from. Sounds
-// play in real time: the time scale does not slow them.
+// The audio output. Headless, it keeps a journal of the latest kJournalCapacity starts and stops
+// (listeners see every one as it happens: the transcript prints them all); it also holds the sound
+// list that clips come from. Sounds play in real time: the time scale does not slow them.
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,6 +32,9 @@ const char* audioEventName(AudioEvent::Kind kind);
 
 class AudioDevice {
  public:
+  // A session plays sounds for as long as it runs; the journal keeps only the latest ones.
+  static constexpr std::size_t kJournalCapacity = 256;
+
   AudioDevice(Engine& engine, std::filesystem::path soundList);
 
   // The clip of the sound list with this name, or null. Throws SceneError when the list is unsound.
@@ -40,7 +45,8 @@ class AudioDevice {
   void stopped(AudioPlayer& player);
   void oneShot(const AudioClip& clip, std::string source, float volume);
 
-  const std::vector<AudioEvent>& journal() const { return journal_; }
+  // The latest events, oldest first.
+  const std::deque<AudioEvent>& journal() const { return journal_; }
   void addListener(std::function<void(const AudioEvent&)> listener) { listeners_.push_back(std::move(listener)); }
 
   // Ends the players whose clip has run out; the engine calls it once a frame.
@@ -54,7 +60,7 @@ class AudioDevice {
   std::filesystem::path soundList_;
   std::optional<std::vector<std::unique_ptr<AudioClip>>> clips_;
   std::vector<Handle<AudioPlayer>> playing_;
-  std::vector<AudioEvent> journal_;
+  std::deque<AudioEvent> journal_;
   std::vector<std::function<void(const AudioEvent&)>> listeners_;
 };
 

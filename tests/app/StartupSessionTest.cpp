@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/Command.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempDir.h"
 #include "support/TestCollector.h"
 
 namespace iw::test {
@@ -54,6 +57,33 @@ TEST_F(StartupSessionTest, TheCollectorReceivesTheLaunchEvents) {
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[0], "GameLaunch_com.ironwake.game");
   EXPECT_EQ(names[1], "VersionNo_1.0.0");
+}
+
+// The first launch's collector fails throughout; the second launch, on the same profile, delivers
+// the first one's events before its own.
+TEST_F(StartupSessionTest, EventsOfALaunchWhoseCollectorFailedArriveWithTheNextLaunch) {
+  TestCollector collector;
+  collector.answerWith(std::vector<int>(1000, 503));
+  TempDir dir;
+  const std::filesystem::path profile = dir / "profile.db";
+  std::vector<std::string> args{"--profile", profile.string(),
+                                "--set",     "probe.url=" + probe.url("/generate_204"),
+                                "--set",     "analytics.collector=" + collector.url(),
+                                "play",      "--seconds",
+                                "3"};
+  CommandResult first = runIronwake(args);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_TRUE(collector.acceptedNames().empty());
+  EXPECT_THAT(first.err, Not(HasSubstr("lost")));
+
+  collector.answerWith({});
+  CommandResult second = runIronwake(args);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  const std::vector<std::string> launch{"GameLaunch_com.ironwake.game", "VersionNo_1.0.0", "OnApplicationQuit"};
+  std::vector<std::string> both = launch;
+  both.insert(both.end(), launch.begin(), launch.end());
+  EXPECT_EQ(collector.acceptedNames(), both);
+  EXPECT_FALSE(std::filesystem::exists(profile.string() + "-analytics.jsonl"));
 }
 
 }  // namespace

@@ -77,5 +77,21 @@ TEST_F(AudioTest, PlayingAgainRestartsTheClip) {
   EXPECT_FALSE(effects.isPlaying());
 }
 
+TEST_F(AudioTest, TheJournalKeepsTheLatestEventsWhileListenersHearEveryOne) {
+  AudioPlayer& effects = engine.createObject("fx").addComponent<AudioPlayer>();
+  const AudioClip& hurt = *engine.audio().clip("hurt");
+  std::size_t heard = 0;
+  engine.audio().addListener([&heard](const AudioEvent&) { ++heard; });
+  const std::size_t played = 3 * AudioDevice::kJournalCapacity;
+  for (std::size_t i = 0; i < played; ++i)
+    effects.playOneShot(hurt, static_cast<float>(i) / static_cast<float>(played));
+
+  EXPECT_EQ(heard, played);
+  const auto& journal = engine.audio().journal();
+  ASSERT_EQ(journal.size(), AudioDevice::kJournalCapacity);
+  EXPECT_FLOAT_EQ(journal.front().volume, static_cast<float>(played - journal.size()) / static_cast<float>(played));
+  EXPECT_FLOAT_EQ(journal.back().volume, static_cast<float>(played - 1) / static_cast<float>(played));
+}
+
 }  // namespace
 }  // namespace iw::test

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/analytics/HttpAnalyticsBackend.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/TestCollector.h"
 
 namespace iw {
@@ -257,6 +260,75 @@ TEST_F(HttpAnalyticsBackendTest, DestructionDeliversWhatIsStillQueued) {
   backend.reset();
   EXPECT_EQ(collector.acceptedNames(), names(3));
   EXPECT_TRUE(log().empty());
+}
+
+// A collector that fails for a whole launch: the events wait in the outbox, the next launch delivers
+// them before its own, and the outbox goes once it is delivered.
+TEST_F(HttpAnalyticsBackendTest, EventsAFailingCollectorMissedArriveFirstOnTheNextLaunch) {
+  TestCollector collector;
+  collector.answerWith(std::vector<int>(1000, 503));
+  test::TempDir dir;
+  HttpAnalyticsSettings settings = quick();
+  settings.outbox = dir / "profile.db-analytics.jsonl";
+  auto first = std::make_unique<HttpAnalyticsBackend>(collector.url(), "c", settings);
+  first->send({"A", 1.0, {{"stars", "3"}}});
+  first->send({"B", 2.0, {}});
+  first.reset();
+  EXPECT_TRUE(collector.acceptedNames().empty());
+  ASSERT_TRUE(std::filesystem::exists(settings.outbox));
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_NE(log()[0].find("2 events were not delivered"), std::string::npos) << log()[0];
+  EXPECT_NE(log()[0].find("keeps them for the next launch"), std::string::npos) << log()[0];
+
+  collector.answerWith({});
+  auto second = std::make_unique<HttpAnalyticsBackend>(collector.url(), "c", settings);
+  second->send({"C", 0.5, {}});
+  second->flush();
+  ASSERT_TRUE(collector.waitForAccepted(3));
+  EXPECT_EQ(collector.acceptedNames(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(collector.requests().back().body["events"][0]["params"], nlohmann::json({{"stars", "3"}}));
+  // Until this launch ends the outbox stays: a launch killed now loses nothing it took.
+  EXPECT_TRUE(std::filesystem::exists(settings.outbox));
+  second.reset();
+  EXPECT_FALSE(std::filesystem::exists(settings.outbox));
+}
+
+TEST_F(HttpAnalyticsBackendTest, TheOutboxTakesAtMostAQueueOfSoundEvents) {
+  TestCollector collector;
+  test::TempDir dir;
+  HttpAnalyticsSettings settings = quick();
+  settings.queueCapacity = 3;
+  settings.outbox = dir / "outbox.jsonl";
+  std::ofstream(settings.outbox) << R"({"name": "A", "t": 1}
+{"name": "B", "t": 1e400}
+not json
+{"name": 5, "t": 1}
+{"name": "C", "t": 2, "params": {"n": 1}}
+{"name": "C", "t": 2, "extra": true}
+{"name": "C", "t": 2, "params": {"n": "1"}}
+{"name": "D", "t": 3}
+{"name": "E", "t": 4})";
+  auto backend = std::make_unique<HttpAnalyticsBackend>(collector.url(), "c", settings);
+  backend->flush();
+  ASSERT_TRUE(collector.waitForAccepted(3));
+  EXPECT_EQ(collector.acceptedNames(), (std::vector<std::string>{"A", "C", "D"}));
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_NE(log()[0].find("6 lines of " + settings.outbox.string()), std::string::npos) << log()[0];
+  backend.reset();
+  EXPECT_FALSE(std::filesystem::exists(settings.outbox));
+}
+
+TEST_F(HttpAnalyticsBackendTest, AnOutboxThatCannotBeWrittenIsReportedAndTheEventsLost) {
+  test::TempDir dir;
+  HttpAnalyticsSettings settings = quick();
+  settings.outbox = dir / "missing-folder" / "outbox.jsonl";
+  auto backend = std::make_unique<HttpAnalyticsBackend>(secretUrl(TestCollector::unusedPort()), "c", settings);
+  backend->send({"E", 0.0, {}});
+  backend.reset();
+  ASSERT_FALSE(log().empty());
+  EXPECT_NE(log().back().find("1 events were not delivered"), std::string::npos) << log().back();
+  EXPECT_NE(log().back().find("are lost: cannot write"), std::string::npos) << log().back();
+  expectNoSecretLogged();
 }
 
 TEST_F(HttpAnalyticsBackendTest, RejectsUnusableUrlsAndSettings) {

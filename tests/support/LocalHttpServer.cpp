@@ -7,8 +7,9 @@ namespace iw::test {
 
 LocalHttpServer::LocalHttpServer(const std::map<std::string, Handler>& routes)
     : server_(std::make_unique<httplib::Server>()) {
-  for (const auto& [path, handler] : routes) {
-    server_->Get(path, [handler](const httplib::Request&, httplib::Response& response) {
+  for (const auto& route : routes) {
+    const Handler& handler = route.second;
+    server_->Get(route.first, [handler](const httplib::Request&, httplib::Response& response) {
       Reply reply = handler();
       response.status = reply.status;
       for (const auto& [name, value] : reply.headers) response.set_header(name, value);
