@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SceneFiles.h"
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/JsonText.h"
 #include "engine/SceneError.h"
 #include "engine/Settings.h"
@@ -26,7 +28,7 @@ struct iw::FieldCodec<iw::test::Careless> : iw::PlainCodec<iw::test::Careless> {
   static void load(const nlohmann::json& j, iw::test::Careless& v, LoadContext&) {
     v.text = j.at("text").get<std::string>();
   }
-  static nlohmann::json dump(const iw::test::Careless& v, DumpContext&) { return {{"text", v.text}}; }
+  static void dump(const iw::test::Careless& v, nlohmann::json& out, DumpContext&) { out = {{"text", v.text}}; }
 };
 
 namespace iw::test {
