@@ -7,6 +7,7 @@
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "engine/SceneError.h"
 #include "engine/audio/AudioDevice.h"
 #include "fuzz/FuzzScratch.h"

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto file = scratch.write("store/profile.db", data, size);
   try {
     {
-      auto store = iw::openPreferenceStore(file);
+      auto store = iw::openPreferenceStore(file, iw::StoreAccess::Write);
       for (const auto& [key, value] : store->entries()) {
         if (!store->get(key)) std::abort();  // listed but not readable
       }
       store->setInt("Cash", 1234);
       store->setString("Tutorial", "done");
     }
-    auto reopened = iw::openPreferenceStore(file);
+    auto reopened = iw::openPreferenceStore(file, iw::StoreAccess::Write);
     if (reopened->getInt("Cash") != 1234 || reopened->getString("Tutorial") != "done") std::abort();
   } catch (const iw::PreferenceStoreError&) {
   }
