@@ -12,6 +12,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
+#include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,8 @@ class MenuScreensTest : public ::testing::Test {
     engine.reset();
     EngineConfig config;
     config.prefs = SqlitePreferenceStore::open(profile / "profile.db");
+    config.settings =
+        Settings::load(Engine::builtInDataDir() / "settings.json", [](const std::string&) { return std::nullopt; }, {});
     engine = std::make_unique<Engine>(std::move(config));
     GameConfiguration::SetFirstTimePlay();
   }
