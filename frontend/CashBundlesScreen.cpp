@@ -1,8 +1,11 @@
 #include "frontend/CashBundlesScreen.h"
 
+#include <algorithm>
+
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
+#include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 #include "startup/OrbelSoundManager.h"
@@ -29,6 +32,10 @@ void CashBundlesScreen::start() {
 void CashBundlesScreen::ShowCashBundleScreen() {
   OrbelSoundManager::Click();
   _UIRoot->setActive(true);
+  // Drawn just below the top bar, so the bar's cash stays in front of the bundles.
+  if (auto topBar = TopBarGameplay::Instance()) {
+    transform().setSiblingIndex(std::max(0, topBar->transform().siblingIndex() - 1));
+  }
 }
 
 void CashBundlesScreen::HideCashBundleScreen() {

@@ -10,6 +10,7 @@
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/Panels.h"
 #include "frontend/StorePage.h"
+#include "hud/TopBarGameplay.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/TouchControls.h"
 #include "match/GameStat.h"
@@ -125,7 +126,13 @@ void MainMenuController::awake() {
   touch.cursorVisible = true;
   engine().setTimeScale(1.0f);
   instance = iw::Handle<MainMenuController>(this);
+  auto topBar = TopBarGameplay::Instance();
+  if (topBar) {
+    topBar->ShowTopBar();
+    topBar->ShowExitBtn();
+  }
   wireButtons();
+  if (topBar) topBar->RefreshTotalCoinsTxt();
   if (GameStat::DummyVar == 1) {
     setShown(LevelSelectionPanel, true);
     setShown(ItemSelectionPanel, false);
