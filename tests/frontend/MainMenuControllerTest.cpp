@@ -2,11 +2,15 @@
 
 #include <fstream>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "frontend/MenuScreensFixture.h"
+#include "kit/EntranceAnimation.h"
 #include "match/GameStat.h"
 #include "startup/GameScenes.h"
+#include "startup/OrbelSoundManager.h"
 
 namespace iw::test {
 namespace {
@@ -164,6 +168,52 @@ TEST_F(MainMenuTest, AQualityChoiceIsDrawnWhiteStoredAndApplied) {
   EXPECT_EQ(GameConfiguration::GetIntegerKeyValue("QualityLevel", 0), 2);
   EXPECT_EQ(engine->application().qualityLevel(), 2);
   EXPECT_FALSE(menu->graphicsQualityPanel->activeSelf());
+}
+
+}  // namespace
+}  // namespace iw::test
+
+namespace iw::test {
+namespace {
+
+TEST_F(MainMenuTest, TheFirstPlayHintReplacesTheEntranceAnimationUntilTheTutorialIsDone) {
+  for (int tutorial : {0, 1}) {
+    launch();
+    GameConfiguration::SetTutorialStatus(tutorial);
+    buildMenu().mainmenuTutorialPanel = panel("hint");
+    auto& entrance = menu->MainMenuPanel->addComponent<kit::EntranceAnimation>();
+    openMenu();
+    EXPECT_EQ(menu->mainmenuTutorialPanel->activeSelf(), tutorial == 0);
+    EXPECT_EQ(entrance.enabled(), tutorial == 1);
+  }
+}
+
+TEST_F(MainMenuTest, TheMenuMusicPlaysAtSevenTenthsAndTheMainCameraFollowsTheMusicSwitch) {
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::MusicKey, 1);
+  GameObject& soundObject = object("Sound", false);
+  soundObject.addComponent<AudioPlayer>();
+  soundObject.addComponent<AudioPlayer>();
+  auto& sound = soundObject.addComponent<OrbelSoundManager>();
+  sound.audioClips.push_back(engine->audio().clip("Main Menu Music"));
+  soundObject.setActive(true);
+  engine->tick(kFrameDelta);  // started in an earlier scene
+  GameObject& cameraObject = object("MainCamera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.addComponent<Camera>();
+  auto& cameraMusic = cameraObject.addComponent<AudioPlayer>();
+  cameraMusic.clip = engine->audio().clip("Main Menu Music");
+  buildMenu();
+  openMenu();
+  ASSERT_TRUE(sound._audioSourceMusic);
+  EXPECT_TRUE(sound._audioSourceMusic->isPlaying());
+  EXPECT_EQ(sound._audioSourceMusic->clip->name, "Main Menu Music");
+  EXPECT_FLOAT_EQ(sound._audioSourceMusic->volume, 0.7f);
+
+  menu->CheckForMusic();
+  EXPECT_TRUE(cameraMusic.isPlaying());
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::MusicKey, 0);
+  menu->CheckForMusic();
+  EXPECT_FALSE(cameraMusic.isPlaying());
 }
 
 }  // namespace
