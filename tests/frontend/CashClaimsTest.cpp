@@ -13,6 +13,7 @@ namespace iw::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 
 class CashClaimsTest : public MenuScreensTest {
  protected:
@@ -45,6 +46,10 @@ class CashClaimsTest : public MenuScreensTest {
 
 TEST_F(CashClaimsTest, TheFreeCashIsPaidOnceAlsoAcrossARestart) {
   GameConfiguration::SetTotalCash(250);
+  std::vector<std::string> notes;
+  engine->addNoteListener([&](std::string_view kind, std::string_view note) {
+    if (kind == "claimed") notes.emplace_back(note);
+  });
   GenericPopup& popup = buildPopup();
   CashBundlesScreen& store = buildStore();
   EXPECT_TRUE(store._ClaimFreeBtn->interactable);
@@ -54,6 +59,7 @@ TEST_F(CashClaimsTest, TheFreeCashIsPaidOnceAlsoAcrossARestart) {
   EXPECT_EQ(popup.messageText->text, "You Have Been Awarded With \n 1000 Free Cash.!");
   store.ClaimFreeBtnClick();
   EXPECT_EQ(GameConfiguration::GetTotalCash(), 1250);
+  EXPECT_THAT(notes, ElementsAre("FreeCash 1000"));
 
   launch();
   CashBundlesScreen& again = buildStore();
