@@ -32,8 +32,9 @@ void LevelManager::awake() {
 
 void LevelManager::markOnly(int index) {
   for (int i = 0; i < static_cast<int>(Levels.size()); ++i) {
-    if (iw::GameObject* marker = childOf(Levels[static_cast<std::size_t>(i)], kMarkerChild))
+    if (iw::GameObject* marker = childOf(Levels[static_cast<std::size_t>(i)], kMarkerChild)) {
       marker->setActive(i == index);
+    }
   }
 }
 

@@ -303,8 +303,8 @@ void MainMenuController::OpenDailyRewardDialogue() {
   OnButtonClickSound();
   if (!dailyRewardPanel) return;
   dailyRewardPanel->setActive(true);
-  if (dailyRewardPanel->transform().childCount() > 0)
-    dailyRewardPanel->transform().child(0).gameObject().setActive(true);
+  iw::Transform& dialog = dailyRewardPanel->transform();
+  if (dialog.childCount() > 0) dialog.child(0).gameObject().setActive(true);
 }
 
 void MainMenuController::OnWatchVideoBtnClick() { OnButtonClickSound(); }

@@ -170,8 +170,9 @@ void NewLevelSelection::ActiveLevelPanel() {
 }
 
 void NewLevelSelection::LevelClicked(int Num) {
-  for (int i = 0; i < static_cast<int>(LevelGlows.size()); ++i)
+  for (int i = 0; i < static_cast<int>(LevelGlows.size()); ++i) {
     setShown(LevelGlows[static_cast<std::size_t>(i)], i == Num);
+  }
   GameConfiguration::SetSelectedLevel(Num);
   GameConfiguration::SetSelectedEnvironment(currentEnvironment);
   setShown(NextButton, true);

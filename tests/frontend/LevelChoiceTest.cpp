@@ -91,8 +91,9 @@ TEST_F(MapScreenTest, AMapBelowItsThresholdShowsItsHeadingWithEveryLevelLockedAn
   EXPECT_TRUE(levels->envirnSelectedImage[1]->activeSelf());
   EXPECT_FALSE(levels->envirnSelectedImage[0]->activeSelf());
   EXPECT_FALSE(levels->NextButton->activeSelf());
-  for (const char* key : {"UnlockedEnvironment1", "OnceEnvironment1", "1Complete_Level"})
+  for (const char* key : {"UnlockedEnvironment1", "OnceEnvironment1", "1Complete_Level"}) {
     EXPECT_FALSE(stored(key)) << key;
+  }
 }
 
 TEST_F(MapScreenTest, AMapAtItsThresholdOpensOnceAndKeepsItsCountWhenChosenAgain) {

@@ -24,8 +24,9 @@ class MainMenuTest : public MenuScreensTest {
     std::filesystem::path file = profile / "empty.json";
     std::ofstream(file) << R"({"objects": []})";
     std::vector<BuildEntry> entries;
-    for (int index = 0; index <= GameScenes::kStory; ++index)
+    for (int index = 0; index <= GameScenes::kStory; ++index) {
       entries.push_back({index, "Scene" + std::to_string(index), file});
+    }
     engine->setBuildList(BuildList(entries));
   }
   bool camerasOn() const {

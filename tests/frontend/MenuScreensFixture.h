@@ -90,7 +90,7 @@ class MenuScreensTest : public ::testing::Test {
 
   // The map and level screen with 20 level buttons (each with four children, the overlay last),
   // four maps and the given thresholds; it starts when `screen` is activated.
-  NewLevelSelection& buildLevelScreen(std::vector<int> thresholds = {0, 8, 16, 24}) {
+  NewLevelSelection& buildLevelScreen(const std::vector<int>& thresholds = {0, 8, 16, 24}) {
     GameObject& holder = object("LevelScreen", false);
     levels = &holder.addComponent<NewLevelSelection>();
     levels->levelsToPlayToUnlockNewEnvironment = thresholds;
