@@ -20,9 +20,12 @@ class OrbelAnalyticsManager : public iw::Behaviour {
   static iw::Handle<OrbelAnalyticsManager> _instance;
   // The registered manager, searched for in the loaded scenes while none is stored.
   static iw::Handle<OrbelAnalyticsManager> Instance();
-  // Logs `EventName` through the registered manager; nothing without one.
+  // Logs `EventName` or `event` through the registered manager; nothing without one.
   static void Log(const std::string& EventName) {
     if (auto analytics = Instance()) analytics->LogEvent(EventName);
+  }
+  static void Log(OrbelAnalyticsEvent event) {
+    if (auto analytics = Instance()) analytics->LogEvent(event);
   }
 
   void awake() override;

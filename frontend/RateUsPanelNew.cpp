@@ -1,9 +1,9 @@
 #include "frontend/RateUsPanelNew.h"
 
 #include "engine/Engine.h"
-#include "engine/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
+#include "frontend/StorePage.h"
 #include "profile/GameConfiguration.h"
 
 void RateUsPanelNew::awake() {
@@ -55,7 +55,4 @@ void RateUsPanelNew::SendEmail_Or_Open_PlayStore() {
 
 void RateUsPanelNew::SendEmail() { engine().application().openURL(iw::url::mailto(email, subject, body)); }
 
-void RateUsPanelNew::openStorePage() {
-  engine().application().openURL(engine().settings().getString("store.base_url") +
-                                 iw::url::percentEncode(engine().application().identifier()));
-}
+void RateUsPanelNew::openStorePage() { StorePage::open(engine()); }

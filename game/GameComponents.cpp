@@ -28,6 +28,13 @@
 #include "combat/WeaponImpacts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/DailyRewardClaim.h"
+#include "frontend/LevelManager.h"
+#include "frontend/LevelSelection.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/ModeSelection.h"
+#include "frontend/NewLevelSelection.h"
 #include "frontend/RateUsPanelNew.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
@@ -39,6 +46,7 @@
 #include "hud/ScriptToClose.h"
 #include "hud/SelfHidingPanel.h"
 #include "hud/ShowHideEvents.h"
+#include "hud/TopBarGameplay.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
 #include "hud/showFPS1.h"
@@ -117,10 +125,18 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<TopBarGameplay>("TopBarGameplay");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
   registry.add<RateUsPanelNew>("RateUsPanelNew");
+  registry.add<MainMenuController>("MainMenuController");
+  registry.add<CashBundlesScreen>("CashBundlesScreen");
+  registry.add<DailyRewardClaim>("DailyRewardClaim");
+  registry.add<ModeSelection>("ModeSelection");
+  registry.add<NewLevelSelection>("NewLevelSelection");
+  registry.add<LevelSelection>("LevelSelection");
+  registry.add<LevelManager>("LevelManager");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

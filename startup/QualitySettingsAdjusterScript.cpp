@@ -41,14 +41,16 @@ void QualitySettingsAdjusterScript::awake() {
   application.setScreenSleepTimeout(iw::Application::kNeverSleep);
   int tier = MemoryTier(application.deviceMemoryMb());
   application.setQualityLevel(tier);
-  GameConfiguration::SetIntegerKeyValue("QualityLevel", tier);
+  GameConfiguration::SetIntegerKeyValue(kQualityLevelKey, tier);
   iw::PreferenceStore& prefs = engine().prefs();
   if (prefs.hasKey("GotOriginals")) {
     screenWidth = static_cast<float>(GameConfiguration::GetIntegerKeyValue("OriginalResolutionWidth", 0));
     screenHeight = static_cast<float>(GameConfiguration::GetIntegerKeyValue("OriginalResolutionHeight", 0));
   }
   if (thisSceneType == SceneType::Gameplay) {
-    counter = prefs.hasKey("ScreenResolutionCounter") ? GameConfiguration::GetIntegerKeyValue("ScreenResolutionCounter", 0) : 0;
+    counter = prefs.hasKey("ScreenResolutionCounter")
+                  ? GameConfiguration::GetIntegerKeyValue("ScreenResolutionCounter", 0)
+                  : 0;
   }
 }
 
@@ -80,8 +82,10 @@ void QualitySettingsAdjusterScript::AdjustResolution() {
   engine().releaseMemory();
   if (counter < 0 || counter > 3) return;
   const Step& step = kSteps[counter];
-  GameConfiguration::SetIntegerKeyValue("ScreenResolutionWidth", static_cast<int>(std::floor(screenWidth * step.factor)));
-  GameConfiguration::SetIntegerKeyValue("ScreenResolutionHeight", static_cast<int>(std::floor(screenHeight * step.factor)));
+  GameConfiguration::SetIntegerKeyValue("ScreenResolutionWidth",
+                                        static_cast<int>(std::floor(screenWidth * step.factor)));
+  GameConfiguration::SetIntegerKeyValue("ScreenResolutionHeight",
+                                        static_cast<int>(std::floor(screenHeight * step.factor)));
   GameConfiguration::SetIntegerKeyValue("ScreenResolutionCounter", step.storedCounter);
   if (Lightt) Lightt->shadows = iw::LightShadows::None;
   engine().application().setQualityLevel(step.qualityLevel);

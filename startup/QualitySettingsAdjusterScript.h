@@ -12,6 +12,8 @@ class QualitySettingsAdjusterScript : public iw::Behaviour {
   enum class SceneType { Mainmenu = 0, Gameplay = 1 };
 
   static iw::Handle<QualitySettingsAdjusterScript> instance;
+  // The profile key of the chosen quality tier (1 to 3).
+  static constexpr const char* kQualityLevelKey = "QualityLevel";
 
   SceneType thisSceneType = SceneType::Mainmenu;
   float currentFrameRate = 0.0f;
