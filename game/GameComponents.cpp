@@ -28,7 +28,9 @@
 #include "combat/WeaponImpacts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "frontend/ItemSelectionManager.h"
 #include "frontend/RateUsPanelNew.h"
+#include "frontend/TeamSelection.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
@@ -121,6 +123,8 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
   registry.add<RateUsPanelNew>("RateUsPanelNew");
+  registry.add<TeamSelection>("TeamSelection");
+  registry.add<ItemSelectionManager>("ItemSelectionManager");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

@@ -1,0 +1,29 @@
+#pragma once
+// Small steps every menu screen takes on its scene references: each skips a reference that tests
+// absent, since the scene decides which of a screen's objects exist.
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace MenuWidgets {
+
+inline void show(const iw::Handle<iw::GameObject>& object, bool shown) {
+  if (object) object->setActive(shown);
+}
+inline void show(const iw::Handle<iw::Button>& button, bool shown) {
+  if (button) button->gameObject().setActive(shown);
+}
+inline bool shown(const iw::Handle<iw::GameObject>& object) { return object && object->activeSelf(); }
+inline void write(const iw::Handle<iw::Text>& text, const std::string& value) {
+  if (text) text->text = value;
+}
+// One step of a stat bar easing towards `target` (0 to 1): it closes 5% of the gap per step.
+inline void easeFill(const iw::Handle<iw::Image>& bar, float target) {
+  if (bar) bar->fillAmount += (target - bar->fillAmount) * 0.05f;
+}
+
+}  // namespace MenuWidgets
