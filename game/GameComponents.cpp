@@ -33,6 +33,7 @@
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
 #include "hud/DestryGameObject.h"
+#include "hud/GamePlayPanel.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
 #include "hud/RotateGlow.h"
@@ -119,6 +120,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
   registry.add<TopBarGameplay>("TopBarGameplay");
+  registry.add<GamePlayPanel>("GamePlayPanel");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
