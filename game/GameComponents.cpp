@@ -29,10 +29,13 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "frontend/RateUsPanelNew.h"
+#include "hud/BarAnim.h"
+#include "hud/CoinAnimate.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
 #include "hud/DestryGameObject.h"
+#include "hud/FailPanelInfinitMode.h"
 #include "hud/GamePlayPanel.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
@@ -40,6 +43,7 @@
 #include "hud/ScriptToClose.h"
 #include "hud/SelfHidingPanel.h"
 #include "hud/ShowHideEvents.h"
+#include "hud/ShowScore.h"
 #include "hud/TopBarGameplay.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
@@ -121,6 +125,10 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<TutorialManager>("TutorialManager");
   registry.add<TopBarGameplay>("TopBarGameplay");
   registry.add<GamePlayPanel>("GamePlayPanel");
+  registry.add<CoinAnimate>("CoinAnimate");
+  registry.add<BarAnim>("BarAnim");
+  registry.add<ShowScore>("ShowScore");
+  registry.add<FailPanelInfinitMode>("FailPanelInfinitMode");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
