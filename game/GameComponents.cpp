@@ -31,16 +31,22 @@
 #include "frontend/ItemSelectionManager.h"
 #include "frontend/RateUsPanelNew.h"
 #include "frontend/TeamSelection.h"
+#include "hud/BarAnim.h"
+#include "hud/CoinAnimate.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
 #include "hud/DestryGameObject.h"
+#include "hud/FailPanelInfinitMode.h"
+#include "hud/GamePlayPanel.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
 #include "hud/RotateGlow.h"
 #include "hud/ScriptToClose.h"
 #include "hud/SelfHidingPanel.h"
 #include "hud/ShowHideEvents.h"
+#include "hud/ShowScore.h"
+#include "hud/TopBarGameplay.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
 #include "hud/showFPS1.h"
@@ -119,6 +125,12 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<TopBarGameplay>("TopBarGameplay");
+  registry.add<GamePlayPanel>("GamePlayPanel");
+  registry.add<CoinAnimate>("CoinAnimate");
+  registry.add<BarAnim>("BarAnim");
+  registry.add<ShowScore>("ShowScore");
+  registry.add<FailPanelInfinitMode>("FailPanelInfinitMode");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
