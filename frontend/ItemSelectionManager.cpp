@@ -13,6 +13,7 @@
 #include "engine/SceneError.h"
 #include "engine/SingleInstance.h"
 #include "frontend/MenuWidgets.h"
+#include "hud/TopBarGameplay.h"
 #include "kit/ProfileKeys.h"
 #include "profile/GameConfiguration.h"
 
@@ -226,8 +227,12 @@ void ItemSelectionManager::OnPurchaseBtnClick() {
   const WeaponsData::Weapons* entry = weapon(counter);
   if (!entry) return;
   int cash = GameConfiguration::GetTotalCash();
-  if (entry->priceCoins > cash) return;
-  GameConfiguration::SetTotalCash(cash - entry->priceCoins);
+  if (entry->priceCoins > cash) {
+    // Short of cash: the coin-bundle screen, as the top bar's plus button opens it.
+    if (auto topBar = TopBarGameplay::Instance()) topBar->CashPlusBtnClick();
+    return;
+  }
+  MenuWidgets::spend(cash, entry->priceCoins);
   auto analytics = OrbelAnalyticsManager::Instance();
   if (analytics) analytics->LogEvent(OrbelAnalyticsEvent::WeaponPurchased, counter + 1);
   GameConfiguration::SetIntegerKeyValue(entry->weaponName, 1);

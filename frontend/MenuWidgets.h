@@ -1,6 +1,7 @@
 #pragma once
-// Small steps every menu screen takes on its scene references: each skips a reference that tests
-// absent, since the scene decides which of a screen's objects exist.
+// Small steps every menu screen takes: paying from the cash balance, and steps on its scene
+// references, each skipping a reference that tests absent, since the scene decides which of a
+// screen's objects exist.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -10,6 +11,10 @@
 #include "engine/ui/Text.h"
 
 namespace MenuWidgets {
+
+// Takes `price` from the balance `cash` the caller has checked, and shows the new balance in the
+// top bar, which stays on screen over the menu.
+void spend(int cash, int price);
 
 inline void show(const iw::Handle<iw::GameObject>& object, bool shown) {
   if (object) object->setActive(shown);

@@ -134,7 +134,7 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (!shown) return;
   int cash = GameConfiguration::GetTotalCash();
   if (shown->memberPrice > cash) return;
-  GameConfiguration::SetTotalCash(cash - shown->memberPrice);
+  MenuWidgets::spend(cash, shown->memberPrice);
   GameConfiguration::SetIntegerKeyValue(shown->memberName, 1);
   OrbelAnalyticsManager::Log("Friend_" + std::to_string(counter) + "_Buy");
   InitItem();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "hud/TopBarGameplay.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -43,6 +44,14 @@ class FrontendTest : public ::testing::Test {
     return Handle<Image>(&image);
   }
 
+  // The registered top bar, its cash label showing what the profile held when it opened.
+  TopBarGameplay& addTopBar() {
+    GameObject& o = object("TopBar", false);
+    auto& topBar = o.addComponent<TopBarGameplay>();
+    topBar._TextCoinsTOtal = text("TopBarCash");
+    o.setActive(true);
+    return topBar;
+  }
   // A registered analytics manager that echoes every event it is given.
   void addAnalytics() {
     GameObject& o = object("Analytics", false);

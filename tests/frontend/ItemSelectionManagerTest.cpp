@@ -148,10 +148,12 @@ TEST_F(ShopTest, BuyingAtExactlyTheBalanceOwnsTheWeaponAndLeavesNoCash) {
   addAnalytics();
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SoundKey, 1);
   GameConfiguration::SetTotalCash(3000);
+  TopBarGameplay& topBar = addTopBar();
   open();
   shop->NewGunSelectON(2);
   EXPECT_TRUE(shop->purchaseBtn->press());
   EXPECT_EQ(cash(), 0);
+  EXPECT_EQ(topBar._TextCoinsTOtal->text, "0");
   EXPECT_EQ(stored("SCRIFLE"), 1);
   EXPECT_EQ(stored("SelectedItem"), 12);
   EXPECT_EQ(shop->cashTxt->text, "0");
@@ -175,6 +177,7 @@ TEST_F(ShopTest, TheUnlockJinglePlaysOnlyWithSoundOn) {
 TEST_F(ShopTest, TooLittleCashStoresNothing) {
   addAnalytics();
   GameConfiguration::SetTotalCash(5999);
+  addTopBar();  // its plus button's way to the coin-bundle screen
   open();
   shop->NewGunSelectON(3);
   shop->purchaseBtn->press();

@@ -87,10 +87,12 @@ TEST_F(TeamSelectionTest, TheFreeMemberIsOwnedAgainOnEveryOpening) {
 TEST_F(TeamSelectionTest, BuyingAtExactlyThePriceLeavesNoCashAndOffersTheChoice) {
   addAnalytics();
   GameConfiguration::SetTotalCash(5000);
+  TopBarGameplay& topBar = addTopBar();
   open();
   screen->SelectTeamMember(2);
   EXPECT_TRUE(screen->purchaseBtn->press());
   EXPECT_EQ(cash(), 0);
+  EXPECT_EQ(topBar._TextCoinsTOtal->text, "0");
   EXPECT_EQ(stored("Kato"), 1);
   EXPECT_TRUE(shown(screen->selectBtn));
   EXPECT_FALSE(shown(screen->purchaseBtn));
