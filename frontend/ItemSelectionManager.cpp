@@ -155,9 +155,7 @@ void ItemSelectionManager::InitializeValues() {
   InitItem();
   for (int i = 0; i < static_cast<int>(itemsList.size()); ++i) showSlot(i, false);
   showSlot(selectedGun, true);
-  if (selectedGun >= 0 && selectedGun < static_cast<int>(selectedIndicator.size())) {
-    show(selectedIndicator[selectedGun], true);
-  }
+  MenuWidgets::showAt(selectedIndicator, selectedGun, true);
   if (const WeaponsData::Weapons* entry = weapon(selectedGun)) {
     write(itemNameTxt, entry->weaponDisplayName);
     aimBarsAt(*entry);
@@ -187,7 +185,7 @@ void ItemSelectionManager::NewGunSelectON(int i) {
   }
   counter = i;
   for (const auto& highlight : selectedIndicator) show(highlight, false);
-  if (i < static_cast<int>(selectedIndicator.size())) show(selectedIndicator[i], true);
+  MenuWidgets::showAt(selectedIndicator, i, true);
   InitItem();
 }
 
@@ -195,7 +193,7 @@ void ItemSelectionManager::InitItem() {
   write(cashTxt, std::to_string(GameConfiguration::GetTotalCash()));
   for (int i = 0; i < static_cast<int>(itemsList.size()); ++i) {
     const WeaponsData::Weapons* entry = weapon(i);
-    if (entry && available(*entry) && i < static_cast<int>(LockImages.size())) show(LockImages[i], false);
+    if (entry && available(*entry)) MenuWidgets::showAt(LockImages, i, false);
   }
   for (int i = 0; i < static_cast<int>(itemsList.size()); ++i) {
     if (i != counter) showSlot(i, false);

@@ -3,6 +3,7 @@
 // references, each skipping a reference that tests absent, since the scene decides which of a
 // screen's objects exist.
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -21,6 +22,10 @@ inline void show(const iw::Handle<iw::GameObject>& object, bool shown) {
 }
 inline void show(const iw::Handle<iw::Button>& button, bool shown) {
   if (button) button->gameObject().setActive(shown);
+}
+// Entry `index` of a per-slot list; an index past the list's end changes nothing.
+inline void showAt(const std::vector<iw::Handle<iw::GameObject>>& objects, int index, bool shown) {
+  if (index >= 0 && index < static_cast<int>(objects.size())) show(objects[index], shown);
 }
 inline bool shown(const iw::Handle<iw::GameObject>& object) { return object && object->activeSelf(); }
 inline void write(const iw::Handle<iw::Text>& text, const std::string& value) {

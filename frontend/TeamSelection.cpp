@@ -94,7 +94,7 @@ void TeamSelection::SelectTeamMember(int index) {
   counter = index;
   hideEveryModelAndHighlight();
   show(chosen->teamMembers, true);
-  showHighlight(index);
+  MenuWidgets::showAt(selectedIndicator, index, true);
   write(memberName, chosen->memberName);
   bool equipped = MenuWidgets::shown(chosen->equippedImage);
   if (!equipped) show(selectBtn, true);
@@ -113,7 +113,7 @@ void TeamSelection::InitItem() {
     show(entry.teamMembers, true);
     write(memberName, entry.memberName);
     write(memberPrice, std::to_string(entry.memberPrice));
-    showHighlight(i);
+    MenuWidgets::showAt(selectedIndicator, i, true);
     show(selectBtn, owned(entry));
     show(purchaseBtn, !owned(entry));
   }
@@ -152,10 +152,6 @@ bool TeamSelection::owned(const ItemsList& member) {
 void TeamSelection::hideEveryModelAndHighlight() {
   for (const auto& highlight : selectedIndicator) show(highlight, false);
   for (const ItemsList& entry : itemsList) show(entry.teamMembers, false);
-}
-
-void TeamSelection::showHighlight(int index) {
-  if (index >= 0 && index < static_cast<int>(selectedIndicator.size())) show(selectedIndicator[index], true);
 }
 
 void TeamSelection::showEquippedBadgeOnly(int index) {

@@ -65,6 +65,5 @@ class TeamSelection : public iw::Behaviour {
   const ItemsList* member(int index) const;  // null when the list has no such entry
   static bool owned(const ItemsList& member);
   void hideEveryModelAndHighlight();
-  void showHighlight(int index);
   void showEquippedBadgeOnly(int index);
 };

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "FrontendFixture.h"
+#include "engine/SceneError.h"
 #include "frontend/TeamSelection.h"
 #include "profile/GameConfiguration.h"
+#include "support/TempDir.h"
 
 namespace iw::test {
 namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // A squad screen of four members ("Phoniex" free, then 2000, 5000 and 9000 in cash) on an object
@@ -176,6 +181,23 @@ TEST_F(TeamSelectionTest, AStoredMemberOutsideTheListIsAnErrorAndTheScreenStillO
   EXPECT_THAT(log.at(LogLevel::Error), ElementsAre("TeamSelection: the stored squad member 7 is not in the list of 4"));
   EXPECT_THAT(badges(), ElementsAre(false, false, false, false));
   EXPECT_THAT(models(), ElementsAre(true, false, false, false));  // the member shown, 0
+}
+
+TEST(TeamSelectionSceneFile, ASquadWithoutTheFreeMemberOrWithAHighlightMissingIsRefused) {
+  TempDir dir;
+  std::ofstream(dir / "squad.json") << R"({"objects": [{"id": "squad", "name": "Squad", "components": [
+    {"type": "TeamSelection", "fields": {"selectedIndicator": ["@squad", "@squad"], "itemsList": [
+      {"memberName": "Vera", "memberPrice": 2000}, {"memberName": "Kato"}, {"memberName": "Brann"}]}}]}]})";
+  Engine engine;
+  try {
+    engine.loadSceneFile(dir / "squad.json", {1, "MainMenu"});
+    ADD_FAILURE() << "the squad loaded";
+  } catch (const SceneError& error) {
+    EXPECT_THAT(error.what(),
+                HasSubstr("Squad: TeamSelection.selectedIndicator: holds 2 highlights for 3 squad members"));
+    EXPECT_THAT(error.what(),
+                HasSubstr("Squad: TeamSelection.itemsList: names no member \"Phoniex\", the one owned from the start"));
+  }
 }
 
 }  // namespace
