@@ -287,7 +287,7 @@ nlohmann::json shopScene(int slots) {
   return {{"objects", objects}};
 }
 
-TEST(ShopSceneFile, TheShopHasOneSlotPerCatalogueWeapon) {
+TEST(ShopSceneFile, TheShopHasOneSlotPerCatalogueWeaponAndEachLoadStartsAFreshShop) {
   TempDir dir;
   {
     Engine engine;
@@ -299,6 +299,12 @@ TEST(ShopSceneFile, TheShopHasOneSlotPerCatalogueWeapon) {
     for (std::size_t i = 0; i < weapons.size(); ++i) {
       EXPECT_EQ(ItemSelectionManager::instance->itemsList[i]->itemName->text, weapons[i].weaponDisplayName);
     }
+    // Every load of the menu makes a new shop, which puts the kit back on weapon 1.
+    ItemSelectionManager::instance->SetGunNumberForKit(7);
+    engine.loadSceneFile(dir / "shop.json", {1, "MainMenu"});
+    engine.tick(kFrameDelta);
+    ASSERT_TRUE(ItemSelectionManager::instance);
+    EXPECT_EQ(engine.prefs().getInt("Selected_Gun", 0), 1);
   }
   Engine engine;
   int weapons = static_cast<int>(engine.dataAssets().get<WeaponsData>("WeaponsData").weaponsList.size());
