@@ -5,12 +5,12 @@
 #include "engine/DataAssets.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/SceneError.h"
 #include "engine/Log.h"
+#include "engine/SceneError.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 
-const std::vector<WeaponsData::Weapons>* WeaponTable::catalogue(const iw::Component& panel) {
+std::vector<WeaponsData::Weapons>* WeaponTable::catalogue(const iw::Component& panel) {
   // The popup that lives from the splash on holds the catalogue; a match started without it reads
   // the same shared asset.
   GenericPopup* popup = GenericPopup::Instance().get();

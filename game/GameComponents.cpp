@@ -30,22 +30,29 @@
 #include "engine/EngineComponents.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/DailyRewardClaim.h"
+#include "frontend/ItemSelectionManager.h"
 #include "frontend/LevelManager.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/NewLevelSelection.h"
 #include "frontend/RateUsPanelNew.h"
+#include "frontend/TeamSelection.h"
+#include "hud/BarAnim.h"
+#include "hud/CoinAnimate.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
 #include "hud/DestryGameObject.h"
+#include "hud/FailPanelInfinitMode.h"
+#include "hud/GamePlayPanel.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
 #include "hud/RotateGlow.h"
 #include "hud/ScriptToClose.h"
 #include "hud/SelfHidingPanel.h"
 #include "hud/ShowHideEvents.h"
+#include "hud/ShowScore.h"
 #include "hud/TopBarGameplay.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
@@ -126,6 +133,11 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
   registry.add<TopBarGameplay>("TopBarGameplay");
+  registry.add<GamePlayPanel>("GamePlayPanel");
+  registry.add<CoinAnimate>("CoinAnimate");
+  registry.add<BarAnim>("BarAnim");
+  registry.add<ShowScore>("ShowScore");
+  registry.add<FailPanelInfinitMode>("FailPanelInfinitMode");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
@@ -137,6 +149,8 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<NewLevelSelection>("NewLevelSelection");
   registry.add<LevelSelection>("LevelSelection");
   registry.add<LevelManager>("LevelManager");
+  registry.add<TeamSelection>("TeamSelection");
+  registry.add<ItemSelectionManager>("ItemSelectionManager");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

@@ -1,0 +1,35 @@
+#pragma once
+// The infinite-mode failure panel: enemies killed and flags captured in this run beside those of
+// an earlier run, reported to analytics. The first such panel on a device shows this run as both;
+// a later one shows the stored earlier run and stores this run's kills and flags where they are
+// above 0.
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+#include "engine/ui/Text.h"
+
+class FailPanelInfinitMode : public iw::Behaviour {
+ public:
+  // Profile keys: 1 once a first panel was shown (never reset), and the earlier run's numbers.
+  static constexpr const char* kOnceKey = "Once";
+  static constexpr const char* kPreviousEnemyKillsKey = "PreviousEnemyKills";
+  static constexpr const char* kPreviousFlagCapturedKey = "PreviousFlagCaptured";
+
+  iw::Handle<iw::Text> previousEnemyKillsText, currentEnemyKillsText, previousFlagsCapturedText,
+      currentFlagsCapturedText;
+
+  void start() override;
+
+  static void reflect(iw::FieldList<FailPanelInfinitMode>& f) {
+    f.field("previousEnemyKillsText", &FailPanelInfinitMode::previousEnemyKillsText)
+        .field("currentEnemyKillsText", &FailPanelInfinitMode::currentEnemyKillsText)
+        .field("previousFlagsCapturedText", &FailPanelInfinitMode::previousFlagsCapturedText)
+        .field("currentFlagsCapturedText", &FailPanelInfinitMode::currentFlagsCapturedText);
+  }
+
+ private:
+  // Writes the stored earlier run and this run into the four labels.
+  void RefreshTexts();
+  void Report() const;
+
+  int previousEnemyKills = 0, currentEnemyKills = 0, previousFlagCaptured = 0, currentFlagCaptured = 0;
+};

@@ -1,0 +1,111 @@
+#include "hud/GamePlayPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioPlayer.h"
+#include "hud/TopBarGameplay.h"
+#include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
+#include "startup/OrbelSoundManager.h"
+
+namespace {
+void show(const iw::Handle<iw::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+}  // namespace
+
+void GamePlayPanel::awake() { isAssist = true; }
+
+void GamePlayPanel::start() {
+  // Retry replaces Next only for a trial play of a level, which nothing starts yet.
+  show(retry_Btn, false);
+  show(next_Btn, true);
+  if (HomeBtn) HomeBtn->onClick.addListener([this] { OnHomeBtnClick(); });
+  if (ReplayBtn) ReplayBtn->onClick.addListener([this] { OnReplayBtnCLick(); });
+  if (resumeBtn) resumeBtn->onClick.addListener([this] { OnResumeBtnClick(); });
+  if (nextBtn) nextBtn->onClick.addListener([this] { OnNextBtnClick(); });
+}
+
+void GamePlayPanel::onEnable() {
+  show(buttons, true);
+  show(heading, true);
+  OrbelSoundManager* sound = OrbelSoundManager::Instance().get();
+  if (SoundImg && MusicImg && sound) {
+    showSwitch(SoundImg, sound->isSoundON());
+    showSwitch(MusicImg, sound->isMusicON());
+  }
+}
+
+void GamePlayPanel::onDisable() {
+  show(buttons, false);
+  show(heading, false);
+  if (auto bar = TopBarGameplay::Instance()) bar->HideTopBar();
+}
+
+void GamePlayPanel::showSwitch(const iw::Handle<iw::Image>& image, bool on) const {
+  if (image) image->sprite = on ? On : Off;
+}
+
+void GamePlayPanel::resumeTime() {
+  OrbelSoundManager::Click();
+  engine().setTimeScale(1.0f);
+}
+
+void GamePlayPanel::leaveFor(const std::string& sceneName) {
+  resumeTime();
+  engine().releaseMemory();
+  engine().loadScene(sceneName);
+}
+
+void GamePlayPanel::OnHomeBtnClick() { leaveFor(GameScenes::kMainMenuName); }
+
+// The gameplay scene again: the selected level is unchanged, so the same level starts over.
+void GamePlayPanel::OnReplayBtnCLick() { leaveFor(engine().activeScene().name); }
+
+void GamePlayPanel::OnResumeBtnClick() {
+  resumeTime();
+  gameObject().setActive(false);
+}
+
+// The selected map's next level, whether or not the map has one: the level set-up decides what a
+// level past the last means.
+void GamePlayPanel::OnNextBtnClick() {
+  GameConfiguration::SetSelectedLevel(GameConfiguration::GetSelectedLevel() + 1);
+  leaveFor(engine().activeScene().name);
+}
+
+void GamePlayPanel::MusicOnOff() {
+  OrbelSoundManager* sound = OrbelSoundManager::Instance().get();
+  if (!sound) return;
+  if (sound->isMusicON()) {
+    sound->setMusicValue(0);
+    showSwitch(MusicImg, false);
+    sound->StopBgMusic();
+  } else {
+    sound->setMusicValue(1);
+    showSwitch(MusicImg, true);
+    sound->PlayBGMusic(kGameplayMusic);
+    if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kGameplayMusicVolume;
+  }
+}
+
+void GamePlayPanel::SoundOnOff() {
+  OrbelSoundManager* sound = OrbelSoundManager::Instance().get();
+  if (!sound) return;
+  bool on = !sound->isSoundON();
+  sound->setSoundValue(on ? 1 : 0);
+  showSwitch(SoundImg, on);
+  sound->PlayBtnClickSound();
+}
+
+void GamePlayPanel::ToggleAutoFire() {
+  isAssist = !isAssist;
+  show(TargetAssist, isAssist);
+  showSwitch(ToggleImg, isAssist);
+}
+
+void GamePlayPanel::ChangetouchSmoothValue() {
+  if (!TouchPadFar || !SmoothMouseSlider) return;
+  float value = SmoothMouseSlider->value() * 3.0f;
+  TouchPadFar->SetTouchSmoothing(value);
+  GameConfiguration::SetFloatKeyValue(kTouchSmoothKey, value);
+}

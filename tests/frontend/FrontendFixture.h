@@ -1,0 +1,87 @@
+#pragma once
+// An engine for the front-end screens built in code: objects with the widgets a screen refers to,
+// an analytics manager whose events are read back by name, and the sound journal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analytics/OrbelAnalyticsManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameComponents.h"
+#include "hud/TopBarGameplay.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+
+namespace iw::test {
+
+// The component registry knows the game's types before any engine loads a scene.
+inline const bool kGameTypesRegistered = [] {
+  registerGameComponents(ComponentRegistry::global());
+  return true;
+}();
+
+class FrontendTest : public ::testing::Test {
+ protected:
+  GameObject& object(const std::string& name, bool active = true) {
+    GameObject& o = engine.createObject(name);
+    o.setActive(active);
+    return o;
+  }
+  Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
+  Handle<Text> text(const std::string& name) { return Handle<Text>(&object(name).addComponent<Text>()); }
+  Handle<Button> button(const std::string& name) { return Handle<Button>(&object(name).addComponent<Button>()); }
+  Handle<Image> bar(const std::string& name) {
+    auto& image = object(name).addComponent<Image>();
+    image.fillAmount = 0.0f;
+    return Handle<Image>(&image);
+  }
+
+  // The registered top bar, its cash label showing what the profile held when it opened.
+  TopBarGameplay& addTopBar() {
+    GameObject& o = object("TopBar", false);
+    auto& topBar = o.addComponent<TopBarGameplay>();
+    topBar._TextCoinsTOtal = text("TopBarCash");
+    o.setActive(true);
+    return topBar;
+  }
+  // A registered analytics manager that echoes every event it is given.
+  void addAnalytics() {
+    GameObject& o = object("Analytics", false);
+    o.addComponent<OrbelAnalyticsManager>()._DebugMode = true;
+    o.setActive(true);
+    engine.tick(kFrameDelta);
+    log.clear();
+  }
+  // The names of the events logged since the manager started.
+  std::vector<std::string> events() const {
+    constexpr std::string_view kEcho = "OrbelAnalytics EVENT: ";
+    std::vector<std::string> names;
+    for (const std::string& line : log.texts()) {
+      if (auto at = line.find(kEcho); at != std::string::npos) names.push_back(line.substr(at + kEcho.size()));
+    }
+    return names;
+  }
+  std::vector<std::string> played() {
+    std::vector<std::string> clips;
+    for (const AudioEvent& e : engine.audio().journal()) {
+      if (e.kind == AudioEvent::Kind::Start) clips.push_back(e.clip);
+    }
+    return clips;
+  }
+
+  int cash() { return engine.prefs().getInt("Cash", 0); }
+  int stored(const std::string& key) { return engine.prefs().getInt(key, 0); }
+
+  LogCapture log;
+  Engine engine;
+};
+
+}  // namespace iw::test
