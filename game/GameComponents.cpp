@@ -28,7 +28,11 @@
 #include "combat/WeaponImpacts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "frontend/GernadeMedicSelection.h"
+#include "frontend/NewPrivacyPolicy.h"
 #include "frontend/RateUsPanelNew.h"
+#include "frontend/SettingsPanel.h"
+#include "frontend/TalentsManager.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyAfterSomeTime.h"
 #include "hud/DestroyFadeImage.h"
@@ -121,6 +125,10 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");
   registry.add<RateUsPanelNew>("RateUsPanelNew");
+  registry.add<TalentsManager>("TalentsManager");
+  registry.add<GernadeMedicSelection>("GernadeMedicSelection");
+  registry.add<SettingsPanel>("SettingsPanel");
+  registry.add<NewPrivacyPolicy>("NewPrivacyPolicy");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");
