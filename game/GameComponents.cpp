@@ -43,6 +43,7 @@
 #include "hud/ScriptToClose.h"
 #include "hud/SelfHidingPanel.h"
 #include "hud/ShowHideEvents.h"
+#include "hud/TopBarGameplay.h"
 #include "hud/TutorialManager.h"
 #include "hud/fps3.h"
 #include "hud/showFPS1.h"
@@ -121,6 +122,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<fps3>("fps3");
   registry.add<showFPS1>("showFPS1");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<TopBarGameplay>("TopBarGameplay");
   registry.add<GameStat>("GameStat");
   registry.add<MyNPCWaveManager>("MyNPCWaveManager");
   registry.add<KillBarUI>("KillBarUI");

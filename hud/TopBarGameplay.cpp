@@ -1,0 +1,58 @@
+#include "hud/TopBarGameplay.h"
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/SingleInstance.h"
+#include "engine/platform/Application.h"
+#include "profile/GameConfiguration.h"
+
+iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { TopBarGameplay::_instance = {}; });
+
+void show(const iw::Handle<iw::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+}  // namespace
+
+void TopBarGameplay::awake() {
+  if (iw::claimSingleInstance(_instance, *this)) engine().markSurviveSceneLoads(gameObject());
+}
+
+void TopBarGameplay::onEnable() { RefreshTotalCoinsTxt(); }
+
+void TopBarGameplay::ShowTopBar() { show(_UIRoot, true); }
+
+void TopBarGameplay::HideTopBar() { show(_UIRoot, false); }
+
+void TopBarGameplay::HideExitBtn() { show(_ExitBtn, false); }
+
+void TopBarGameplay::RefreshTotalCoinsTxt() {
+  if (_TextCoinsTOtal) _TextCoinsTOtal->text = std::to_string(GameConfiguration::GetTotalCash());
+}
+
+// Opens the settings panel; the front end's settings panel plugs in here.
+void TopBarGameplay::OpenSettingPanel() {}
+
+void TopBarGameplay::OpenMainMenu() {
+  engine().releaseMemory();
+  engine().loadScene(_sceneName);
+}
+
+void TopBarGameplay::OpenMoreGames() { engine().application().openURL(_MoreGamesLink); }
+
+// Opens the coin-bundle screen; the front end's bundle screen plugs in here.
+void TopBarGameplay::CashPlusBtnClick() {}
+
+void TopBarGameplay::ExitBtnClick() {
+  show(_ExitPanel, true);
+  show(_UIRoot, false);
+}
+
+void TopBarGameplay::OnExitYes() { engine().application().quit(); }
+
+void TopBarGameplay::OnExitNO() {
+  show(_ExitPanel, false);
+  show(_UIRoot, true);
+}
