@@ -3,6 +3,7 @@
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "hud/TopBarGameplay.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "profile/GameConfiguration.h"
@@ -111,6 +112,8 @@ void GernadeMedicSelection::BuyItem() {
     if (medicKitPrice <= cash) {
       GameConfiguration::SetTotalCash(cash - medicKitPrice);
       MedikitSoccess(true);
+    } else if (auto bar = TopBarGameplay::Instance()) {
+      bar->CashPlusBtnClick();
     }
     return;
   }
@@ -159,5 +162,6 @@ void GernadeMedicSelection::Back() {
 
 void GernadeMedicSelection::Next() {
   OrbelSoundManager::Click();
+  if (auto bar = TopBarGameplay::Instance()) bar->HideTopBar();
   gameObject().setActive(false);
 }

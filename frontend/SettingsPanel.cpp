@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -80,6 +81,8 @@ void SettingsPanel::setCamerasOn(bool on) {
 
 void SettingsPanel::Show() {
   if (_UIRoot) _UIRoot->setActive(true);
+  // Drawn just before the top bar, so the bar stays on top of the dialog.
+  if (auto bar = TopBarGameplay::Instance()) transform().setSiblingIndex(bar->transform().siblingIndex() - 1);
   SetSprites();
 }
 

@@ -130,6 +130,14 @@ TEST_F(GrenadeMedikitScreenTest, AnItemNotPaidInCashNamesItsOtherSource) {
   EXPECT_THAT(events(), ElementsAre("Grenade_Buy_watchvideo"));
 }
 
+TEST_F(GrenadeMedikitScreenTest, NextClosesTheScreenAndTheTopBar) {
+  TopBarGameplay& bar = addTopBar();
+  GernadeMedicSelection& screen = open();
+  screen.Next();
+  EXPECT_FALSE(screen.gameObject().activeSelf());
+  EXPECT_FALSE(bar._UIRoot->activeSelf());
+}
+
 TEST_F(GrenadeMedikitScreenTest, BackInAMatchClosesTheScreenAndBringsThePlayBack) {
   GernadeMedicSelection& screen = open();
   // The match's object, registered but never set up.

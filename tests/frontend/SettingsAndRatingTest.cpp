@@ -134,12 +134,24 @@ TEST_F(SettingsDialogTest, SoundAndMusicSwitchesFlipTheProfileAndTheirPictures) 
   EXPECT_FLOAT_EQ(sound._audioSourceMusic->volume, 0.7f);
 }
 
-TEST_F(SettingsDialogTest, ShowAndHideWorkTheDialogRoot) {
+TEST_F(SettingsDialogTest, ShowingTheDialogPutsItJustBelowTheTopBar) {
   SettingsPanel& panel = make(true);
   panel.Hide();
   EXPECT_FALSE(panel._UIRoot->activeSelf());
   panel.Show();
   EXPECT_TRUE(panel._UIRoot->activeSelf());
+  // Before the bar: the dialog moves up to the bar.
+  object("Other");
+  TopBarGameplay& bar = addTopBar();
+  panel.Show();
+  EXPECT_EQ(panel.transform().siblingIndex(), bar.transform().siblingIndex() - 1);
+  // After the bar: the dialog moves down to it.
+  bar.transform().setAsFirstSibling();
+  panel.transform().setSiblingIndex(static_cast<int>(engine->rootTransforms().size()));
+  ASSERT_GT(panel.transform().siblingIndex(), 1);
+  panel.Show();
+  EXPECT_EQ(panel.transform().siblingIndex(), 0);
+  EXPECT_EQ(bar.transform().siblingIndex(), 1);
 }
 
 TEST_F(SettingsDialogTest, ASecondPanelDestroysItself) {

@@ -15,6 +15,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 #include "support/Frames.h"
@@ -40,6 +41,15 @@ class ShopDialogsTest : public ::testing::Test {
     popup.genericPopup = Handle<GameObject>(&panel);
     popup.messageText = Handle<Text>(&panel.addComponent<Text>());
     object.setActive(true);
+  }
+  // The top bar, shown, on a root object of its own.
+  TopBarGameplay& addTopBar() {
+    GameObject& object = engine->createObject("TopBar");
+    object.setActive(false);
+    auto& bar = object.addComponent<TopBarGameplay>();
+    bar._UIRoot = Handle<GameObject>(&engine->createObject("Bar", &object.transform()));
+    object.setActive(true);
+    return bar;
   }
   // An analytics manager whose events show in the log as "... EVENT: <name>".
   void addAnalytics() {
