@@ -39,7 +39,7 @@ class TalentsManager : public iw::Behaviour {
   static int healtheCounter, coinsCounter, bulletsCounter, reloadCounter, fireCounter, powerCounter;
   static int upgradePriceIndex;  // upgrades bought, as stored under "PriceIndex"
   static int combatValue;        // as stored under "CombatValue"
-  // The counter of talent `index` (0 to 5).
+  // The counter of talent `index` (0 to 5); any other index gets a scratch counter that reads 0.
   static int& LevelCounter(int index);
 
   std::vector<ItemsList> itemsList;
