@@ -30,13 +30,17 @@
 #include "engine/EngineComponents.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/DailyRewardClaim.h"
+#include "frontend/GernadeMedicSelection.h"
 #include "frontend/ItemSelectionManager.h"
 #include "frontend/LevelManager.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/NewLevelSelection.h"
+#include "frontend/NewPrivacyPolicy.h"
 #include "frontend/RateUsPanelNew.h"
+#include "frontend/SettingsPanel.h"
+#include "frontend/TalentsManager.h"
 #include "frontend/TeamSelection.h"
 #include "hud/BarAnim.h"
 #include "hud/CoinAnimate.h"
@@ -151,6 +155,10 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<LevelManager>("LevelManager");
   registry.add<TeamSelection>("TeamSelection");
   registry.add<ItemSelectionManager>("ItemSelectionManager");
+  registry.add<TalentsManager>("TalentsManager");
+  registry.add<GernadeMedicSelection>("GernadeMedicSelection");
+  registry.add<SettingsPanel>("SettingsPanel");
+  registry.add<NewPrivacyPolicy>("NewPrivacyPolicy");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

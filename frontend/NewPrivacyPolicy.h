@@ -1,0 +1,15 @@
+#pragma once
+// The privacy notice of the first launch: from the second launch on it hides itself as soon as it
+// starts; its button leads to the privacy page and closes it.
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+
+class NewPrivacyPolicy : public iw::Behaviour {
+ public:
+  void start() override;
+  void OpenPrivacyLink();
+
+  static void reflect(iw::FieldList<NewPrivacyPolicy>& f) {
+    f.method("OpenPrivacyLink", &NewPrivacyPolicy::OpenPrivacyLink);
+  }
+};
