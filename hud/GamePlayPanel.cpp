@@ -19,10 +19,18 @@ void GamePlayPanel::start() {
   // Retry replaces Next only for a trial play of a level, which nothing starts yet.
   show(retry_Btn, false);
   show(next_Btn, true);
-  if (HomeBtn) HomeBtn->onClick.addListener([this] { OnHomeBtnClick(); });
-  if (ReplayBtn) ReplayBtn->onClick.addListener([this] { OnReplayBtnCLick(); });
-  if (resumeBtn) resumeBtn->onClick.addListener([this] { OnResumeBtnClick(); });
-  if (nextBtn) nextBtn->onClick.addListener([this] { OnNextBtnClick(); });
+  wire(HomeBtn, &GamePlayPanel::OnHomeBtnClick);
+  wire(ReplayBtn, &GamePlayPanel::OnReplayBtnCLick);
+  wire(resumeBtn, &GamePlayPanel::OnResumeBtnClick);
+  wire(nextBtn, &GamePlayPanel::OnNextBtnClick);
+}
+
+void GamePlayPanel::wire(const iw::Handle<iw::Button>& button, void (GamePlayPanel::*handler)()) {
+  if (!button) return;
+  // A button may outlive the panel; a press after the panel is gone does nothing.
+  button->onClick.addListener([self = iw::Handle<GamePlayPanel>(this), handler] {
+    if (self) (self.get()->*handler)();
+  });
 }
 
 void GamePlayPanel::onEnable() {

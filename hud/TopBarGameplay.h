@@ -11,7 +11,7 @@
 class TopBarGameplay : public iw::Behaviour {
  public:
   iw::Handle<iw::Text> _TextCoinsTOtal;
-  iw::Handle<iw::GameObject> _UIRoot;  // the bar itself: showing and hiding the bar switch this object
+  iw::Handle<iw::GameObject> _UIRoot;  // the bar itself: showing and hiding the bar switches this object
   iw::Handle<iw::GameObject> _ExitPanel;
   iw::Handle<iw::GameObject> _ExitBtn;
   std::string _sceneName = "MainMenu";

@@ -105,6 +105,18 @@ TEST_F(RewardDisplaysTest, WaitsInRealTimeAndTypesOnlyOnTheLastLabelsSteps) {
   EXPECT_EQ(typingSounds(), 34);
 }
 
+TEST_F(RewardDisplaysTest, EnablingAgainMidCountStartsOneFreshCount) {
+  CoinAnimate& panel = coins({"100"});
+  runFor(0.9);  // a few steps in
+  panel.setEnabled(false);
+  panel.texts[0]->text = "100";
+  panel.setEnabled(true);
+  std::vector<std::string> shown = shownBy(*panel.texts[0]);
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4), ElementsAre("100", "", "3", "6"));
+  EXPECT_EQ(shown.size(), 37u);  // "100", "", 3 ... 102, "100"
+}
+
 TEST_F(RewardDisplaysTest, ALabelThatHoldsNoWholeNumberIsLeftAlone) {
   CoinAnimate& panel = coins({"x12", "40"});
   runFor(2.0);
