@@ -4,8 +4,8 @@
 
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
-#include "engine/SingleInstance.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 
 iw::Handle<OrbelLogsManager> OrbelLogsManager::_instance;
 

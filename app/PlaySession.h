@@ -26,10 +26,10 @@ struct PlayOptions {
   std::uint64_t seed = 0;
   std::filesystem::path dataDir;  // the engine's built-in data folder when empty
   bool showLog = false;
-  bool realTime = false;              // pace frames to the wall clock at 60 frames a second
-  bool openLinks = false;             // hand opened links to the system's opener as well
-  std::vector<std::string> trace;     // globs over object paths: print their showing and hiding
-  BotOptions bot;                     // the matches the player bot plays from the main menu
+  bool realTime = false;                  // pace frames to the wall clock at 60 frames a second
+  bool openLinks = false;                 // hand opened links to the system's opener as well
+  std::vector<std::string> trace;         // globs over object paths: print their showing and hiding
+  BotOptions bot;                         // the matches the player bot plays from the main menu
   std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
 };
 

@@ -78,7 +78,8 @@ std::optional<PrefValue> parseValue(const std::string& text, ValueType type, std
       if (parseFloat(text, number)) return number;
       whyNot = fmt::format("\"{}\" is not a number", text);
       return std::nullopt;
-    case ValueType::String: return text;
+    case ValueType::String:
+      return text;
   }
   return std::nullopt;
 }

@@ -43,8 +43,9 @@ void BM_FightFrame(benchmark::State& state) {
     for (auto _ : state) engine.tick(1.0 / 60.0);
     allocations = counting.made();
   }
-  state.counters["rays_per_frame"] = benchmark::Counter(
-      static_cast<double>(iw::PhysicsWorld::of(engine).raycastsMade() - raysBefore), benchmark::Counter::kAvgIterations);
+  state.counters["rays_per_frame"] =
+      benchmark::Counter(static_cast<double>(iw::PhysicsWorld::of(engine).raycastsMade() - raysBefore),
+                         benchmark::Counter::kAvgIterations);
   state.counters["fighters"] = static_cast<double>(state.range(0));
   state.counters["allocations_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -67,10 +68,12 @@ void BM_FightSightRays(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const iw::Vector3& from : a) {
-      for (const iw::Vector3& to : b) benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+      for (const iw::Vector3& to : b)
+        benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
     }
     for (const iw::Vector3& from : b) {
-      for (const iw::Vector3& to : a) benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+      for (const iw::Vector3& to : a)
+        benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
     }
   }
   state.counters["rays"] = static_cast<double>(2 * a.size() * b.size());

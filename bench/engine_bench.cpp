@@ -170,21 +170,19 @@ class SceneFile {
  public:
   static constexpr int kRoots = 50, kChildren = 19, kCount = kRoots * (kChildren + 1);
 
-  SceneFile()
-      : path_(std::filesystem::temp_directory_path() / fmt::format("ironwake-bench-scene-{}.json", getpid())) {
+  SceneFile() : path_(std::filesystem::temp_directory_path() / fmt::format("ironwake-bench-scene-{}.json", getpid())) {
     auto objectAt = [](int index) {
-      return nlohmann::json{
-          {"id", fmt::format("o{}", index)},
-          {"name", fmt::format("Object{}", index)},
-          {"position", {index, 0.5 * index, -index}},
-          {"components",
-           {{{"type", "Cell"},
-             {"fields",
-              {{"value", index},
-               {"speed", 1.5 * index},
-               {"label", fmt::format("cell {}", index)},
-               {"offset", {1, 2, 3}},
-               {"next", fmt::format("@o{}", (index + 1) % kCount)}}}}}}};
+      return nlohmann::json{{"id", fmt::format("o{}", index)},
+                            {"name", fmt::format("Object{}", index)},
+                            {"position", {index, 0.5 * index, -index}},
+                            {"components",
+                             {{{"type", "Cell"},
+                               {"fields",
+                                {{"value", index},
+                                 {"speed", 1.5 * index},
+                                 {"label", fmt::format("cell {}", index)},
+                                 {"offset", {1, 2, 3}},
+                                 {"next", fmt::format("@o{}", (index + 1) % kCount)}}}}}}};
     };
     nlohmann::json objects = nlohmann::json::array();
     int index = 0;

@@ -44,7 +44,7 @@ constexpr float kHalfSide = 100.0f;
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerLeg = 500;
 constexpr float kCapsuleRadius = 0.4f, kCapsuleHeight = 1.8f;  // height from end to end
-constexpr std::size_t kRays = 4096;                           // a power of two: rays are picked by mask
+constexpr std::size_t kRays = 4096;                            // a power of two: rays are picked by mask
 constexpr int kCheckSteps = 1000;
 const std::vector<int> kRayLengths = {2, 10, 30};
 
@@ -78,19 +78,20 @@ Layout generate() {
   Layout layout;
   for (int i = 0; i < kBoxes; ++i) {
     Vector3 size{uniform(1, 8), uniform(1, 6), uniform(1, 8)};
-    layout.boxes.push_back({{uniform(-kHalfSide, kHalfSide), size.y / 2, uniform(-kHalfSide, kHalfSide)},
-                           uniform(0, 360), size});
+    layout.boxes.push_back(
+        {{uniform(-kHalfSide, kHalfSide), size.y / 2, uniform(-kHalfSide, kHalfSide)}, uniform(0, 360), size});
   }
   for (int i = 0; i < kCapsules; ++i) {
     float heading = uniform(0, 2 * 3.14159265f), speed = uniform(1, 5);
     layout.capsules.push_back({{uniform(-70, 70), kCapsuleHeight / 2, uniform(-70, 70)},
-                              {speed * std::cos(heading), 0, speed * std::sin(heading)}});
+                               {speed * std::cos(heading), 0, speed * std::sin(heading)}});
   }
   for (int i = 0; i < kTriggers; ++i) {
     bool sphere = i % 2 == 0;
     float radius = uniform(2, 6);
     Vector3 size{uniform(4, 10), uniform(4, 10), uniform(4, 10)};
-    layout.triggers.push_back({{uniform(-70, 70), sphere ? radius : size.y / 2, uniform(-70, 70)}, sphere, radius, size});
+    layout.triggers.push_back(
+        {{uniform(-70, 70), sphere ? radius : size.y / 2, uniform(-70, 70)}, sphere, radius, size});
   }
   for (std::size_t i = 0; i < kRays; ++i) {
     Vector3 origin{uniform(-kHalfSide, kHalfSide), uniform(0.2f, 3), uniform(-kHalfSide, kHalfSide)};
@@ -169,7 +170,8 @@ btVector3 toBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 
 class Peer {
  public:
-  explicit Peer(const Layout& layout) : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
+  explicit Peer(const Layout& layout)
+      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
     world_.setForceUpdateAllAabbs(false);
     constexpr int kStatic = btCollisionObject::CF_STATIC_OBJECT;
     constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter, kTriggerGroup = btBroadphaseProxy::SensorTrigger;
@@ -288,7 +290,8 @@ class MedianTable : public benchmark::ConsoleReporter {
         fmt::print("{:<29} (no median: filtered out, or fewer than 2 repetitions)\n", label);
         continue;
       }
-      fmt::print("{:<29} {:>10.1f} {:>10.1f} {:>11.1f}x\n", label, ours->second, peer->second, peer->second / ours->second);
+      fmt::print("{:<29} {:>10.1f} {:>10.1f} {:>11.1f}x\n", label, ours->second, peer->second,
+                 peer->second / ours->second);
     }
   }
 

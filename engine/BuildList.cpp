@@ -23,17 +23,18 @@ BuildList BuildList::load(const std::filesystem::path& file) {
   for (std::size_t i = 0; i < doc.size(); ++i) {
     const nlohmann::json& item = doc[i];
     std::string where = fmt::format("{}: entry {}", file.string(), i);
-    if (!item.is_object() || !item.contains("index") || !item["index"].is_number_integer() ||
-        !item.contains("name") || !item["name"].is_string() || !item.contains("file") || !item["file"].is_string() ||
-        item.size() != 3) {
+    if (!item.is_object() || !item.contains("index") || !item["index"].is_number_integer() || !item.contains("name") ||
+        !item["name"].is_string() || !item.contains("file") || !item["file"].is_string() || item.size() != 3) {
       problems.push_back(where + ": expected exactly {\"index\": int, \"name\": string, \"file\": string}");
       continue;
     }
     BuildEntry entry{item["index"].get<int>(), item["name"].get<std::string>(),
                      file.parent_path() / item["file"].get<std::string>()};
     for (const BuildEntry& other : entries) {
-      if (other.index == entry.index) problems.push_back(fmt::format("{}: index {} is listed twice", where, entry.index));
-      if (other.name == entry.name) problems.push_back(fmt::format("{}: name \"{}\" is listed twice", where, entry.name));
+      if (other.index == entry.index)
+        problems.push_back(fmt::format("{}: index {} is listed twice", where, entry.index));
+      if (other.name == entry.name)
+        problems.push_back(fmt::format("{}: name \"{}\" is listed twice", where, entry.name));
     }
     entries.push_back(std::move(entry));
   }

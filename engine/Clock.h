@@ -27,8 +27,8 @@ class SimulatedClock final : public Clock {
 // the frame, so frames never come faster than that rate.
 class WallClock final : public Clock {
  public:
-  using Now = std::function<double()>;          // seconds on a steady clock
-  using Sleep = std::function<void(double)>;    // sleeps for the given seconds
+  using Now = std::function<double()>;        // seconds on a steady clock
+  using Sleep = std::function<void(double)>;  // sleeps for the given seconds
   explicit WallClock(double targetFrameRate = 60.0, Now now = steadyNow, Sleep sleep = sleepFor);
   double nextFrameDelta() override;
 

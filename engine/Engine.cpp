@@ -155,8 +155,7 @@ GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
   return copy;
 }
 
-GameObject& Engine::instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                                Transform* parent) {
+GameObject& Engine::instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
   GameObject& copy = copyUnder(original, parent);
   copy.transform_.setPosition(position);
   copy.transform_.setRotation(rotation);
@@ -199,9 +198,12 @@ const GameObject* Engine::findTemplate(std::string_view name) const {
 
 template <class T>
 void Engine::destroyLater(T& target, double delay) {
-  routines_.schedule(nullptr, delay, [this, handle = Handle<T>(&target)] {
-    if (handle) destroy(*handle);
-  }, 0.0);
+  routines_.schedule(
+      nullptr, delay,
+      [this, handle = Handle<T>(&target)] {
+        if (handle) destroy(*handle);
+      },
+      0.0);
 }
 
 void Engine::destroy(GameObject& object, double delay) {
@@ -438,8 +440,9 @@ void Engine::tick(double realDelta) {
   time_.time += scaled;
   time_.unscaledTime += realDelta;
   ++time_.frameCount;
-  time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
-                                                 : time_.smoothDeltaTime + 0.2f * (time_.deltaTime - time_.smoothDeltaTime);
+  time_.smoothDeltaTime = time_.frameCount == 1
+                              ? time_.deltaTime
+                              : time_.smoothDeltaTime + 0.2f * (time_.deltaTime - time_.smoothDeltaTime);
 
   // 2. Pending starts.
   runPendingStarts();

@@ -233,7 +233,7 @@ struct FieldCodec<std::vector<V>> {
 
 // Plain records with their own reflect function are JSON objects with the same strict rules.
 template <class V>
-  requires Reflected<V>
+requires Reflected<V>
 struct FieldCodec<V> {
   static void load(const nlohmann::json& j, V& v, LoadContext& c) { loadFields(fieldsOf<V>(), &v, j, c); }
   static void dump(const V& v, nlohmann::json& out, DumpContext& c) { dumpFields(fieldsOf<V>(), &v, out, c); }

@@ -47,7 +47,7 @@ GameObject* LoadContext::resolve(std::string_view reference, std::string& compon
 std::string typeDisplayName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
+                                                        &std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   if (auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
   return name;

@@ -165,14 +165,17 @@ class FieldList {
 };
 
 template <class T>
-concept Reflected = requires(FieldList<T>& list) { T::reflect(list); };
+concept Reflected = requires(FieldList<T>& list) {
+  T::reflect(list);
+};
 
 // The field and method lists of T, built once. Every behaviour has its enabled flag as a field.
 template <class T>
 const FieldList<T>& reflectionOf() {
   static const FieldList<T> list = [] {
     FieldList<T> made;
-    if constexpr (std::is_base_of_v<Behaviour, T>) made.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled);
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+      made.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled);
     if constexpr (Reflected<T>) T::reflect(made);
     return made;
   }();

@@ -9,8 +9,6 @@ void ParticleEffect::play() {
   endsAt_ = engine().time().time + duration;
 }
 
-bool ParticleEffect::isPlaying() const {
-  return playing_ && (loop || engine().time().time + 1e-9 < endsAt_);
-}
+bool ParticleEffect::isPlaying() const { return playing_ && (loop || engine().time().time + 1e-9 < endsAt_); }
 
 }  // namespace iw

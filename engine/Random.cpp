@@ -59,9 +59,7 @@ float Random::range(float min, float max) {
   return static_cast<float>(static_cast<double>(min) * (1 - t) + static_cast<double>(max) * t);
 }
 
-float Random::value() {
-  return floatBits(next()) / (kFloatValues - 1);
-}
+float Random::value() { return floatBits(next()) / (kFloatValues - 1); }
 
 bool Random::chance(float p) {
   // A draw from [0, 1) so that p = 1 always succeeds and p = 0 never does.

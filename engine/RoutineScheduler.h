@@ -47,12 +47,24 @@ class RoutineScheduler {
     Waiter waiter{slot, generations_[slot]};
     using detail::WaitKind;
     switch (kind) {
-      case WaitKind::NextFrame: nextFrame_.push_back(waiter); break;
-      case WaitKind::EndOfFrame: endOfFrame_.push_back(waiter); break;
-      case WaitKind::FixedStep: fixedStep_.push_back(waiter); break;
-      case WaitKind::Scaled: scaled_.add(time_.time + seconds, waiter); break;
-      case WaitKind::Real: real_.add(time_.unscaledTime + seconds, waiter); break;
-      case WaitKind::Until: until_.push_back({waiter, predicate}); break;
+      case WaitKind::NextFrame:
+        nextFrame_.push_back(waiter);
+        break;
+      case WaitKind::EndOfFrame:
+        endOfFrame_.push_back(waiter);
+        break;
+      case WaitKind::FixedStep:
+        fixedStep_.push_back(waiter);
+        break;
+      case WaitKind::Scaled:
+        scaled_.add(time_.time + seconds, waiter);
+        break;
+      case WaitKind::Real:
+        real_.add(time_.unscaledTime + seconds, waiter);
+        break;
+      case WaitKind::Until:
+        until_.push_back({waiter, predicate});
+        break;
     }
   }
   std::coroutine_handle<> startChild(Routine::Handle child, Routine::Handle parent);
@@ -115,7 +127,9 @@ class RoutineScheduler {
 };
 
 namespace detail {
-inline void WaitAwaiter::await_suspend(Routine::Handle h) const { h.promise().scheduler->suspend(h, kind, seconds, nullptr); }
+inline void WaitAwaiter::await_suspend(Routine::Handle h) const {
+  h.promise().scheduler->suspend(h, kind, seconds, nullptr);
+}
 inline void UntilAwaiter::await_suspend(Routine::Handle h) {
   h.promise().scheduler->suspend(h, WaitKind::Until, 0.0, &predicate);
 }

@@ -25,19 +25,26 @@ namespace {
 
 const char* kindName(ArgumentKind kind) {
   switch (kind) {
-    case ArgumentKind::None: return "no argument";
-    case ArgumentKind::Int: return "a whole number";
-    case ArgumentKind::Float: return "a number";
-    case ArgumentKind::Bool: return "true or false";
-    case ArgumentKind::String: return "a string";
-    case ArgumentKind::Object: return "an object reference";
+    case ArgumentKind::None:
+      return "no argument";
+    case ArgumentKind::Int:
+      return "a whole number";
+    case ArgumentKind::Float:
+      return "a number";
+    case ArgumentKind::Bool:
+      return "true or false";
+    case ArgumentKind::String:
+      return "a string";
+    case ArgumentKind::Object:
+      return "an object reference";
   }
   return "an argument";
 }
 
 bool readArgument(const nlohmann::json& j, ArgumentKind kind, CallArgument& out, LoadContext& c) {
   switch (kind) {
-    case ArgumentKind::None: return false;
+    case ArgumentKind::None:
+      return false;
     case ArgumentKind::Int: {
       int v = 0;
       if (!j.is_number_integer()) return false;
@@ -83,7 +90,8 @@ void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventK
   }
   const std::string& methodName = j["method"].get_ref<const std::string&>();
   std::string typeName;
-  GameObject* object = j["target"].is_string() ? c.resolve(j["target"].get_ref<const std::string&>(), typeName) : nullptr;
+  GameObject* object =
+      j["target"].is_string() ? c.resolve(j["target"].get_ref<const std::string&>(), typeName) : nullptr;
   if (!j["target"].is_string()) c.error("\"target\" must be a reference \"@id/Type\"");
   if (!object) return;
   const ComponentRegistry& registry = c.engine().registry();
@@ -98,8 +106,8 @@ void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventK
     }
   }
   if (!call.method) {
-    c.error(fmt::format("\"{}\" has no method \"{}\" that scene calls can use",
-                        j["target"].get<std::string>(), methodName));
+    c.error(fmt::format("\"{}\" has no method \"{}\" that scene calls can use", j["target"].get<std::string>(),
+                        methodName));
     return;
   }
   ArgumentKind kind = call.method->kind;

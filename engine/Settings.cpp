@@ -1,12 +1,12 @@
 #include "engine/Settings.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
 
@@ -18,10 +18,14 @@ constexpr std::size_t kBool = 0, kInt = 1, kDouble = 2, kString = 3;
 
 const char* typeName(std::size_t type) {
   switch (type) {
-    case kBool: return "a bool (true or false)";
-    case kInt: return "an integer";
-    case kDouble: return "a number";
-    default: return "a string";
+    case kBool:
+      return "a bool (true or false)";
+    case kInt:
+      return "an integer";
+    case kDouble:
+      return "a number";
+    default:
+      return "a string";
   }
 }
 
@@ -175,13 +179,15 @@ const SettingValue& Settings::value(std::string_view key, std::size_t expectedTy
   auto found = values_.find(key);
   if (found == values_.end()) throw SettingsError(fmt::format("unknown setting \"{}\"", key));
   if (found->second.index() != expectedType) {
-    throw SettingsError(fmt::format("setting \"{}\" is {}, not {}", key, typeName(found->second.index()),
-                                    typeName(expectedType)));
+    throw SettingsError(
+        fmt::format("setting \"{}\" is {}, not {}", key, typeName(found->second.index()), typeName(expectedType)));
   }
   return found->second;
 }
 
-const std::string& Settings::getString(std::string_view key) const { return std::get<std::string>(value(key, kString)); }
+const std::string& Settings::getString(std::string_view key) const {
+  return std::get<std::string>(value(key, kString));
+}
 bool Settings::getBool(std::string_view key) const { return std::get<bool>(value(key, kBool)); }
 int Settings::getInt(std::string_view key) const { return std::get<int>(value(key, kInt)); }
 double Settings::getDouble(std::string_view key) const { return std::get<double>(value(key, kDouble)); }

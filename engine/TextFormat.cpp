@@ -1,13 +1,13 @@
 #include "engine/TextFormat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-
-#include <fmt/format.h>
 
 namespace iw::text {
 namespace {

@@ -7,17 +7,11 @@
 
 namespace iw {
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition) : localPosition; }
 
-void Transform::setPosition(Vector3 world) {
-  localPosition = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vector3 world) { localPosition = parent_ ? parent_->inverseTransformPoint(world) : world; }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::setRotation(Quaternion world) {
   localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;

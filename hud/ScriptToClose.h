@@ -13,7 +13,9 @@ class ScriptToClose : public iw::Behaviour {
   void start() override;
 
   static void reflect(iw::FieldList<ScriptToClose>& f) {
-    f.field("time", &ScriptToClose::time).field("offpanel", &ScriptToClose::offpanel).field("panel", &ScriptToClose::panel);
+    f.field("time", &ScriptToClose::time)
+        .field("offpanel", &ScriptToClose::offpanel)
+        .field("panel", &ScriptToClose::panel);
   }
 
  private:

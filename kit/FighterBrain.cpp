@@ -162,7 +162,8 @@ void FighterBrain::update() {
         walkTowards(prey->transform().position(), 2.0f);  // out of sight: close in until it is seen
       }
       break;
-    case FighterOrder::StandWatch: break;
+    case FighterOrder::StandWatch:
+      break;
     case FighterOrder::Patrol: {
       if (!route || route->count() == 0) break;
       nextWaypoint_ %= route->count();

@@ -22,7 +22,9 @@ class SquadLeader : public Behaviour {
   void setFollowers(std::vector<Handle<SquadFollower>> list);
 
   static void reflect(FieldList<SquadLeader>& f) {
-    f.field("followers", &SquadLeader::followers).field("distance", &SquadLeader::distance).field("spacing", &SquadLeader::spacing);
+    f.field("followers", &SquadLeader::followers)
+        .field("distance", &SquadLeader::distance)
+        .field("spacing", &SquadLeader::spacing);
   }
 };
 

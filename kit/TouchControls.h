@@ -50,7 +50,7 @@ class TouchControls {
 
  private:
   struct Button {
-    bool pressedByFeed = false;   // what the feed says now
+    bool pressedByFeed = false;    // what the feed says now
     bool pressedAtSample = false;  // what the last sample saw
     bool previousSample = false;
     bool downSinceSample = false;  // a press and release both between two samples still count

@@ -20,18 +20,18 @@ class BodyPart;
 class Weapon : public Behaviour {
  public:
   int weaponNumber = 0;
-  int ammo = 90;            // rounds carried besides those loaded
+  int ammo = 90;  // rounds carried besides those loaded
   int maxAmmo = 90;
   int bulletsPerClip = 30;
-  int bulletsLeft = 30;     // rounds loaded
-  float fireRate = 0.1f;    // seconds between shots
-  float reloadTime = 2.0f;  // seconds of game time
-  bool haveWeapon = false;  // owned in this match
-  bool cycleSelect = true;  // reachable by cycling weapons
+  int bulletsLeft = 30;        // rounds loaded
+  float fireRate = 0.1f;       // seconds between shots
+  float reloadTime = 2.0f;     // seconds of game time
+  bool haveWeapon = false;     // owned in this match
+  bool cycleSelect = true;     // reachable by cycling weapons
   bool nonReloadable = false;  // fires straight from `ammo` (grenades, launchers)
-  bool firedByGame = false;  // the game fires it and spends its rounds (a launcher): "Fire" leaves it alone
-  float zoomFOV = 0.0f;     // field of view while zoomed; 0: the weapon has no zoom
-  float recoil = 0.3f;      // degrees the view climbs per shot
+  bool firedByGame = false;    // the game fires it and spends its rounds (a launcher): "Fire" leaves it alone
+  float zoomFOV = 0.0f;        // field of view while zoomed; 0: the weapon has no zoom
+  float recoil = 0.3f;         // degrees the view climbs per shot
   float damage = 25.0f;
   float range = 150.0f;
   std::uint32_t hitMask = 0xffffffffu;

@@ -14,9 +14,7 @@ constexpr const char* kSfxMissing = "SFX not found or name mismatch, Add in Arra
 constexpr const char* kMusicMissing = "Music File not found or name mismatch, Add in Array of SoundManager";
 }  // namespace
 
-void OrbelSoundManager::awake() {
-  iw::registerSurvivingInstance(_instance, *this, isFromAwake);
-}
+void OrbelSoundManager::awake() { iw::registerSurvivingInstance(_instance, *this, isFromAwake); }
 
 void OrbelSoundManager::start() {
   if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::isPlayedFirstTimeKey, 0) == 0) {
@@ -79,6 +77,10 @@ bool OrbelSoundManager::isMusicON() const {
   return GameConfiguration::GetIntegerKeyValue(GameConfiguration::MusicKey, 0) == 1;
 }
 
-void OrbelSoundManager::setSoundValue(int value) { GameConfiguration::SetIntegerKeyValue(GameConfiguration::SoundKey, value); }
+void OrbelSoundManager::setSoundValue(int value) {
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::SoundKey, value);
+}
 
-void OrbelSoundManager::setMusicValue(int value) { GameConfiguration::SetIntegerKeyValue(GameConfiguration::MusicKey, value); }
+void OrbelSoundManager::setMusicValue(int value) {
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::MusicKey, value);
+}

@@ -22,10 +22,14 @@ struct SoundList {
 
 const char* audioEventName(AudioEvent::Kind kind) {
   switch (kind) {
-    case AudioEvent::Kind::Start: return "start";
-    case AudioEvent::Kind::Stop: return "stop";
-    case AudioEvent::Kind::End: return "end";
-    case AudioEvent::Kind::OneShot: return "one-shot";
+    case AudioEvent::Kind::Start:
+      return "start";
+    case AudioEvent::Kind::Stop:
+      return "stop";
+    case AudioEvent::Kind::End:
+      return "end";
+    case AudioEvent::Kind::OneShot:
+      return "one-shot";
   }
   return "?";
 }

@@ -120,7 +120,6 @@ class PhysicsWorld {
     Handle<Collider> first, second;
   };
 
-
   void add(Collider& collider);
   void remove(Collider& collider);
   void forget(const Collider& collider);
@@ -129,9 +128,9 @@ class PhysicsWorld {
   Rigidbody* bodyOf(int proxy) const { return proxies_[proxy].body; }
 
   AabbTree& treeOf(bool flat) { return flat ? tree2D_ : tree3D_; }
-  void admitJoined();       // reads the colliders that joined since the last step or query
-  void read(int proxy);     // placement, fields and layer into the proxy, and its tree leaf
-  void rebind(int proxy);   // finds the proxy's body again
+  void admitJoined();                        // reads the colliders that joined since the last step or query
+  void read(int proxy);                      // placement, fields and layer into the proxy, and its tree leaf
+  void rebind(int proxy);                    // finds the proxy's body again
   void setBody(int proxy, Rigidbody* body);  // and keeps moving_ to the proxies with one
   Rigidbody* findBody(const Collider& collider) const;
   bool ignored(const Proxy& a, const Proxy& b) const;

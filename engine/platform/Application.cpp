@@ -12,7 +12,9 @@
 namespace iw {
 
 Application::Application(Engine& engine, const Settings& settings)
-    : engine_(engine), settings_(settings), spawner_([this](const std::vector<std::string>& argv) { launcher_.launch(argv); }) {}
+    : engine_(engine),
+      settings_(settings),
+      spawner_([this](const std::vector<std::string>& argv) { launcher_.launch(argv); }) {}
 
 void Application::quit() { engine_.quit(); }
 
@@ -24,7 +26,8 @@ bool Application::openURL(std::string_view link) {
     logError("a link is opened only when it is http, https or mailto");
     return false;
   }
-  if (std::any_of(link.begin(), link.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; })) {
+  if (std::any_of(link.begin(), link.end(),
+                  [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; })) {
     logError("a link holding a space or a control character is not opened; percent-encode its parts");
     return false;
   }

@@ -48,7 +48,9 @@ class Application {
   // error; returns whether the link was accepted.
   bool openURL(std::string_view link);
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }
-  void addLinkListener(std::function<void(const std::string&)> listener) { linkListeners_.push_back(std::move(listener)); }
+  void addLinkListener(std::function<void(const std::string&)> listener) {
+    linkListeners_.push_back(std::move(listener));
+  }
   void setLinkOpening(bool enabled) { linkOpening_ = enabled; }
   bool linkOpening() const { return linkOpening_; }
   // Replaces the process launcher used for opening links.

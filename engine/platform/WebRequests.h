@@ -21,9 +21,9 @@
 namespace iw {
 
 struct WebResponse {
-  long status = 0;     // the HTTP status code; 0 when the request failed
-  std::string body;    // empty when the request failed
-  std::string error;   // why the request failed (no connection, timed out, ...); empty when a response came
+  long status = 0;    // the HTTP status code; 0 when the request failed
+  std::string body;   // empty when the request failed
+  std::string error;  // why the request failed (no connection, timed out, ...); empty when a response came
 };
 
 struct WebTimeouts {

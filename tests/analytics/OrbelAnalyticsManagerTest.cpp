@@ -49,8 +49,8 @@ class AnalyticsManagerTest : public ::testing::Test {
   void start(std::vector<std::string> assignments = {}, bool enabled = true, bool debug = true) {
     assignments.push_back("analytics.file=" + events.string());
     iw::EngineConfig config;
-    config.settings = iw::Settings::load(iw::Engine::builtInDataDir() / "settings.json",
-                                         [](const std::string&) { return std::nullopt; }, assignments);
+    config.settings = iw::Settings::load(
+        iw::Engine::builtInDataDir() / "settings.json", [](const std::string&) { return std::nullopt; }, assignments);
     engine = std::make_unique<iw::Engine>(std::move(config));
     iw::GameObject& object = engine->createObject("Analytics");
     object.setActive(false);
@@ -84,12 +84,13 @@ TEST_F(AnalyticsManagerTest, LaunchEventsAndNamedEventsReachTheServiceWithOneEch
   start({"app.identifier=com.example.test", "app.version=2.3.4"});
   manager->LogEvent(OrbelAnalyticsEvent::LevelComplete, -3);
   engine->quit();
-  EXPECT_THAT(delivered(), ElementsAre("GameLaunch_com.example.test", "VersionNo_2.3.4", "level_3_complete",
-                                       "OnApplicationQuit"));
-  EXPECT_THAT(messages(), ElementsAre("OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: GameLaunch_com.example.test",
-                                      "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: VersionNo_2.3.4",
-                                      "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: level_3_complete",
-                                      "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: OnApplicationQuit"));
+  EXPECT_THAT(delivered(),
+              ElementsAre("GameLaunch_com.example.test", "VersionNo_2.3.4", "level_3_complete", "OnApplicationQuit"));
+  EXPECT_THAT(messages(),
+              ElementsAre("OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: GameLaunch_com.example.test",
+                          "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: VersionNo_2.3.4",
+                          "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: level_3_complete",
+                          "OrbelLogsManager: OrbelAnalyticsManager: OrbelAnalytics EVENT: OnApplicationQuit"));
 }
 
 TEST_F(AnalyticsManagerTest, TheMasterSwitchBlocksEveryReportWithItsLine) {
@@ -118,7 +119,8 @@ TEST_F(AnalyticsManagerTest, AManagerThatNeverRegisteredReportsNothing) {
   OrbelAnalyticsManager& unregistered = hidden.addComponent<OrbelAnalyticsManager>();
   unregistered.LogEvent("x");
   EXPECT_EQ(log.lines().back().first, iw::LogLevel::Error);
-  EXPECT_EQ(log.lines().back().second, "OrbelLogsManager: OrbelAnalyticsManager: LOAD SPLASH SCREEN ANALYTICS NOT WORKING...");
+  EXPECT_EQ(log.lines().back().second,
+            "OrbelLogsManager: OrbelAnalyticsManager: LOAD SPLASH SCREEN ANALYTICS NOT WORKING...");
   EXPECT_THAT(delivered(), ElementsAre("GameLaunch_com.ironwake.game", "VersionNo_1.0.0"));
 }
 
@@ -142,14 +144,16 @@ TEST_F(AnalyticsManagerTest, TwoReportsShareOneAverage) {
   for (int i = 0; i < 400; ++i) engine->tick(1.0 / 30.0);  // the averaging stopped with the first report
   EXPECT_EQ(manager->averageFrameTime(), atFirstReport);
   EXPECT_THAT(delivered(), ElementsAre("GameLaunch_com.ironwake.game", "VersionNo_1.0.0", "FPS_60", "FPS_60"));
-  manager->LogFPSEvent();  // a new report starts from the average the others left: one step at once,
+  manager->LogFPSEvent();    // a new report starts from the average the others left: one step at once,
   engine->tick(1.0 / 30.0);  // and one at the end of the frame
   float once = atFirstReport + (1.0f / 30.0f - atFirstReport) * 0.1f;
   EXPECT_NEAR(manager->averageFrameTime(), once + (1.0f / 30.0f - once) * 0.1f, 1e-6f);
 }
 
 TEST_F(AnalyticsManagerTest, AdsJsonRequestsCompleteWithTheirResponse) {
-  iw::test::LocalHttpServer server{{{"/ads", [] { return iw::test::LocalHttpServer::Reply{200, "{\"ads\": []}", {}}; }}}};
+  iw::test::LocalHttpServer server{{{"/ads", [] {
+                                       return iw::test::LocalHttpServer::Reply{200, "{\"ads\": []}", {}};
+                                     }}}};
   start();
   auto request = std::make_shared<OrbelAnalyticsManager::AdsRequest>();
   request->url = server.url("/ads");
@@ -164,8 +168,8 @@ TEST_F(AnalyticsManagerTest, AdsJsonRequestsCompleteWithTheirResponse) {
 TEST_F(AnalyticsManagerTest, TheConfigurationResourceIsEchoedOrReportedMissing) {
   start();
   manager->ReadJsonAdsDataFromFile();
-  EXPECT_EQ(log.lines().back().second, "OrbelLogsManager: OrbelAnalyticsManager: jsonString: " +
-                                           *engine->textResources().get("AnalyticsData"));
+  EXPECT_EQ(log.lines().back().second,
+            "OrbelLogsManager: OrbelAnalyticsManager: jsonString: " + *engine->textResources().get("AnalyticsData"));
 }
 
 }  // namespace

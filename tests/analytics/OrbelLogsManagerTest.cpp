@@ -3,8 +3,8 @@
 #include "analytics/OrbelLogsManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "game/GameComponents.h"
 #include "engine/Log.h"
+#include "game/GameComponents.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -17,9 +17,7 @@ struct LoudSoundThing : SoundThing {};
 
 class OrbelLogsManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    registerGameComponents(iw::ComponentRegistry::global());
-  }
+  void SetUp() override { registerGameComponents(iw::ComponentRegistry::global()); }
   iw::Engine engine;
   iw::test::LogCapture log;
 };
@@ -31,11 +29,12 @@ TEST_F(OrbelLogsManagerTest, WritesPrefixSenderClassAndMessageAtBothLevels) {
   OrbelLogsManager::instance().DebugLog(sender, "SFX not found or name mismatch, Add in Array of SoundManager");
   OrbelLogsManager::instance().DebugLogError(loud, "broken");
   OrbelLogsManager::instance().DebugLog(sender, "");
-  EXPECT_THAT(log.lines(),
-              ElementsAre(Pair(iw::LogLevel::Info,
-                               "OrbelLogsManager: SoundThing: SFX not found or name mismatch, Add in Array of SoundManager"),
-                          Pair(iw::LogLevel::Error, "OrbelLogsManager: LoudSoundThing: broken"),
-                          Pair(iw::LogLevel::Info, "OrbelLogsManager: SoundThing: ")));
+  EXPECT_THAT(
+      log.lines(),
+      ElementsAre(Pair(iw::LogLevel::Info,
+                       "OrbelLogsManager: SoundThing: SFX not found or name mismatch, Add in Array of SoundManager"),
+                  Pair(iw::LogLevel::Error, "OrbelLogsManager: LoudSoundThing: broken"),
+                  Pair(iw::LogLevel::Info, "OrbelLogsManager: SoundThing: ")));
 }
 
 TEST_F(OrbelLogsManagerTest, TheAccessorFindsTheSceneObjectAndKeepsItAcrossLoads) {

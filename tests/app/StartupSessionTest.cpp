@@ -35,8 +35,8 @@ TEST_F(StartupSessionTest, TheMainMenuOpensTenSecondsAfterLaunch) {
 }
 
 TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
-  for (const std::string& url : {"http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/",
-                                 probe.url("/missing")}) {
+  for (const std::string& url :
+       {"http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/", probe.url("/missing")}) {
     CommandResult result = play(url);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,

@@ -45,7 +45,8 @@ TEST_F(CoinDropTest, ACoinDropThatAlsoPaysPaysOnceShowsOneBannerAndGoesOnceWhich
     controller->totalCoinsPickedUp = 0;
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, 120);
     Handle<GameObject> dropHandle(&coin(true));
-    // The player's controller pays "pickupcoins" on contact. The earlier-joined collider's object hears a contact first; re-enabling joins anew.
+    // The player's controller pays "pickupcoins" on contact. The earlier-joined collider's object hears a contact
+    // first; re-enabling joins anew.
     if (!payerFirst) {
       auto* body = player->getComponent<CapsuleCollider>();
       body->setEnabled(false);

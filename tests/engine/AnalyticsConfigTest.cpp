@@ -3,11 +3,11 @@
 
 #include <typeindex>
 
-#include "support/TestCollector.h"
 #include "engine/analytics/AnalyticsConfig.h"
 #include "engine/analytics/FileAnalyticsBackend.h"
 #include "engine/analytics/NullAnalyticsBackend.h"
 #include "support/TempDir.h"
+#include "support/TestCollector.h"
 
 namespace iw {
 namespace {

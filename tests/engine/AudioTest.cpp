@@ -20,7 +20,8 @@ class AudioTest : public EngineTest {
   }
   std::vector<std::string> journalLines() {
     std::vector<std::string> lines;
-    for (const AudioEvent& e : engine.audio().journal()) lines.push_back(std::string(audioEventName(e.kind)) + " " + e.clip);
+    for (const AudioEvent& e : engine.audio().journal())
+      lines.push_back(std::string(audioEventName(e.kind)) + " " + e.clip);
     return lines;
   }
   TempDir dir;
@@ -38,7 +39,8 @@ TEST_F(AudioTest, ClipsComeFromTheSoundListByExactName) {
   EXPECT_THAT(journalLines(), ElementsAre("start Gameplay Music"));
   try {
     engine.loadSceneFile(writeFile(dir, "b.json", R"({"objects": [{"name": "S", "components": [
-        {"type": "AudioPlayer", "fields": {"clip": "clip:Nope"}}]}]})"), {1, "B"});
+        {"type": "AudioPlayer", "fields": {"clip": "clip:Nope"}}]}]})"),
+                         {1, "B"});
     FAIL() << "accepted an unknown clip";
   } catch (const SceneError& error) {
     EXPECT_THAT(error.what(), HasSubstr("S: AudioPlayer.clip: no sound clip \"Nope\" in the sound list"));

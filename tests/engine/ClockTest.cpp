@@ -8,10 +8,12 @@ namespace {
 TEST(WallClock, SleepsOutTheRestOfAFrameAndReportsTheRealDelta) {
   double now = 100.0;
   std::vector<double> sleeps;
-  WallClock clock(50.0, [&] { return now; }, [&](double s) {
-    sleeps.push_back(s);
-    now += s;
-  });
+  WallClock clock(
+      50.0, [&] { return now; },
+      [&](double s) {
+        sleeps.push_back(s);
+        now += s;
+      });
   now += 0.005;  // a quick frame: the clock waits out the remaining 15 ms
   EXPECT_NEAR(clock.nextFrameDelta(), 0.02, 1e-12);
   ASSERT_EQ(sleeps.size(), 1u);

@@ -1,8 +1,8 @@
-#include "engine/Math.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace iw::math {
 namespace {
@@ -28,15 +28,15 @@ struct EulerCase {
 
 TEST(Euler, FollowsTheLeftHandedYUpConvention) {
   const std::vector<EulerCase> cases = {
-      {{0, 90, 0}, kForward, kRight},     // yaw right
-      {{90, 0, 0}, kForward, -kUp},       // positive pitch looks down
+      {{0, 90, 0}, kForward, kRight},  // yaw right
+      {{90, 0, 0}, kForward, -kUp},    // positive pitch looks down
       {{-90, 0, 0}, kForward, kUp},
-      {{0, 0, 90}, kRight, kUp},          // roll
+      {{0, 0, 90}, kRight, kUp},  // roll
       {{0, 180, 0}, kForward, -kForward},
       // Order: roll first, then pitch, then yaw.
-      {{90, 90, 0}, kForward, -kUp},      // pitch down, then yaw leaves straight down alone
-      {{90, 0, 90}, kRight, kForward},    // roll right to up, then pitch up to forward
-      {{0, 90, 90}, kRight, kUp},         // roll right to up, then yaw leaves up alone
+      {{90, 90, 0}, kForward, -kUp},    // pitch down, then yaw leaves straight down alone
+      {{90, 0, 90}, kRight, kForward},  // roll right to up, then pitch up to forward
+      {{0, 90, 90}, kRight, kUp},       // roll right to up, then yaw leaves up alone
   };
   for (const EulerCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "euler(" << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z << ")");
@@ -105,7 +105,7 @@ struct LookCase {
 
 TEST(LookRotation, FacesForwardWithUpAsCloseAsPossible) {
   const std::vector<LookCase> cases = {
-      {kForward, kUp},  {kRight, kUp},       {{0, 0, -5}, kUp},    {{1, 1, 0}, kUp},
+      {kForward, kUp},   {kRight, kUp},      {{0, 0, -5}, kUp},      {{1, 1, 0}, kUp},
       {{3, -2, 1}, kUp}, {kForward, kRight}, {{1, 2, 3}, {0, 2, 1}},
   };
   for (const LookCase& c : cases) {
@@ -122,7 +122,8 @@ TEST(LookRotation, FacesForwardWithUpAsCloseAsPossible) {
 
 TEST(LookRotation, DegenerateInputs) {
   expectSameRotation(lookRotation({0, 0, 0}), glm::identity<Quaternion>());
-  for (const LookCase& c : std::vector<LookCase>{{kUp, kUp}, {{0, -2, 0}, kUp}, {-kForward, kForward}, {kRight, {0, 0, 0}}}) {
+  for (const LookCase& c :
+       std::vector<LookCase>{{kUp, kUp}, {{0, -2, 0}, kUp}, {-kForward, kForward}, {kRight, {0, 0, 0}}}) {
     SCOPED_TRACE(testing::Message() << "forward " << c.forward.x << ", " << c.forward.y << ", " << c.forward.z);
     const Quaternion q = lookRotation(c.forward, c.up);
     EXPECT_NEAR(glm::length(q), 1.0f, kTolerance);
@@ -152,8 +153,12 @@ struct VectorAngleCase {
 
 TEST(Angle, BetweenVectorsInDegrees) {
   const std::vector<VectorAngleCase> cases = {
-      {kForward, kRight, 90},       {kForward, -kForward, 180}, {{2, 0, 0}, {5, 0, 0}, 0},
-      {{1, 1, 0}, {3, 0, 0}, 45},   {{0, 0, 0}, kUp, 0},        {kUp, {0, 0, 0}, 0},
+      {kForward, kRight, 90},
+      {kForward, -kForward, 180},
+      {{2, 0, 0}, {5, 0, 0}, 0},
+      {{1, 1, 0}, {3, 0, 0}, 45},
+      {{0, 0, 0}, kUp, 0},
+      {kUp, {0, 0, 0}, 0},
       {{1, 0, 0}, {1, 1e-4f, 0}, glm::degrees(1e-4f)},
   };
   for (const VectorAngleCase& c : cases) {
@@ -184,12 +189,9 @@ struct MoveCase {
 
 TEST(MoveTowards, StepsWithoutOvershooting) {
   const std::vector<MoveCase> cases = {
-      {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}},
-      {{0, 0, 0}, {3, 4, 0}, 2.5f, {1.5f, 2, 0}},
-      {{0, 0, 0}, {3, 4, 0}, 5, {3, 4, 0}},
-      {{0, 0, 0}, {3, 4, 0}, 100, {3, 4, 0}},
-      {{1, 1, 1}, {1, 1, 1}, 1, {1, 1, 1}},
-      {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},
+      {{0, 0, 0}, {10, 0, 0}, 3, {3, 0, 0}}, {{0, 0, 0}, {3, 4, 0}, 2.5f, {1.5f, 2, 0}},
+      {{0, 0, 0}, {3, 4, 0}, 5, {3, 4, 0}},  {{0, 0, 0}, {3, 4, 0}, 100, {3, 4, 0}},
+      {{1, 1, 1}, {1, 1, 1}, 1, {1, 1, 1}},  {{1, 1, 1}, {1, 1, 1}, 0, {1, 1, 1}},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "max delta " << c.maxDelta);
@@ -241,9 +243,9 @@ TEST(Scalars, DeltaAngleTakesTheShortestWay) {
   struct Case {
     float current, target, expected;
   };
-  for (const Case& c : {Case{10, 30, 20}, Case{30, 10, -20}, Case{350, 10, 20}, Case{10, 350, -20},
-                        Case{0, 180, 180}, Case{0, -180, 180}, Case{0, 540, 180}, Case{720, 0, 0},
-                        Case{-190, 170, 0}, Case{0, 181, -179}}) {
+  for (const Case& c :
+       {Case{10, 30, 20}, Case{30, 10, -20}, Case{350, 10, 20}, Case{10, 350, -20}, Case{0, 180, 180},
+        Case{0, -180, 180}, Case{0, 540, 180}, Case{720, 0, 0}, Case{-190, 170, 0}, Case{0, 181, -179}}) {
     SCOPED_TRACE(testing::Message() << "deltaAngle(" << c.current << ", " << c.target << ")");
     EXPECT_NEAR(deltaAngle(c.current, c.target), c.expected, 1e-4f);
   }

@@ -154,32 +154,34 @@ TEST_P(PhysicsLeaveTest, LeavingDeliversTheExitOnce) {
   EXPECT_THAT(take(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, PhysicsLeaveTest,
-    ::testing::Values(
-        LeaveCase{"ColliderDisabled", [](Engine&, Collider& c) { c.setEnabled(false); },
-                  {"zone.exit:walker", "walker.exit:zone"}},
-        LeaveCase{"ObjectDeactivated", [](Engine&, Collider& c) { c.gameObject().setActive(false); },
-                  {"zone.exit:walker"}},
-        LeaveCase{"ParentDeactivated",
-                  [](Engine&, Collider& c) { c.transform().parent()->gameObject().setActive(false); },
-                  {"zone.exit:walker"}},
-        // Destruction waits for the end of the frame, whose step still sees the pair; as with
-        // deactivation, only the partner hears the exit, the departing object's behaviours are
-        // already disabled.
-        LeaveCase{"ObjectDestroyed",
-                  [](Engine& e, Collider& c) {
-                    e.destroy(c.gameObject());
-                    e.tick(e.time().fixedDeltaTime);
-                  },
-                  {"zone.stay:walker", "walker.stay:zone", "zone.exit:walker"}},
-        LeaveCase{"BodyRemovedSoThePairIsStatic",
-                  [](Engine& e, Collider& c) {
-                    c.getComponent<Rigidbody>()->setEnabled(false);
-                    e.tick(e.time().fixedDeltaTime);
-                  },
-                  {"zone.exit:walker", "walker.exit:zone"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsLeaveTest,
+                         ::testing::Values(LeaveCase{"ColliderDisabled",
+                                                     [](Engine&, Collider& c) { c.setEnabled(false); },
+                                                     {"zone.exit:walker", "walker.exit:zone"}},
+                                           LeaveCase{"ObjectDeactivated",
+                                                     [](Engine&, Collider& c) { c.gameObject().setActive(false); },
+                                                     {"zone.exit:walker"}},
+                                           LeaveCase{"ParentDeactivated",
+                                                     [](Engine&, Collider& c) {
+                                                       c.transform().parent()->gameObject().setActive(false);
+                                                     },
+                                                     {"zone.exit:walker"}},
+                                           // Destruction waits for the end of the frame, whose step still sees the
+                                           // pair; as with deactivation, only the partner hears the exit, the departing
+                                           // object's behaviours are already disabled.
+                                           LeaveCase{"ObjectDestroyed",
+                                                     [](Engine& e, Collider& c) {
+                                                       e.destroy(c.gameObject());
+                                                       e.tick(e.time().fixedDeltaTime);
+                                                     },
+                                                     {"zone.stay:walker", "walker.stay:zone", "zone.exit:walker"}},
+                                           LeaveCase{"BodyRemovedSoThePairIsStatic",
+                                                     [](Engine& e, Collider& c) {
+                                                       c.getComponent<Rigidbody>()->setEnabled(false);
+                                                       e.tick(e.time().fixedDeltaTime);
+                                                     },
+                                                     {"zone.exit:walker", "walker.exit:zone"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsEventTest, AColliderTakenAwayInsideAnEnterGetsItsExitButNoEnter) {
   auto& z = zone("zone", {0, 0, 0}, 1.0f);

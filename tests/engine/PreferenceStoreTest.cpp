@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
-#include "support/TempDir.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace iw {
 namespace {

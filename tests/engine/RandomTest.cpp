@@ -1,5 +1,3 @@
-#include "engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <vector>
+
+#include "engine/Random.h"
 
 namespace iw {
 namespace {

@@ -229,7 +229,8 @@ TEST_F(RoutineTest, UntilEndOfFrameAndFixedStepWaits) {
 TEST_F(RoutineTest, ScheduledCallsRunOnScaledTimeRepeatAndAreDroppedWithTheirOwner) {
   int once = 0, repeated = 0;
   runner.schedule(0.5, [&] { ++once; });
-  std::uint64_t id = runner.schedule(0.2, [&] { ++repeated; }, 0.2);
+  std::uint64_t id = runner.schedule(
+      0.2, [&] { ++repeated; }, 0.2);
   runFor(1.0);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(repeated, 5);

@@ -77,11 +77,11 @@ TEST_F(SceneFileTest, TemplateCopiesKeepFieldsAndPointInsideThemselves) {
   GameObject* gun = &copy.transform().child(0).gameObject();
   EXPECT_EQ(root->count, 7);
   EXPECT_EQ(root->awakes, 1);
-  EXPECT_EQ(root->target.get(), gun);                                   // remapped to the copy's own child
-  EXPECT_EQ(root->peer.get(), root);                                    // the template's self-reference too
+  EXPECT_EQ(root->target.get(), gun);  // remapped to the copy's own child
+  EXPECT_EQ(root->peer.get(), root);   // the template's self-reference too
   EXPECT_EQ(gun->getComponent<Holder>()->peer.get(), root);
-  EXPECT_NEAR(gun->transform().position().z, -1.0f, 1e-5f);             // placed and turned as asked
-  EXPECT_EQ(enemy.getComponent<Holder>()->awakes, 0);                   // the template itself never runs
+  EXPECT_NEAR(gun->transform().position().z, -1.0f, 1e-5f);  // placed and turned as asked
+  EXPECT_EQ(enemy.getComponent<Holder>()->awakes, 0);        // the template itself never runs
 
   // A copy of a copy is independent again.
   GameObject& second = engine.instantiate(copy);

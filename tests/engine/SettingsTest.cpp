@@ -44,11 +44,11 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, EnvironmentOverridesTheFileAndTheLastAssignmentOverridesBoth) {
-  Settings settings = load(R"({"app.version": "file", "app.identifier": "file", "feedback.mail": "file",
+  Settings settings =
+      load(R"({"app.version": "file", "app.identifier": "file", "feedback.mail": "file",
                                "device.memory_mb": 1})",
-                           {{"IRONWAKE_APP_IDENTIFIER", "env"}, {"IRONWAKE_FEEDBACK_MAIL", "env"},
-                            {"IRONWAKE_DEVICE_MEMORY_MB", "2"}},
-                           {"feedback.mail=first", "device.memory_mb=3", "feedback.mail=last=with=equals"});
+           {{"IRONWAKE_APP_IDENTIFIER", "env"}, {"IRONWAKE_FEEDBACK_MAIL", "env"}, {"IRONWAKE_DEVICE_MEMORY_MB", "2"}},
+           {"feedback.mail=first", "device.memory_mb=3", "feedback.mail=last=with=equals"});
   EXPECT_EQ(settings.getString("app.version"), "file");
   EXPECT_EQ(settings.getString("app.identifier"), "env");
   EXPECT_EQ(settings.getString("feedback.mail"), "last=with=equals");
@@ -69,14 +69,22 @@ TEST_F(SettingsTest, AssignedTextIsReadAsTheKeysType) {
     std::optional<SettingValue> expected;  // nothing: the assignment is refused
   };
   const Case cases[] = {
-      {"analytics.debug=true", true},       {"analytics.debug=false", false},
-      {"analytics.debug=1", std::nullopt},  {"analytics.debug=TRUE", std::nullopt},
-      {"device.memory_mb=4096", 4096},      {"device.memory_mb=-5", -5},
-      {"device.memory_mb=4096.0", std::nullopt}, {"device.memory_mb=", std::nullopt},
-      {"device.memory_mb=99999999999", std::nullopt}, {"device.memory_mb=12mb", std::nullopt},
-      {"web.timeout_seconds=2.5", 2.5},     {"web.timeout_seconds=3", 3.0},
-      {"web.timeout_seconds=inf", std::nullopt}, {"web.timeout_seconds=2,5", std::nullopt},
-      {"probe.url=", std::string()},        {"probe.url=http://h/?a=1&b= 2", std::string("http://h/?a=1&b= 2")},
+      {"analytics.debug=true", true},
+      {"analytics.debug=false", false},
+      {"analytics.debug=1", std::nullopt},
+      {"analytics.debug=TRUE", std::nullopt},
+      {"device.memory_mb=4096", 4096},
+      {"device.memory_mb=-5", -5},
+      {"device.memory_mb=4096.0", std::nullopt},
+      {"device.memory_mb=", std::nullopt},
+      {"device.memory_mb=99999999999", std::nullopt},
+      {"device.memory_mb=12mb", std::nullopt},
+      {"web.timeout_seconds=2.5", 2.5},
+      {"web.timeout_seconds=3", 3.0},
+      {"web.timeout_seconds=inf", std::nullopt},
+      {"web.timeout_seconds=2,5", std::nullopt},
+      {"probe.url=", std::string()},
+      {"probe.url=http://h/?a=1&b= 2", std::string("http://h/?a=1&b= 2")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignment);
@@ -144,10 +152,12 @@ TEST_F(SettingsTest, FileErrorsNameTheFileAndTheKey) {
 
 TEST_F(SettingsTest, EnvironmentAndAssignmentErrorsNameTheSourceAndTheKey) {
   EXPECT_THAT(failure("{}", {}, {"nope.key=1"}), AllOf(HasSubstr("--set"), HasSubstr("\"nope.key\"")));
-  EXPECT_THAT(failure("{}", {}, {"probe.url"}), AllOf(HasSubstr("--set"), HasSubstr("probe.url"), HasSubstr("KEY=VALUE")));
+  EXPECT_THAT(failure("{}", {}, {"probe.url"}),
+              AllOf(HasSubstr("--set"), HasSubstr("probe.url"), HasSubstr("KEY=VALUE")));
   // The environment may hold secrets: the message names the variable and the key, never the value.
-  EXPECT_THAT(failure("{}", {{"IRONWAKE_DEVICE_MEMORY_MB", "s3cret"}}),
-              AllOf(HasSubstr("IRONWAKE_DEVICE_MEMORY_MB"), HasSubstr("\"device.memory_mb\""), Not(HasSubstr("s3cret"))));
+  EXPECT_THAT(
+      failure("{}", {{"IRONWAKE_DEVICE_MEMORY_MB", "s3cret"}}),
+      AllOf(HasSubstr("IRONWAKE_DEVICE_MEMORY_MB"), HasSubstr("\"device.memory_mb\""), Not(HasSubstr("s3cret"))));
   // Variables of the prefix that name no key are someone else's (IRONWAKE_PROFILE, ...).
   EXPECT_NO_THROW(load("{}", {{"IRONWAKE_PROFILE", "x"}, {"IRONWAKE_NOT_A_KEY", "x"}}));
 }

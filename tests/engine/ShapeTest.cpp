@@ -33,7 +33,12 @@ TEST(ShapeTest, RaysEnterWhereTheExactSurfaceIs) {
       {"sphere out of reach", sphere, {0, 0, 0}, {0, 0, 1}, 3.99f, std::nullopt, {}},
       {"sphere behind", sphere, {0, 0, 10}, {0, 0, 1}, 100, std::nullopt, {}},
       {"from inside the sphere", sphere, {0, 0, 5.5f}, {0, 0, 1}, 100, std::nullopt, {}},
-      {"turned box face", turnedBox, {0.5f, 0, 0}, {0, 0, 1}, 100, 10.0f - (1.0f / kSqrtHalf - 0.5f),
+      {"turned box face",
+       turnedBox,
+       {0.5f, 0, 0},
+       {0, 0, 1},
+       100,
+       10.0f - (1.0f / kSqrtHalf - 0.5f),
        {kSqrtHalf, 0, -kSqrtHalf}},
       {"beside the box", box, {1.01f, 0, 0}, {0, 0, 1}, 100, std::nullopt, {}},
       {"box along its side", box, {-5, 0, 9.5f}, {1, 0, 0}, 100, 4.0f, {-1, 0, 0}},
@@ -82,9 +87,10 @@ TEST(ShapeTest, OverlapIsExactWhereBoundsWouldSayYes) {
       {"sphere by a corner", Shape::sphere({1.5f, 1.5f, 1.5f}, 0.85f), cube, false},
       {"sphere at a corner", Shape::sphere({1.5f, 1.5f, 1.5f}, 0.87f), cube, true},
       // Both turned 45 degrees, 2.12 m apart along their faces' normal: the bounds overlap.
-      {"turned boxes apart", Shape::box({0, 0, 0}, diagonal, {1, 1, 1}), Shape::box({1.5f, 0, 1.5f}, diagonal, {1, 1, 1}),
-       false},
-      {"turned boxes", Shape::box({0, 0, 0}, diagonal, {1, 1, 1}), Shape::box({1.4f, 0, 1.4f}, diagonal, {1, 1, 1}), true},
+      {"turned boxes apart", Shape::box({0, 0, 0}, diagonal, {1, 1, 1}),
+       Shape::box({1.5f, 0, 1.5f}, diagonal, {1, 1, 1}), false},
+      {"turned boxes", Shape::box({0, 0, 0}, diagonal, {1, 1, 1}), Shape::box({1.4f, 0, 1.4f}, diagonal, {1, 1, 1}),
+       true},
       {"box inside a box", Shape::box({0.2f, 0, 0}, diagonal, {0.1f, 0.1f, 0.1f}), cube, true},
   };
   for (const OverlapCase& c : cases) {

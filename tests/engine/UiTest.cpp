@@ -93,14 +93,17 @@ TEST_F(UiTest, SliderClampsRoundsAndPassesItsValueToCallsWithoutAnArgument) {
 TEST_F(UiTest, BadSceneCallsAreSceneErrors) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"target": "@menu/Menu", "method": "Nope"})", "\"@menu/Menu\" has no method \"Nope\""},
-      {R"({"target": "@menu/Menu", "method": "ModeSelection"})", "method \"ModeSelection\" needs an argument: a whole number"},
-      {R"({"target": "@menu/Menu", "method": "ModeSelection", "argument": "two"})", "method \"ModeSelection\" takes a whole number"},
+      {R"({"target": "@menu/Menu", "method": "ModeSelection"})",
+       "method \"ModeSelection\" needs an argument: a whole number"},
+      {R"({"target": "@menu/Menu", "method": "ModeSelection", "argument": "two"})",
+       "method \"ModeSelection\" takes a whole number"},
       {R"({"target": "@menu/Menu", "method": "OnStart", "argument": 1})", "method \"OnStart\" takes no argument"},
       {R"({"target": "@ghost/Menu", "method": "OnStart"})", "dangling reference \"@ghost/Menu\""},
   };
   for (const auto& [call, expected] : cases) {
     std::string scene = std::string(R"({"objects": [{"id": "menu", "name": "Menu", "components": [{"type": "Menu"}]},
-        {"name": "B", "components": [{"type": "Button", "fields": {"onClick": [)") + call + "]}}]}]}";
+        {"name": "B", "components": [{"type": "Button", "fields": {"onClick": [)") +
+                        call + "]}}]}]}";
     try {
       load(scene);
       ADD_FAILURE() << "accepted " << call;

@@ -18,8 +18,9 @@ TEST(UrlTextTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
 }
 
 TEST(UrlTextTest, MailtoEncodesEachPartAndLeavesOutEmptyOnes) {
-  EXPECT_EQ(url::mailto("help@example.invalid", "Ironwake 1.0 & more", "Line one\nLine two: 100%?"),
-            "mailto:help@example.invalid?subject=Ironwake%201.0%20%26%20more&body=Line%20one%0ALine%20two%3A%20100%25%3F");
+  EXPECT_EQ(
+      url::mailto("help@example.invalid", "Ironwake 1.0 & more", "Line one\nLine two: 100%?"),
+      "mailto:help@example.invalid?subject=Ironwake%201.0%20%26%20more&body=Line%20one%0ALine%20two%3A%20100%25%3F");
   EXPECT_EQ(url::mailto("a@b", "", "x"), "mailto:a@b?body=x");
   EXPECT_EQ(url::mailto("a@b", "s", ""), "mailto:a@b?subject=s");
   EXPECT_EQ(url::mailto("a?cc=evil@b", "", ""), "mailto:a%3Fcc%3Devil@b");
@@ -27,9 +28,17 @@ TEST(UrlTextTest, MailtoEncodesEachPartAndLeavesOutEmptyOnes) {
 
 TEST(UrlTextTest, SchemeIsTheLowerCasedWellFormedPrefix) {
   const std::pair<std::string, std::string> cases[] = {
-      {"https://x", "https"}, {"HTTP://x", "http"}, {"mailto:a@b", "mailto"}, {"svn+ssh://x", "svn+ssh"},
-      {"//x", ""},            {"-x:y", ""},         {"1http://x", ""},        {"no scheme", ""},
-      {":x", ""},             {"ht tp://x", ""},    {"", ""},
+      {"https://x", "https"},
+      {"HTTP://x", "http"},
+      {"mailto:a@b", "mailto"},
+      {"svn+ssh://x", "svn+ssh"},
+      {"//x", ""},
+      {"-x:y", ""},
+      {"1http://x", ""},
+      {"no scheme", ""},
+      {":x", ""},
+      {"ht tp://x", ""},
+      {"", ""},
   };
   for (const auto& [link, scheme] : cases) EXPECT_EQ(url::scheme(link), scheme) << link;
 }

@@ -89,18 +89,32 @@ class WebRequestsTest : public ::testing::Test {
   // Requests `url` and ticks until its callback ran.
   WebResponse fetch(Engine& e, const std::string& url, std::optional<WebTimeouts> timeouts = std::nullopt) {
     std::optional<WebResponse> got;
-    e.webRequests().get(url, [&](const WebResponse& r) { got = r; }, timeouts);
+    e.webRequests().get(
+        url, [&](const WebResponse& r) { got = r; }, timeouts);
     EXPECT_TRUE(tickUntil(e, [&] { return got.has_value(); })) << url;
     return got.value_or(WebResponse{});
   }
 
   Gate gate;
   LocalHttpServer server{{
-      {"/hello", [] { return LocalHttpServer::Reply{200, "hello there", {}}; }},
-      {"/empty", [] { return LocalHttpServer::Reply{204, "", {}}; }},
-      {"/moved", [this] { return LocalHttpServer::Reply{302, "", {{"Location", server.url("/hello")}}}; }},
-      {"/large", [] { return LocalHttpServer::Reply{200, std::string(WebRequests::kMaxBodyBytes + 1, 'x'), {}}; }},
-      {"/held", [this] {
+      {"/hello",
+       [] {
+         return LocalHttpServer::Reply{200, "hello there", {}};
+       }},
+      {"/empty",
+       [] {
+         return LocalHttpServer::Reply{204, "", {}};
+       }},
+      {"/moved",
+       [this] {
+         return LocalHttpServer::Reply{302, "", {{"Location", server.url("/hello")}}};
+       }},
+      {"/large",
+       [] {
+         return LocalHttpServer::Reply{200, std::string(WebRequests::kMaxBodyBytes + 1, 'x'), {}};
+       }},
+      {"/held",
+       [this] {
          gate.pass();
          return LocalHttpServer::Reply{200, "held", {}};
        }},
@@ -115,7 +129,8 @@ TEST_F(WebRequestsTest, ResponsesReportStatusAndBodyOnTheMainThread) {
     const char* body;
   };
   // A redirect is the response: nothing follows it elsewhere.
-  const Case cases[] = {{"/hello", 200, "hello there"}, {"/empty", 204, ""}, {"/nowhere", 404, ""}, {"/moved", 302, ""}};
+  const Case cases[] = {
+      {"/hello", 200, "hello there"}, {"/empty", 204, ""}, {"/nowhere", 404, ""}, {"/moved", 302, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::thread::id ranOn;

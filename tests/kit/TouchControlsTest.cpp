@@ -33,7 +33,7 @@ TEST_F(TouchControlsTest, AButtonGoesDownOnceIsHeldAndComesUpOnce) {
     bool down, held, up;
   };
   const Frame frames[] = {
-      {"", false, false, false},     {"press", true, true, false}, {"", false, true, false},
+      {"", false, false, false},       {"press", true, true, false}, {"", false, true, false},
       {"release", false, false, true}, {"", false, false, false},
   };
   for (const Frame& f : frames) {

@@ -9,7 +9,7 @@ class GameStatTest : public MatchFixture {};
 struct Progression {
   int map, level, complete;
   int completeAfter, mapAfter;
-  int levelOnMap;      // selected level stored on the map that was played
+  int levelOnMap;       // selected level stored on the map that was played
   int levelOnMapAfter;  // selected level on the map selected afterwards
 };
 
@@ -104,9 +104,7 @@ TEST_F(GameStatTest, TheZoomSliderSetsTheWeaponsFieldOfView) {
   stat->playerWeapons = Handle<kit::WeaponInventory>(&inventory);
   begin();
   ASSERT_EQ(inventory.current(), &rifle);
-  const struct {
-    float y, fov;
-  } cases[] = {{0.5f, 15.0f}, {2.0f, 20.0f}, {0.0f, 20.0f}, {-1.0f, 20.0f}, {0.1f, 11.0f}};
+  const struct { float y, fov; } cases[] = {{0.5f, 15.0f}, {2.0f, 20.0f}, {0.0f, 20.0f}, {-1.0f, 20.0f}, {0.1f, 11.0f}};
   for (const auto& c : cases) {
     stat->ScrollRectCallBack({0.0f, c.y});
     EXPECT_FLOAT_EQ(rifle.zoomFOV, c.fov) << c.y;

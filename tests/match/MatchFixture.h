@@ -10,8 +10,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
-#include "game/GameComponents.h"
 #include "engine/ui/Text.h"
+#include "game/GameComponents.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
@@ -46,9 +46,7 @@ class MatchFixture : public ::testing::Test {
     return o;
   }
   Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
-  Handle<Text> text(const std::string& name) {
-    return Handle<Text>(&object(name, true).addComponent<Text>());
-  }
+  Handle<Text> text(const std::string& name) { return Handle<Text>(&object(name, true).addComponent<Text>()); }
 
   // A template: an inactive fighter the manager copies (the copies stay inactive, so they do not fight).
   Handle<GameObject> fighterTemplate(const std::string& name, int side) {
@@ -67,10 +65,11 @@ class MatchFixture : public ::testing::Test {
     stat = &statObject.addComponent<GameStat>();
     counter = &statObject.addComponent<EnemyCounter>();
     counter->LevelEnemies = levels;
-    for (Handle<GameObject> GameStat::*field : {&GameStat::CompletePanel, &GameStat::FailPanel, &GameStat::StatsPanel, &GameStat::victoryPanel,
-                        &GameStat::missionCompleteStrip, &GameStat::missionCompleteVictory, &GameStat::RateUsPanel,
-                        &GameStat::countDownScreen, &GameStat::loadingScreen, &GameStat::killPanel,
-                        &GameStat::headShotImage, &GameStat::rebornScreen, &GameStat::moreCoinsBtn}) {
+    for (Handle<GameObject> GameStat::*field :
+         {&GameStat::CompletePanel, &GameStat::FailPanel, &GameStat::StatsPanel, &GameStat::victoryPanel,
+          &GameStat::missionCompleteStrip, &GameStat::missionCompleteVictory, &GameStat::RateUsPanel,
+          &GameStat::countDownScreen, &GameStat::loadingScreen, &GameStat::killPanel, &GameStat::headShotImage,
+          &GameStat::rebornScreen, &GameStat::moreCoinsBtn}) {
       stat->*field = panel("panel");
     }
     stat->myKills = text("myKills");
@@ -98,7 +97,8 @@ class MatchFixture : public ::testing::Test {
     }
     env.spawnPoints_Parent = Handle<GameObject>(&points);
     GameObject& routes = object("Routes", true);
-    for (int r = 0; r < 2; ++r) object("Route" + std::to_string(r), true, &routes.transform()).addComponent<kit::WaypointGroup>();
+    for (int r = 0; r < 2; ++r)
+      object("Route" + std::to_string(r), true, &routes.transform()).addComponent<kit::WaypointGroup>();
     env.enemyPatrolPointsParent = Handle<GameObject>(&routes);
     manager->env_Enem_Player_SP_Array = {env};
     manager->fps_Player = Handle<GameObject>(&playerObject);

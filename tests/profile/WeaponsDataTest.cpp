@@ -16,7 +16,7 @@ using ::testing::HasSubstr;
 TEST(WeaponsData, TheShippedCatalogueHasTheNamedSlotsInOrder) {
   iw::Engine engine;
   const WeaponsData& data = engine.dataAssets().get<WeaponsData>("WeaponsData");
-  const char* named[] = {"SCRIFLE", "CARBINE", "SHOTGUN", "THUMPER", "CQ16",   "M64C",    "PLUSER", "HMG",
+  const char* named[] = {"SCRIFLE", "CARBINE", "SHOTGUN", "THUMPER", "CQ16",    "M64C",    "PLUSER", "HMG",
                          "SMG3",    "QK",      "PDR",     "SLUGGER", "MINIGUN", "AMRIFLE", "SNIPER", "BAZOOKA"};
   ASSERT_EQ(data.weaponsList.size(), 18u);
   for (std::size_t i = 0; i < std::size(named); ++i) EXPECT_EQ(data.weaponsList[i + 2].weaponName, named[i]);
@@ -48,7 +48,8 @@ TEST(WeaponsData, IsOneSharedAssetPerEngine) {
 TEST(WeaponsData, ABadCatalogueNamesTheFileAndEntry) {
   auto dir = std::filesystem::temp_directory_path() / "ironwake-weapons-test";
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "WeaponsData.json") << R"({"weaponsList": [{"weaponName": "A"}, {"weaponName": "B", "priceCoins": 1.5}, {"price": 3}]})";
+  std::ofstream(dir / "WeaponsData.json")
+      << R"({"weaponsList": [{"weaponName": "A"}, {"weaponName": "B", "priceCoins": 1.5}, {"price": 3}]})";
   iw::EngineConfig config;
   config.dataDir = dir;
   iw::Engine engine(std::move(config));

@@ -25,9 +25,9 @@ class ConnectivityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     iw::EngineConfig config;
-    config.settings = iw::Settings::load(iw::Engine::builtInDataDir() / "settings.json",
-                                         [](const std::string&) { return std::nullopt; },
-                                         {"probe.url=" + server.url("/probe")});
+    config.settings =
+        iw::Settings::load(iw::Engine::builtInDataDir() / "settings.json",
+                           [](const std::string&) { return std::nullopt; }, {"probe.url=" + server.url("/probe")});
     engine = std::make_unique<iw::Engine>(std::move(config));
     panel = &engine->createObject("retryPanel");
     panel->setActive(false);
@@ -46,9 +46,9 @@ class ConnectivityTest : public ::testing::Test {
   std::atomic<bool> down{false};
   std::atomic<int> delayMs{0};
   LocalHttpServer server{{{"/probe", [this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
-    return LocalHttpServer::Reply{down ? 503 : 204, "", {}};
-  }}}};
+                             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+                             return LocalHttpServer::Reply{down ? 503 : 204, "", {}};
+                           }}}};
   std::unique_ptr<iw::Engine> engine;
   iw::GameObject* panel = nullptr;
 };

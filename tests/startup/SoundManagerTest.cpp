@@ -63,7 +63,9 @@ TEST_F(SoundTest, EffectsPlayByNameWithTheLowerIndexWinning) {
   EXPECT_EQ(sfx->clip, &first);
   manager->PlaySound("nothing like it");
   EXPECT_EQ(sfx->clip, nullptr);
-  EXPECT_THAT(lines(), ElementsAre("OrbelLogsManager: OrbelSoundManager: SFX not found or name mismatch, Add in Array of SoundManager"));
+  EXPECT_THAT(
+      lines(),
+      ElementsAre("OrbelLogsManager: OrbelSoundManager: SFX not found or name mismatch, Add in Array of SoundManager"));
 }
 
 TEST_F(SoundTest, SwitchedOffMeansSilentAndUnloggedAndOnlyOneCounts) {
@@ -95,7 +97,10 @@ TEST_F(SoundTest, AnUnknownTrackRestartsThePreviousOneWithoutALogLine) {
   music->clip = nullptr;
   manager->setMusicValue(1);
   manager->PlayBGMusic("Gameplay Musik");
-  EXPECT_THAT(lines(), ElementsAre("OrbelLogsManager: OrbelSoundManager: Music File not found or name mismatch, Add in Array of SoundManager"));
+  EXPECT_THAT(
+      lines(),
+      ElementsAre(
+          "OrbelLogsManager: OrbelSoundManager: Music File not found or name mismatch, Add in Array of SoundManager"));
 }
 
 class PopupTest : public SoundTest {

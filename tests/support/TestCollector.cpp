@@ -25,9 +25,8 @@ sockaddr_in loopback(int port) {
 }  // namespace
 
 TestCollector::TestCollector(int port) {
-  server_.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
-    handle(request, response);
-  });
+  server_.Post("/events",
+               [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); });
   port_ = port;
   if (port == 0) {
     port_ = server_.bind_to_any_port("127.0.0.1");
