@@ -16,6 +16,11 @@ class CashBundlesScreen : public iw::Behaviour {
   void awake() override;
   void start() override;
 
+  // Shows the registered screen; nothing when there is none.
+  static void Open() {
+    if (_instance) _instance->ShowCashBundleScreen();
+  }
+
   void ShowCashBundleScreen();
   void HideCashBundleScreen();
   void ClaimFreeBtnClick();

@@ -3,6 +3,8 @@
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/MainMenuController.h"
 #include "hud/TopBarGameplay.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -120,6 +122,8 @@ void GernadeMedicSelection::BuyItem() {
   if (gernadePrice <= cash) {
     GameConfiguration::SetTotalCash(cash - gernadePrice);
     GernadeSoccess(true);
+  } else {
+    CashBundlesScreen::Open();
   }
 }
 
@@ -151,6 +155,8 @@ void GernadeMedicSelection::UpdateGrenadeMediKitUI() {
 void GernadeMedicSelection::Back() {
   OrbelSoundManager::Click();
   if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->isMedicKit = true;
+  // In the menu, back to the weapon shop.
+  if (auto menu = MainMenuController::instance) setShown(menu->ItemSelectionPanel, true);
   gameObject().setActive(false);
   engine().setTimeScale(1.0f);
   if (GameStat* stat = GameStat::instance.get()) {
@@ -162,6 +168,7 @@ void GernadeMedicSelection::Back() {
 
 void GernadeMedicSelection::Next() {
   OrbelSoundManager::Click();
+  if (auto menu = MainMenuController::instance) menu->ShowLoadingScreen();
   if (auto bar = TopBarGameplay::Instance()) bar->HideTopBar();
   gameObject().setActive(false);
 }

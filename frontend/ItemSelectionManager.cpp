@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/SingleInstance.h"
+#include "frontend/MainMenuController.h"
 #include "frontend/MenuWidgets.h"
 #include "hud/TopBarGameplay.h"
 #include "kit/ProfileKeys.h"
@@ -97,6 +98,8 @@ void ItemSelectionManager::reflect(iw::FieldList<ItemSelectionManager>& f) {
       .method("NewGunSelectON", &ItemSelectionManager::NewGunSelectON)
       .method("OnPurchaseBtnClick", &ItemSelectionManager::OnPurchaseBtnClick)
       .method("OnSelectBtnClick", &ItemSelectionManager::OnSelectBtnClick)
+      .method("OnBackBtnCLick", &ItemSelectionManager::OnBackBtnCLick)
+      .method("playBtnSound", &ItemSelectionManager::playBtnSound)
       .method("SetGunNumberForKit", &ItemSelectionManager::SetGunNumberForKit)
       .method("PlayGunUnclockSound", &ItemSelectionManager::PlayGunUnclockSound)
       .method("AwardPanelFalse2", &ItemSelectionManager::AwardPanelFalse2)
@@ -117,6 +120,10 @@ void ItemSelectionManager::awake() {
   if (purchaseBtn)
     purchaseBtn->onClick.addListener([self] {
       if (self) self->OnPurchaseBtnClick();
+    });
+  if (backBtn)
+    backBtn->onClick.addListener([self] {
+      if (self) self->OnBackBtnCLick();
     });
 }
 
@@ -184,6 +191,7 @@ void ItemSelectionManager::NewGunSelectON(int i) {
     return;
   }
   counter = i;
+  playBtnSound();
   for (const auto& highlight : selectedIndicator) show(highlight, false);
   MenuWidgets::showAt(selectedIndicator, i, true);
   InitItem();
@@ -222,6 +230,7 @@ bool ItemSelectionManager::IsWeaponBought() {
 // --- Buying and choosing -----------------------------------------------------------------------
 
 void ItemSelectionManager::OnPurchaseBtnClick() {
+  playBtnSound();
   const WeaponsData::Weapons* entry = weapon(counter);
   if (!entry) return;
   int cash = GameConfiguration::GetTotalCash();
@@ -248,9 +257,30 @@ void ItemSelectionManager::OnSelectBtnClick() {
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedItemKey, item->itemIndex);
   }
   show(itemViewCamera, false);
+  if (auto menu = MainMenuController::instance) {
+    playBtnSound();
+    show(gunMedicSelectionPanel, true);
+    show(menu->ItemSelectionPanel, false);
+  }
+}
+
+void ItemSelectionManager::OnBackBtnCLick() {
+  auto menu = MainMenuController::instance;
+  if (!menu) return;
+  playBtnSound();
+  show(menu->ItemSelectionPanel, false);
+  std::optional<GameMode> mode = GameConfiguration::GetGameMode();
+  if (mode == GameMode::Story) {
+    show(menu->modeSelectionPanel, true);
+  } else if (mode) {
+    menu->ShowLevelSelection(true);
+    gameObject().setActive(false);
+  }
 }
 
 void ItemSelectionManager::SetGunNumberForKit(int n) { ProfileKeys::SelectedGun.write(engine().prefs(), n); }
+
+void ItemSelectionManager::playBtnSound() { MainMenuController::Click(); }
 
 void ItemSelectionManager::PlayGunUnclockSound() {
   if (ProfileKeys::Sound.read(engine().prefs()) == 1 && UnlockedSOund) UnlockedSOund->play();

@@ -48,10 +48,15 @@ class ItemSelectionManager : public iw::Behaviour {
   void InitItem();
   bool IsWeaponBought();
   void OnPurchaseBtnClick();
+  // Choosing leads on to the grenade and medikit screen.
   void OnSelectBtnClick();
+  // Back to the level screen in a waves or team match, to the mode screen in story mode.
+  void OnBackBtnCLick();
   // Stores `n` under "Selected_Gun", the weapon number the player takes into the next match.
   void SetGunNumberForKit(int n);
   void PlayGunUnclockSound();
+  // The menu's click.
+  void playBtnSound();
   void AwardPanelFalse2();
   // Rewarded videos are not offered: the buttons that would play one do nothing.
   void OnWatchVideoBtnClick() {}

@@ -8,7 +8,9 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/platform/Application.h"
 #include "frontend/CashBundlesScreen.h"
+#include "frontend/ItemSelectionManager.h"
 #include "frontend/Panels.h"
+#include "frontend/SettingsPanel.h"
 #include "frontend/StorePage.h"
 #include "hud/TopBarGameplay.h"
 #include "kit/EntranceAnimation.h"
@@ -210,6 +212,7 @@ void MainMenuController::ModeSelection(int index) {
 }
 
 void MainMenuController::ShowItemSelectionPanel(bool val) {
+  if (auto shop = ItemSelectionManager::instance) setShown(shop->itemViewCamera, val);
   setShown(ItemSelectionPanel, val);
   OrbelAnalyticsManager::Log(OrbelAnalyticsEvent::WeaponSelect);
 }
@@ -239,6 +242,7 @@ void MainMenuController::OnTalentsBtnClick() {
 
 void MainMenuController::OnSettingsBtnClick() {
   OnButtonClickSound();
+  SettingsPanel::Open();
   OrbelAnalyticsManager::Log(OrbelAnalyticsEvent::SettingsBtn);
 }
 
@@ -249,8 +253,12 @@ void MainMenuController::OnPrivacyBtnClick() {
 
 void MainMenuController::OnPrivacyYesClick(iw::GameObject* btn) {
   OnButtonClickSound();
-  engine().application().openURL(privacyLink.empty() ? engine().settings().getString("privacy.url") : privacyLink);
+  engine().application().openURL(privacyPage());
   hideDialogOf(btn);
+}
+
+const std::string& MainMenuController::privacyPage() const {
+  return privacyLink.empty() ? engine().settings().getString("privacy.url") : privacyLink;
 }
 
 void MainMenuController::OnRateUsBtnClick() {
@@ -295,9 +303,7 @@ void MainMenuController::OnExitYes() {
   engine().application().quit();
 }
 
-void MainMenuController::OpenStore() {
-  if (auto store = CashBundlesScreen::_instance) store->ShowCashBundleScreen();
-}
+void MainMenuController::OpenStore() { CashBundlesScreen::Open(); }
 
 void MainMenuController::OpenDailyRewardDialogue() {
   OnButtonClickSound();

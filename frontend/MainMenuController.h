@@ -55,6 +55,8 @@ class MainMenuController : public iw::Behaviour {
   void OnSettingsBtnClick();
   void OnPrivacyBtnClick();
   void OnPrivacyYesClick(iw::GameObject* btn);
+  // The privacy page the menu's links open: privacyLink, or the application settings' page.
+  const std::string& privacyPage() const;
   void OnRateUsBtnClick();
   void OnRateYesClick();
   void OnMoreGamesBtnClick();

@@ -1,6 +1,9 @@
 #include "frontend/NewPrivacyPolicy.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/platform/Application.h"
+#include "frontend/MainMenuController.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -13,4 +16,7 @@ void NewPrivacyPolicy::start() {
   GameConfiguration::SetIntegerKeyValue(kShownKey, 1);
 }
 
-void NewPrivacyPolicy::OpenPrivacyLink() { gameObject().setActive(false); }
+void NewPrivacyPolicy::OpenPrivacyLink() {
+  if (auto menu = MainMenuController::instance) engine().application().openURL(menu->privacyPage());
+  gameObject().setActive(false);
+}

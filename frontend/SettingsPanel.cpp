@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "frontend/MainMenuController.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
@@ -77,6 +78,8 @@ void SettingsPanel::setCamerasOn(bool on) {
   for (const auto& camera : otherCams) {
     if (camera) camera->setEnabled(on);
   }
+  // The menu would switch its own background cameras back on every frame otherwise.
+  MainMenuController::CamsAreoff = !on;
 }
 
 void SettingsPanel::Show() {

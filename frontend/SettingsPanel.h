@@ -22,6 +22,10 @@ class SettingsPanel : public iw::Behaviour {
 
   static iw::Handle<SettingsPanel> _instance;
   static iw::Handle<SettingsPanel> Instance() { return _instance; }
+  // Shows the registered panel; nothing when there is none.
+  static void Open() {
+    if (_instance) _instance->Show();
+  }
 
   std::string email, subject, body;
   std::string privacyLink;

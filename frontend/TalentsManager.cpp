@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/MainMenuController.h"
 #include "kit/TouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
@@ -154,6 +155,7 @@ void TalentsManager::UpgradeBtnClick() {
       startRoutine(UnlockOrUpgradeItems());
     }
   }
+  MainMenuController::Click();
 }
 
 iw::Routine TalentsManager::UnlockOrUpgradeItems() {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "frontend/NewLevelSelection.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
@@ -16,9 +17,10 @@ void show(const iw::Handle<iw::GameObject>& object, bool active) {
 void GamePlayPanel::awake() { isAssist = true; }
 
 void GamePlayPanel::start() {
-  // Retry replaces Next only for a trial play of a level, which nothing starts yet.
-  show(retry_Btn, false);
-  show(next_Btn, true);
+  // A trial play of a level offers Retry in place of Next.
+  const bool trial = NewLevelSelection::tryAnyLvlTrial;
+  show(retry_Btn, trial);
+  show(next_Btn, !trial);
   wire(HomeBtn, &GamePlayPanel::OnHomeBtnClick);
   wire(ReplayBtn, &GamePlayPanel::OnReplayBtnCLick);
   wire(resumeBtn, &GamePlayPanel::OnResumeBtnClick);

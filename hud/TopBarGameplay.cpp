@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/SettingsPanel.h"
 #include "profile/GameConfiguration.h"
 
 iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
@@ -32,8 +34,7 @@ void TopBarGameplay::RefreshTotalCoinsTxt() {
   if (_TextCoinsTOtal) _TextCoinsTOtal->text = std::to_string(GameConfiguration::GetTotalCash());
 }
 
-// Opens the settings panel; the front end's settings panel plugs in here.
-void TopBarGameplay::OpenSettingPanel() {}
+void TopBarGameplay::OpenSettingPanel() { SettingsPanel::Open(); }
 
 void TopBarGameplay::OpenMainMenu() {
   engine().releaseMemory();
@@ -42,8 +43,7 @@ void TopBarGameplay::OpenMainMenu() {
 
 void TopBarGameplay::OpenMoreGames() { engine().application().openURL(_MoreGamesLink); }
 
-// Opens the coin-bundle screen; the front end's bundle screen plugs in here.
-void TopBarGameplay::CashPlusBtnClick() {}
+void TopBarGameplay::CashPlusBtnClick() { CashBundlesScreen::Open(); }
 
 void TopBarGameplay::ExitBtnClick() {
   show(_ExitPanel, true);

@@ -11,12 +11,16 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/MainMenuController.h"
 #include "game/GameComponents.h"
 #include "hud/TopBarGameplay.h"
+#include "startup/OrbelSoundManager.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -52,6 +56,38 @@ class FrontendTest : public ::testing::Test {
     o.setActive(true);
     return topBar;
   }
+  // The registered coin-bundle screen, its root hidden.
+  CashBundlesScreen& addCashBundles() {
+    GameObject& o = object("CashBundles", false);
+    auto& screen = o.addComponent<CashBundlesScreen>();
+    screen._UIRoot = Handle<GameObject>(&object("Bundles", false));
+    screen._ClaimFreeBtn = button("ClaimFree");
+    o.setActive(true);
+    return screen;
+  }
+  // A started sound manager (both switches on in a fresh profile) that plays the menu click.
+  void addSound() {
+    GameObject& o = object("Sound", false);
+    o.addComponent<AudioPlayer>();
+    o.addComponent<AudioPlayer>();
+    auto& sound = o.addComponent<OrbelSoundManager>();
+    sound._Clip_Btnclick = engine.audio().clip("button_click");
+    sound.audioClips = {engine.audio().clip("Main Menu Music")};
+    o.setActive(true);
+    engine.tick(kFrameDelta);
+  }
+  // The registered main menu with the panels the screens switch, its weapon shop panel shown as if
+  // the player had opened the shop.
+  MainMenuController& addMenu() {
+    GameObject& o = object("MainMenu", false);
+    auto& menu = o.addComponent<MainMenuController>();
+    menu.ItemSelectionPanel = panel("ItemSelectionPanel");
+    menu.modeSelectionPanel = Handle<GameObject>(&object("ModeSelectionPanel", false));
+    menu.LevelSelectionPanel = Handle<GameObject>(&object("LevelSelectionPanel", false));
+    o.setActive(true);
+    menu.ItemSelectionPanel->setActive(true);  // the menu opens on its main screen
+    return menu;
+  }
   // A registered analytics manager that echoes every event it is given.
   void addAnalytics() {
     GameObject& o = object("Analytics", false);
@@ -75,6 +111,12 @@ class FrontendTest : public ::testing::Test {
       if (e.kind == AudioEvent::Kind::Start) clips.push_back(e.clip);
     }
     return clips;
+  }
+
+  int clicks() {
+    int n = 0;
+    for (const std::string& clip : played()) n += clip == "button_click" ? 1 : 0;
+    return n;
   }
 
   int cash() { return engine.prefs().getInt("Cash", 0); }

@@ -108,15 +108,23 @@ TEST_F(GrenadeMedikitScreenTest, BuyingAtExactlyThePriceLeavesNoCashAndOneMoreIn
   EXPECT_THAT(events(), ElementsAre("Grenade_Buy_coins", "Grenade_Buy_coins"));
 }
 
-TEST_F(GrenadeMedikitScreenTest, TooLittleCashStoresNothing) {
+TEST_F(GrenadeMedikitScreenTest, TooLittleCashOpensTheCoinBundlesAndStoresNothing) {
   addPopup();
+  CashBundlesScreen& bundles = addCashBundles();
   GernadeMedicSelection& screen = open();
-  for (int page : {0, 1}) {
-    if (page == 1) screen.RightArrow();
-    GameConfiguration::SetTotalCash(page == 0 ? 299 : 499);
-    screen.BuyItem();
-    EXPECT_EQ(cash(), page == 0 ? 299 : 499);
-  }
+  GameConfiguration::SetTotalCash(299);
+  screen.BuyItem();  // the grenade page opens the bundles itself
+  EXPECT_EQ(cash(), 299);
+  EXPECT_TRUE(bundles._UIRoot->activeSelf());
+  bundles._UIRoot->setActive(false);
+  screen.RightArrow();
+  GameConfiguration::SetTotalCash(499);
+  screen.BuyItem();  // the medikit page goes through the top bar's plus button: no bar, no bundles
+  EXPECT_FALSE(bundles._UIRoot->activeSelf());
+  addTopBar();
+  screen.BuyItem();
+  EXPECT_TRUE(bundles._UIRoot->activeSelf());
+  EXPECT_EQ(cash(), 499);
   EXPECT_EQ(stored(kGrenades), 1);
   EXPECT_EQ(stored(kMedikits), 1);
   EXPECT_THAT(popups, IsEmpty());
@@ -136,6 +144,18 @@ TEST_F(GrenadeMedikitScreenTest, NextClosesTheScreenAndTheTopBar) {
   screen.Next();
   EXPECT_FALSE(screen.gameObject().activeSelf());
   EXPECT_FALSE(bar._UIRoot->activeSelf());
+}
+
+TEST_F(GrenadeMedikitScreenTest, InTheMenuNextShowsTheLoadingScreenAndBackReturnsToTheWeaponShop) {
+  MainMenuController& menu = addMenu();
+  GernadeMedicSelection& screen = open();
+  screen.Next();
+  EXPECT_TRUE(menu.LoadingScreenObj->activeSelf());
+  screen.gameObject().setActive(true);
+  EXPECT_FALSE(menu.ItemSelectionPanel->activeSelf());
+  screen.Back();
+  EXPECT_TRUE(menu.ItemSelectionPanel->activeSelf());
+  EXPECT_FALSE(screen.gameObject().activeSelf());
 }
 
 TEST_F(GrenadeMedikitScreenTest, BackInAMatchClosesTheScreenAndBringsThePlayBack) {

@@ -63,6 +63,8 @@ class ShopTest : public FrontendTest {
     shop->cashTxt = text("Cash");
     shop->selectBtn = button("Select");
     shop->purchaseBtn = button("Buy");
+    shop->backBtn = button("Back");
+    shop->gunMedicSelectionPanel = Handle<GameObject>(&object("GrenadeScreen", false));
     shop->itemViewCamera = Handle<GameObject>(&object("ItemCamera", false));
     shop->gunSelectionTutorialPanel = Handle<GameObject>(&object("Tutorial", false));
     shop->itemNameTxt = text("ItemName");
@@ -174,18 +176,95 @@ TEST_F(ShopTest, TheUnlockJinglePlaysOnlyWithSoundOn) {
   EXPECT_THAT(played(), IsEmpty());
 }
 
-TEST_F(ShopTest, TooLittleCashStoresNothing) {
+TEST_F(ShopTest, TooLittleCashOpensTheCoinBundlesAndStoresNothing) {
   addAnalytics();
   GameConfiguration::SetTotalCash(5999);
   addTopBar();  // its plus button's way to the coin-bundle screen
+  CashBundlesScreen& bundles = addCashBundles();
   open();
   shop->NewGunSelectON(3);
   shop->purchaseBtn->press();
+  EXPECT_TRUE(shown(bundles._UIRoot));
   EXPECT_EQ(cash(), 5999);
   EXPECT_EQ(stored("SHOTGUN"), 0);
   EXPECT_EQ(stored("SelectedItem"), 0);
   EXPECT_TRUE(shown(shop->purchaseBtn));
   EXPECT_THAT(events(), IsEmpty());
+}
+
+TEST_F(ShopTest, WithoutATopBarTooLittleCashOpensNothing) {
+  GameConfiguration::SetTotalCash(0);
+  CashBundlesScreen& bundles = addCashBundles();
+  open();
+  shop->NewGunSelectON(3);
+  shop->OnPurchaseBtnClick();
+  EXPECT_FALSE(shown(bundles._UIRoot));
+}
+
+TEST_F(ShopTest, TheMenuClicksForEverySlotShownAndEveryPurchasePress) {
+  addSound();
+  open();  // no menu: silent
+  shop->NewGunSelectON(1);
+  EXPECT_EQ(clicks(), 0);
+  addMenu();
+  int before = clicks();
+  shop->NewGunSelectON(2);
+  EXPECT_EQ(clicks(), before + 1);
+  GameConfiguration::SetTotalCash(0);
+  shop->NewGunSelectON(3);
+  shop->purchaseBtn->press();  // too little cash still clicks
+  EXPECT_EQ(clicks(), before + 3);
+}
+
+TEST_F(ShopTest, TheMenuSwitchesTheModelCameraWithTheShopPanel) {
+  MainMenuController& menu = addMenu();
+  open();
+  menu.ShowItemSelectionPanel(false);
+  EXPECT_FALSE(shown(shop->itemViewCamera));
+  EXPECT_FALSE(shown(menu.ItemSelectionPanel));
+  menu.ShowItemSelectionPanel(true);
+  EXPECT_TRUE(shown(shop->itemViewCamera));
+  EXPECT_TRUE(shown(menu.ItemSelectionPanel));
+}
+
+TEST_F(ShopTest, ChoosingInTheMenuLeadsOnToTheGrenadeScreen) {
+  addSound();
+  open();
+  shop->NewGunSelectON(0);
+  shop->selectBtn->press();  // no menu: the choice is stored, nothing opens
+  EXPECT_EQ(stored("SelectedItem"), 10);
+  EXPECT_FALSE(shown(shop->gunMedicSelectionPanel));
+  MainMenuController& menu = addMenu();
+  int before = clicks();
+  shop->selectBtn->press();
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_TRUE(shown(shop->gunMedicSelectionPanel));
+  EXPECT_FALSE(shown(menu.ItemSelectionPanel));
+  EXPECT_FALSE(shown(shop->itemViewCamera));
+}
+
+TEST_F(ShopTest, BackLeadsToTheLevelScreenOrInStoryModeToTheModeScreen) {
+  struct Case {
+    GameMode mode;
+    bool levels, modes, shopShown;
+  };
+  open();
+  shop->backBtn->press();  // no menu: nothing
+  EXPECT_TRUE(shown(Handle<GameObject>(&shop->gameObject())));
+  for (const Case& c : {Case{GameMode::Waves, true, false, false}, Case{GameMode::TeamBattle, true, false, false},
+                        Case{GameMode::Story, false, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    MainMenuController& menu = addMenu();
+    shop->gameObject().setActive(true);
+    GameConfiguration::SetSelectedMode(c.mode);
+    shop->backBtn->press();
+    EXPECT_FALSE(shown(menu.ItemSelectionPanel));
+    EXPECT_EQ(shown(menu.LevelSelectionPanel), c.levels);
+    EXPECT_EQ(shown(menu.modeSelectionPanel), c.modes);
+    EXPECT_EQ(shop->gameObject().activeSelf(), c.shopShown);
+    engine.destroy(menu.gameObject());
+    engine.tick(kFrameDelta);
+  }
 }
 
 TEST_F(ShopTest, ChoosingStoresTheSlotsItemOnlyForAnOwnedWeaponAndLeavesTheModelView) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "frontend/MenuScreensFixture.h"
+#include "frontend/SettingsPanel.h"
 #include "kit/EntranceAnimation.h"
 #include "match/GameStat.h"
 #include "startup/GameScenes.h"
@@ -28,6 +29,14 @@ class MainMenuTest : public MenuScreensTest {
       entries.push_back({index, "Scene" + std::to_string(index), file});
     }
     engine->setBuildList(BuildList(entries));
+  }
+  // The settings panel on a hidden object, its dialog root hidden, switching the menu's cameras.
+  SettingsPanel& buildSettings() {
+    GameObject& holder = object("Settings", false);
+    auto& settings = holder.addComponent<SettingsPanel>();
+    settings._UIRoot = panel("SettingsRoot", false, &holder.transform());
+    settings.otherCams = menu->otherCams;
+    return settings;
   }
   bool camerasOn() const {
     bool on = true;
@@ -75,6 +84,38 @@ TEST_F(MainMenuTest, CamerasTheSettingsScreenSwitchedOffStayOffAfterTheExitDialo
   menu->exitNoBtn->press();
   runFor(*engine, 0.5);
   EXPECT_FALSE(camerasOn());
+}
+
+TEST_F(MainMenuTest, TheSettingsButtonOpensTheSettingsDialogWhenThereIsOne) {
+  buildMenu().settingsBtn = button("settings");
+  openMenu();
+  EXPECT_TRUE(menu->settingsBtn->press());  // no dialog: only the click and the event
+  SettingsPanel& settings = buildSettings();
+  settings.gameObject().setActive(true);
+  EXPECT_TRUE(menu->settingsBtn->press());
+  EXPECT_TRUE(settings._UIRoot->activeSelf());
+}
+
+TEST_F(MainMenuTest, TheBackgroundCamerasStayOffWhileTheSettingsPanelIsOpen) {
+  buildMenu();
+  openMenu();
+  SettingsPanel& settings = buildSettings();
+  settings.gameObject().setActive(true);
+  EXPECT_TRUE(MainMenuController::CamsAreoff);
+  runFor(*engine, 0.5);  // the menu's every frame does not switch them back on
+  EXPECT_FALSE(camerasOn());
+  menu->OnExitBtnClick();
+  menu->exitNoBtn->press();
+  engine->tick(kFrameDelta);
+  EXPECT_FALSE(camerasOn());
+
+  settings.gameObject().setActive(false);
+  EXPECT_FALSE(MainMenuController::CamsAreoff);
+  EXPECT_TRUE(camerasOn());
+  menu->OnExitBtnClick();
+  menu->exitNoBtn->press();
+  engine->tick(kFrameDelta);
+  EXPECT_TRUE(camerasOn());
 }
 
 TEST_F(MainMenuTest, ModeButtonsStoreTheModeAndOpenItsNextScreen) {

@@ -20,17 +20,6 @@ using ::testing::IsEmpty;
 
 class SettingsDialogTest : public iw::test::ShopDialogsTest {
  protected:
-  // A sound manager, started (a fresh profile: both switches on).
-  OrbelSoundManager& addSound() {
-    iw::GameObject& object = engine->createObject("Sound");
-    object.addComponent<iw::AudioPlayer>();
-    object.addComponent<iw::AudioPlayer>();
-    auto& sound = object.addComponent<OrbelSoundManager>();
-    sound._Clip_Btnclick = engine->audio().clip("button_click");
-    sound.audioClips = {engine->audio().clip("Main Menu Music")};
-    engine->tick(iw::test::kFrameDelta);
-    return sound;
-  }
   // The settings panel on an object that is shown when `shown`; two background cameras.
   SettingsPanel& make(bool shown = false) {
     iw::GameObject& object = engine->createObject("Settings");
@@ -254,9 +243,23 @@ TEST_F(PrivacyNoticeTest, AFreshProfileShowsTheNoticeOnceAndItsButtonClosesIt) {
   EXPECT_TRUE(notice->activeSelf());
   notice->getComponent<NewPrivacyPolicy>()->OpenPrivacyLink();
   EXPECT_FALSE(notice->activeSelf());
+  EXPECT_THAT(engine->application().openedLinks(), IsEmpty());  // no menu, no link
   restart();
   EXPECT_FALSE(launch()->activeSelf());
   EXPECT_EQ(stored("OnlyOnce"), 1);
+}
+
+TEST_F(PrivacyNoticeTest, ItsButtonOpensTheMenusPrivacyPageOrTheApplicationsOne) {
+  MainMenuController& menu = addMenu();
+  iw::GameObject& notice = engine->createObject("Privacy");
+  auto& policy = notice.addComponent<NewPrivacyPolicy>();
+  policy.OpenPrivacyLink();
+  menu.privacyLink = "https://example.invalid/menu%20privacy";
+  policy.OpenPrivacyLink();
+  menu.privacyLink = "https://example.invalid/not encoded";  // refused by the link opener
+  policy.OpenPrivacyLink();
+  EXPECT_THAT(engine->application().openedLinks(),
+              ElementsAre(engine->settings().getString("privacy.url"), "https://example.invalid/menu%20privacy"));
 }
 
 }  // namespace

@@ -12,12 +12,18 @@
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
 #include "engine/Settings.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/MainMenuController.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
+#include "startup/OrbelSoundManager.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -50,6 +56,46 @@ class ShopDialogsTest : public ::testing::Test {
     bar._UIRoot = Handle<GameObject>(&engine->createObject("Bar", &object.transform()));
     object.setActive(true);
     return bar;
+  }
+  // The registered coin-bundle screen, its root hidden.
+  CashBundlesScreen& addCashBundles() {
+    GameObject& holder = engine->createObject("CashBundles");
+    holder.setActive(false);
+    auto& screen = holder.addComponent<CashBundlesScreen>();
+    screen._UIRoot = object("Bundles", &holder.transform());
+    screen._UIRoot->setActive(false);
+    screen._ClaimFreeBtn = Handle<Button>(&engine->createObject("ClaimFree").addComponent<Button>());
+    holder.setActive(true);
+    return screen;
+  }
+  // A sound manager, started (a fresh profile: both switches on).
+  OrbelSoundManager& addSound() {
+    GameObject& holder = engine->createObject("Sound");
+    holder.addComponent<AudioPlayer>();
+    holder.addComponent<AudioPlayer>();
+    auto& sound = holder.addComponent<OrbelSoundManager>();
+    sound._Clip_Btnclick = engine->audio().clip("button_click");
+    sound.audioClips = {engine->audio().clip("Main Menu Music")};
+    engine->tick(kFrameDelta);
+    return sound;
+  }
+  int clicks() {
+    int n = 0;
+    for (const AudioEvent& e : engine->audio().journal()) {
+      n += e.kind == AudioEvent::Kind::Start && e.clip == "button_click" ? 1 : 0;
+    }
+    return n;
+  }
+  // The registered main menu with the weapon shop's panel and the loading screen, both hidden.
+  MainMenuController& addMenu() {
+    GameObject& holder = engine->createObject("MainMenu");
+    holder.setActive(false);
+    auto& menu = holder.addComponent<MainMenuController>();
+    menu.ItemSelectionPanel = object("ItemSelectionPanel");
+    menu.LoadingScreenObj = object("Loading");
+    menu.LoadingScreenObj->setActive(false);
+    holder.setActive(true);
+    return menu;
   }
   // An analytics manager whose events show in the log as "... EVENT: <name>".
   void addAnalytics() {

@@ -130,6 +130,23 @@ TEST_F(TalentsScreenTest, TooLittleCashShowsThePopupAndStoresNothing) {
   EXPECT_TRUE(talents.upgradeBtn->interactable);
 }
 
+TEST_F(TalentsScreenTest, EveryUpgradePressEndsWithTheMenusClick) {
+  addSound();
+  GameConfiguration::SetTotalCash(99);
+  TalentsManager& talents = open();
+  talents.upgradeBtn->press();  // no menu: silent
+  EXPECT_EQ(clicks(), 0);
+  addMenu();
+  talents.upgradeBtn->press();  // refused for too little cash
+  EXPECT_EQ(clicks(), 1);
+  GameConfiguration::SetTotalCash(300);
+  upgrade(talents);
+  upgrade(talents);
+  EXPECT_EQ(clicks(), 3);
+  talents.UpgradeBtnClick();  // every price used up
+  EXPECT_EQ(clicks(), 4);
+}
+
 TEST_F(TalentsScreenTest, CashSpentWhileTheRouletteRunsStopsThePaymentAndKeepsTheButtonOff) {
   addPopup();
   GameConfiguration::SetTotalCash(100);

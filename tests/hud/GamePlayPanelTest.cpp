@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "combat/SmoothMouseLook.h"
+#include "frontend/NewLevelSelection.h"
 #include "hud/GamePlayPanel.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
@@ -108,6 +109,17 @@ TEST_F(GamePlayPanelTest, ShowsNextNotRetryAndItsPartsAndSwitchesWhileEnabled) {
   EXPECT_TRUE(panel->heading->activeSelf());
   EXPECT_EQ(panel->SoundImg->sprite.name, "off");
   EXPECT_EQ(panel->MusicImg->sprite.name, "on");
+}
+
+TEST_F(GamePlayPanelTest, ATrialPlayOfALevelOffersRetryInPlaceOfNext) {
+  NewLevelSelection::tryAnyLvlTrial = true;
+  build();
+  EXPECT_TRUE(panel->retry_Btn->activeSelf());
+  EXPECT_FALSE(panel->next_Btn->activeSelf());
+  NewLevelSelection::tryAnyLvlTrial = false;
+  build();
+  EXPECT_FALSE(panel->retry_Btn->activeSelf());
+  EXPECT_TRUE(panel->next_Btn->activeSelf());
 }
 
 TEST_F(GamePlayPanelTest, MusicSwitchStopsOrPlaysTheMatchMusicAtAThird) {

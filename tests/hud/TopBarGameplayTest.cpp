@@ -5,6 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "frontend/CashBundlesScreen.h"
+#include "frontend/SettingsPanel.h"
 #include "game/GameComponents.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
@@ -82,6 +84,34 @@ TEST_F(TopBarTest, ShowsHidesAndAsksBeforeQuitting) {
   EXPECT_FALSE(bar()->_ExitBtn->activeSelf());
   bar()->OnExitYes();
   EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(TopBarTest, TheSettingsAndPlusButtonsOpenTheirDialogsWhenThereAreAny) {
+  load("MainMenu");
+  bar()->OpenSettingPanel();  // neither dialog exists yet: nothing happens
+  bar()->CashPlusBtnClick();
+  // Each dialog's root starts hidden under its own object.
+  auto dialog = [this](const char* name) -> iw::GameObject& {
+    iw::GameObject& holder = engine.createObject(name);
+    holder.setActive(false);
+    engine.createObject("Root", &holder.transform()).setActive(false);
+    return holder;
+  };
+  iw::GameObject& settingsHolder = dialog("Settings");
+  auto& settings = settingsHolder.addComponent<SettingsPanel>();
+  settings._UIRoot = iw::Handle<iw::GameObject>(&settingsHolder.transform().child(0).gameObject());
+  settingsHolder.setActive(true);
+  iw::GameObject& bundlesHolder = dialog("CashBundles");
+  auto& bundles = bundlesHolder.addComponent<CashBundlesScreen>();
+  bundles._UIRoot = iw::Handle<iw::GameObject>(&bundlesHolder.transform().child(0).gameObject());
+  bundles._ClaimFreeBtn = iw::Handle<iw::Button>(&engine.createObject("Claim").addComponent<iw::Button>());
+  bundlesHolder.setActive(true);
+
+  bar()->OpenSettingPanel();
+  EXPECT_TRUE(settings._UIRoot->activeSelf());
+  EXPECT_FALSE(bundles._UIRoot->activeSelf());
+  bar()->CashPlusBtnClick();
+  EXPECT_TRUE(bundles._UIRoot->activeSelf());
 }
 
 TEST_F(TopBarTest, OpensTheMainMenuAfterHousekeepingAndTheMoreGamesLink) {
