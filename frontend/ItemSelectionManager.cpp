@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/SingleInstance.h"
+#include "engine/ui/Button.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/MenuWidgets.h"
 #include "hud/TopBarGameplay.h"
@@ -112,19 +113,9 @@ void ItemSelectionManager::reflect(iw::FieldList<ItemSelectionManager>& f) {
 
 void ItemSelectionManager::awake() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  iw::Handle<ItemSelectionManager> self(this);
-  if (selectBtn)
-    selectBtn->onClick.addListener([self] {
-      if (self) self->OnSelectBtnClick();
-    });
-  if (purchaseBtn)
-    purchaseBtn->onClick.addListener([self] {
-      if (self) self->OnPurchaseBtnClick();
-    });
-  if (backBtn)
-    backBtn->onClick.addListener([self] {
-      if (self) self->OnBackBtnCLick();
-    });
+  iw::callOnClick(selectBtn, *this, &ItemSelectionManager::OnSelectBtnClick);
+  iw::callOnClick(purchaseBtn, *this, &ItemSelectionManager::OnPurchaseBtnClick);
+  iw::callOnClick(backBtn, *this, &ItemSelectionManager::OnBackBtnCLick);
 }
 
 void ItemSelectionManager::onEnable() {

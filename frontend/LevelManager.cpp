@@ -4,6 +4,7 @@
 
 #include "engine/ClassState.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/Panels.h"
@@ -25,9 +26,9 @@ void storeSelectedLevel(int level) {
 
 void LevelManager::awake() {
   instance = iw::Handle<LevelManager>(this);
-  if (backBtn) backBtn->onClick.addListener([this] { OnBackBtnCLick(); });
-  if (selectBtn) selectBtn->onClick.addListener([this] { OnSelectBtnCLick(); });
-  if (unlockLevelBtn) unlockLevelBtn->onClick.addListener([this] { UnlockNextLevel(); });
+  iw::callOnClick(backBtn, *this, &LevelManager::OnBackBtnCLick);
+  iw::callOnClick(selectBtn, *this, &LevelManager::OnSelectBtnCLick);
+  iw::callOnClick(unlockLevelBtn, *this, &LevelManager::UnlockNextLevel);
 }
 
 void LevelManager::markOnly(int index) {

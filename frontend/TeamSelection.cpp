@@ -6,6 +6,7 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "frontend/MenuWidgets.h"
 #include "profile/GameConfiguration.h"
 
@@ -48,15 +49,8 @@ void TeamSelection::reflect(iw::FieldList<TeamSelection>& f) {
 
 void TeamSelection::awake() {
   // Awake runs once per object, so reopening the screen never adds a second handler.
-  iw::Handle<TeamSelection> self(this);
-  if (selectBtn)
-    selectBtn->onClick.addListener([self] {
-      if (self) self->OnSelectBtnClick();
-    });
-  if (purchaseBtn)
-    purchaseBtn->onClick.addListener([self] {
-      if (self) self->OnPurchaseBtnClick();
-    });
+  iw::callOnClick(selectBtn, *this, &TeamSelection::OnSelectBtnClick);
+  iw::callOnClick(purchaseBtn, *this, &TeamSelection::OnPurchaseBtnClick);
 }
 
 void TeamSelection::onEnable() {

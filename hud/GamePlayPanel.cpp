@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/ui/Button.h"
 #include "frontend/NewLevelSelection.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
@@ -21,18 +22,10 @@ void GamePlayPanel::start() {
   const bool trial = NewLevelSelection::tryAnyLvlTrial;
   show(retry_Btn, trial);
   show(next_Btn, !trial);
-  wire(HomeBtn, &GamePlayPanel::OnHomeBtnClick);
-  wire(ReplayBtn, &GamePlayPanel::OnReplayBtnCLick);
-  wire(resumeBtn, &GamePlayPanel::OnResumeBtnClick);
-  wire(nextBtn, &GamePlayPanel::OnNextBtnClick);
-}
-
-void GamePlayPanel::wire(const iw::Handle<iw::Button>& button, void (GamePlayPanel::*handler)()) {
-  if (!button) return;
-  // A button may outlive the panel; a press after the panel is gone does nothing.
-  button->onClick.addListener([self = iw::Handle<GamePlayPanel>(this), handler] {
-    if (self) (self.get()->*handler)();
-  });
+  iw::callOnClick(HomeBtn, *this, &GamePlayPanel::OnHomeBtnClick);
+  iw::callOnClick(ReplayBtn, *this, &GamePlayPanel::OnReplayBtnCLick);
+  iw::callOnClick(resumeBtn, *this, &GamePlayPanel::OnResumeBtnClick);
+  iw::callOnClick(nextBtn, *this, &GamePlayPanel::OnNextBtnClick);
 }
 
 void GamePlayPanel::onEnable() {

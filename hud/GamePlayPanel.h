@@ -73,7 +73,6 @@ class GamePlayPanel : public iw::Behaviour {
 
  private:
   // Calls `handler` on each press of `button`, when there is one.
-  void wire(const iw::Handle<iw::Button>& button, void (GamePlayPanel::*handler)());
   // The picture of a switch that is on or off.
   void showSwitch(const iw::Handle<iw::Image>& image, bool on) const;
   // The click and game time 1 again.

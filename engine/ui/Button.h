@@ -19,4 +19,14 @@ class Button : public Behaviour {
   }
 };
 
+// Makes a press of `button` (when it is set) call `method` on `owner` while the owner exists: a
+// button may outlive the behaviour that listens to it, and a press after that does nothing.
+template <class T>
+void callOnClick(const Handle<Button>& button, T& owner, void (T::*method)()) {
+  if (!button) return;
+  button->onClick.addListener([self = Handle<T>(&owner), method] {
+    if (T* present = self.get()) (present->*method)();
+  });
+}
+
 }  // namespace iw
