@@ -181,12 +181,7 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
       context.error("unknown field");
       continue;
     }
-    std::size_t problemsBefore = context.problemCount();
     field->load(owner, value, context);
-    // A value that did not load (a dangling reference, say) is reported once, not as empty too.
-    if ((field->flags & kFieldRequired) && field->requireSet && context.problemCount() == problemsBefore) {
-      field->requireSet(owner, context);
-    }
   }
   for (const FieldInfo& field : fields) {
     if ((field.flags & kFieldRequired) && !values.contains(field.name)) {
