@@ -211,16 +211,11 @@ void loadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohman
       context.error("unknown field");
       continue;
     }
-    std::size_t problemsBefore = context.problemCount();
     // A value the codec did not expect must not end the load: it is one more problem of the file.
     try {
       field->load(owner, item.value(), context);
     } catch (const nlohmann::json::exception& error) {
       context.error(jsonErrorText(error));
-    }
-    // A value that did not load (a dangling reference, say) is reported once, not as empty too.
-    if ((field->flags & kFieldRequired) && field->requireSet && context.problemCount() == problemsBefore) {
-      field->requireSet(owner, context);
     }
   }
   for (const FieldInfo& field : fields) {

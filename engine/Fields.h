@@ -7,6 +7,7 @@
 // The list also names the methods that scene-configured calls (a button's click, a slider's change)
 // may invoke: f.method("OnNextBtnClick", &GameStat::OnNextBtnClick).
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/FieldContext.h"
 #include "engine/Handle.h"
 
 namespace iw {
@@ -30,15 +32,25 @@ enum FieldFlags : unsigned {
   kFieldRequired = 1u << 0,  // must be given; a reference, or an entry of a list of them, must not be empty
 };
 
+// How one field is read from a scene file, written back and copied; FieldList makes one per field.
+class FieldAccess {
+ public:
+  virtual ~FieldAccess() = default;
+  virtual void load(void* owner, const nlohmann::json& value, LoadContext& context) const = 0;
+  virtual void dump(const void* owner, nlohmann::json& out, DumpContext& context) const = 0;
+  virtual void copy(const void* from, void* to, CopyContext& context) const = 0;
+};
+
 struct FieldInfo {
   std::string name;
   unsigned flags = 0;
-  std::function<void(void* owner, const nlohmann::json& value, LoadContext& context)> load;
-  std::function<void(const void* owner, nlohmann::json& out, DumpContext& context)> dump;
-  std::function<void(const void* from, void* to, CopyContext& context)> copy;
-  // Reports a required reference (or an entry of a required list of them) left empty; unset for
-  // kinds of value that cannot be empty.
-  std::function<void(const void* owner, LoadContext& context)> requireSet;
+  std::unique_ptr<const FieldAccess> access;
+
+  void load(void* owner, const nlohmann::json& value, LoadContext& context) const {
+    access->load(owner, value, context);
+  }
+  void dump(const void* owner, nlohmann::json& out, DumpContext& context) const { access->dump(owner, out, context); }
+  void copy(const void* from, void* to, CopyContext& context) const { access->copy(from, to, context); }
 };
 
 // A rule across the fields of one component (and what they refer to), run on every component of a
@@ -50,85 +62,131 @@ using FieldRule = std::function<void(const void* owner, LoadContext& context)>;
 enum class ArgumentKind { None, Int, Float, Bool, String, Object };
 using CallArgument = std::variant<std::monostate, int, float, bool, std::string, Handle<GameObject>>;
 
+// Calls one method that scene-configured calls may name.
+class MethodAccess {
+ public:
+  virtual ~MethodAccess() = default;
+  virtual void invoke(void* owner, const CallArgument& argument) const = 0;
+};
+
 struct MethodInfo {
   std::string name;
   ArgumentKind kind = ArgumentKind::None;
-  std::function<void(void* owner, const CallArgument& argument)> invoke;
+  std::unique_ptr<const MethodAccess> access;
+
+  void invoke(void* owner, const CallArgument& argument) const { access->invoke(owner, argument); }
 };
 
 template <class V, class Enable = void>
 struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, json& out, DumpContext&),
                     // copy(const V&, V&, CopyContext&), and for references requireSet(const V&, LoadContext&)
 
+namespace detail {
+// Loads `target`; a required reference that loaded without a problem must not be empty (one that did
+// not load, a dangling one say, is reported once, not as empty too).
+template <class V>
+void loadValue(const nlohmann::json& value, V& target, unsigned flags, LoadContext& context) {
+  if constexpr (requires(const V& v) { FieldCodec<V>::requireSet(v, context); }) {
+    if (flags & kFieldRequired) {
+      std::size_t problemsBefore = context.problemCount();
+      FieldCodec<V>::load(value, target, context);
+      if (context.problemCount() == problemsBefore) FieldCodec<V>::requireSet(target, context);
+      return;
+    }
+  }
+  FieldCodec<V>::load(value, target, context);
+}
+
+template <class T, class V>
+class MemberField final : public FieldAccess {
+ public:
+  MemberField(V T::*member, unsigned flags) : member_(member), flags_(flags) {}
+  void load(void* owner, const nlohmann::json& value, LoadContext& context) const override {
+    loadValue(value, static_cast<T*>(owner)->*member_, flags_, context);
+  }
+  void dump(const void* owner, nlohmann::json& out, DumpContext& context) const override {
+    FieldCodec<V>::dump(static_cast<const T*>(owner)->*member_, out, context);
+  }
+  void copy(const void* from, void* to, CopyContext& context) const override {
+    FieldCodec<V>::copy(static_cast<const T*>(from)->*member_, static_cast<T*>(to)->*member_, context);
+  }
+
+ private:
+  V T::*member_;
+  unsigned flags_;
+};
+
+template <class T, class Get, class Set>
+class PropertyField final : public FieldAccess {
+  using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
+
+ public:
+  PropertyField(Get get, Set set, unsigned flags) : get_(get), set_(set), flags_(flags) {}
+  void load(void* owner, const nlohmann::json& value, LoadContext& context) const override {
+    T& target = *static_cast<T*>(owner);
+    V v = std::invoke(get_, std::as_const(target));
+    loadValue(value, v, flags_, context);
+    std::invoke(set_, target, std::move(v));
+  }
+  void dump(const void* owner, nlohmann::json& out, DumpContext& context) const override {
+    FieldCodec<V>::dump(std::invoke(get_, *static_cast<const T*>(owner)), out, context);
+  }
+  void copy(const void* from, void* to, CopyContext& context) const override {
+    T& target = *static_cast<T*>(to);
+    V v = std::invoke(get_, std::as_const(target));
+    FieldCodec<V>::copy(std::invoke(get_, *static_cast<const T*>(from)), v, context);
+    std::invoke(set_, target, std::move(v));
+  }
+
+ private:
+  Get get_;
+  Set set_;
+  unsigned flags_;
+};
+
+// A method taking nothing or one argument of the kinds scene calls pass.
+template <class T, class... Arg>
+class MemberMethod final : public MethodAccess {
+ public:
+  explicit MemberMethod(void (T::*fn)(Arg...)) : fn_(fn) {}
+  void invoke(void* owner, const CallArgument& argument) const override {
+    T& target = *static_cast<T*>(owner);
+    if constexpr (sizeof...(Arg) == 0) {
+      (target.*fn_)();
+    } else if constexpr ((std::is_same_v<Arg, GameObject*> && ...)) {
+      (target.*fn_)(std::get<Handle<GameObject>>(argument).get());
+    } else {
+      (target.*fn_)(std::get<std::decay_t<Arg>>(argument)...);
+    }
+  }
+
+ private:
+  void (T::*fn_)(Arg...);
+};
+}  // namespace detail
+
 template <class T>
 class FieldList {
  public:
   template <class V>
   FieldList& field(const char* name, V T::*member, unsigned flags = kFieldOptional) {
-    FieldInfo info;
-    info.name = name;
-    info.flags = flags;
-    info.load = [member](void* owner, const nlohmann::json& value, LoadContext& context) {
-      FieldCodec<V>::load(value, static_cast<T*>(owner)->*member, context);
-    };
-    info.dump = [member](const void* owner, nlohmann::json& out, DumpContext& context) {
-      FieldCodec<V>::dump(static_cast<const T*>(owner)->*member, out, context);
-    };
-    info.copy = [member](const void* from, void* to, CopyContext& context) {
-      FieldCodec<V>::copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
-    };
-    info.requireSet =
-        requireSetOf<V>([member](const void* owner) -> const V& { return static_cast<const T*>(owner)->*member; });
-    fields_.push_back(std::move(info));
+    fields_.push_back({name, flags, std::make_unique<detail::MemberField<T, V>>(member, flags)});
     return *this;
   }
-  FieldList& method(const char* name, void (T::*fn)()) {
-    return addMethod(name, ArgumentKind::None, [fn](T& t, const CallArgument&) { (t.*fn)(); });
-  }
-  FieldList& method(const char* name, void (T::*fn)(int)) {
-    return addMethod(name, ArgumentKind::Int, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<int>(a)); });
-  }
-  FieldList& method(const char* name, void (T::*fn)(float)) {
-    return addMethod(name, ArgumentKind::Float, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<float>(a)); });
-  }
-  FieldList& method(const char* name, void (T::*fn)(bool)) {
-    return addMethod(name, ArgumentKind::Bool, [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<bool>(a)); });
-  }
+  FieldList& method(const char* name, void (T::*fn)()) { return addMethod(name, ArgumentKind::None, fn); }
+  FieldList& method(const char* name, void (T::*fn)(int)) { return addMethod(name, ArgumentKind::Int, fn); }
+  FieldList& method(const char* name, void (T::*fn)(float)) { return addMethod(name, ArgumentKind::Float, fn); }
+  FieldList& method(const char* name, void (T::*fn)(bool)) { return addMethod(name, ArgumentKind::Bool, fn); }
   FieldList& method(const char* name, void (T::*fn)(const std::string&)) {
-    return addMethod(name, ArgumentKind::String,
-                     [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<std::string>(a)); });
+    return addMethod(name, ArgumentKind::String, fn);
   }
-  FieldList& method(const char* name, void (T::*fn)(GameObject*)) {
-    return addMethod(name, ArgumentKind::Object,
-                     [fn](T& t, const CallArgument& a) { (t.*fn)(std::get<Handle<GameObject>>(a).get()); });
-  }
+  FieldList& method(const char* name, void (T::*fn)(GameObject*)) { return addMethod(name, ArgumentKind::Object, fn); }
 
   // A value read and written through accessors instead of a member, for state a base class keeps
   // behind a setter (a behaviour's enabled flag): f.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled).
   template <class Get, class Set>
   FieldList& property(const char* name, Get get, Set set, unsigned flags = kFieldOptional) {
-    using V = std::decay_t<std::invoke_result_t<Get, const T&>>;
-    FieldInfo info;
-    info.name = name;
-    info.flags = flags;
-    info.load = [get, set](void* owner, const nlohmann::json& value, LoadContext& context) {
-      T& target = *static_cast<T*>(owner);
-      V v = std::invoke(get, std::as_const(target));
-      FieldCodec<V>::load(value, v, context);
-      std::invoke(set, target, std::move(v));
-    };
-    info.dump = [get](const void* owner, nlohmann::json& out, DumpContext& context) {
-      FieldCodec<V>::dump(std::invoke(get, *static_cast<const T*>(owner)), out, context);
-    };
-    info.copy = [get, set](const void* from, void* to, CopyContext& context) {
-      T& target = *static_cast<T*>(to);
-      V v = std::invoke(get, std::as_const(target));
-      FieldCodec<V>::copy(std::invoke(get, *static_cast<const T*>(from)), v, context);
-      std::invoke(set, target, std::move(v));
-    };
-    info.requireSet =
-        requireSetOf<V>([get](const void* owner) { return std::invoke(get, *static_cast<const T*>(owner)); });
-    fields_.push_back(std::move(info));
+    fields_.push_back({name, flags, std::make_unique<detail::PropertyField<T, Get, Set>>(get, set, flags)});
     return *this;
   }
 
@@ -145,18 +203,9 @@ class FieldList {
   const std::vector<FieldRule>& rules() const { return rules_; }
 
  private:
-  template <class V, class Read>
-  static std::function<void(const void*, LoadContext&)> requireSetOf(Read read) {
-    if constexpr (requires(const V& v, LoadContext& c) { FieldCodec<V>::requireSet(v, c); }) {
-      return [read](const void* owner, LoadContext& context) { FieldCodec<V>::requireSet(read(owner), context); };
-    } else {
-      return {};
-    }
-  }
-  FieldList& addMethod(const char* name, ArgumentKind kind, std::function<void(T&, const CallArgument&)> call) {
-    methods_.push_back({name, kind, [call = std::move(call)](void* owner, const CallArgument& argument) {
-                          call(*static_cast<T*>(owner), argument);
-                        }});
+  template <class... Arg>
+  FieldList& addMethod(const char* name, ArgumentKind kind, void (T::*fn)(Arg...)) {
+    methods_.push_back({name, kind, std::make_unique<detail::MemberMethod<T, Arg...>>(fn)});
     return *this;
   }
   std::vector<FieldInfo> fields_;
