@@ -23,9 +23,6 @@
 namespace iw {
 
 class GameObject;
-class LoadContext;
-class CopyContext;
-class DumpContext;
 
 enum FieldFlags : unsigned {
   kFieldOptional = 0,
