@@ -144,4 +144,9 @@ template <class T>
 T* Component::getComponent() const {
   return gameObject().getComponent<T>();
 }
+// Shows or hides `object` when it is set: a scene may leave out any of a screen's objects.
+inline void show(const Handle<GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
 }  // namespace iw

@@ -17,9 +17,7 @@ namespace MenuWidgets {
 // top bar, which stays on screen over the menu.
 void spend(int cash, int price);
 
-inline void show(const iw::Handle<iw::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
+using iw::show;
 inline void show(const iw::Handle<iw::Button>& button, bool shown) {
   if (button) button->gameObject().setActive(shown);
 }

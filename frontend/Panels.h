@@ -7,9 +7,7 @@
 
 namespace frontend {
 
-inline void setShown(const iw::Handle<iw::GameObject>& panel, bool shown) {
-  if (panel) panel->setActive(shown);
-}
+inline void setShown(const iw::Handle<iw::GameObject>& panel, bool shown) { iw::show(panel, shown); }
 
 // The dialog a dialog button sits in: the parent of the button's parent, or null.
 inline iw::GameObject* dialogOf(iw::GameObject* button) {

@@ -10,9 +10,7 @@
 #include "startup/OrbelSoundManager.h"
 
 namespace {
-void show(const iw::Handle<iw::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using iw::show;
 }  // namespace
 
 void GamePlayPanel::awake() { isAssist = true; }

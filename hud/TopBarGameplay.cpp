@@ -13,9 +13,7 @@ iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
 namespace {
 const bool kReset = iw::registerClassStateReset([] { TopBarGameplay::_instance = {}; });
 
-void show(const iw::Handle<iw::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using iw::show;
 }  // namespace
 
 void TopBarGameplay::awake() {

@@ -14,9 +14,7 @@ iw::Handle<CutSceneScript> CutSceneScript::instance;
 namespace {
 const bool kReset = iw::registerClassStateReset([] { CutSceneScript::instance = {}; });
 
-void show(const iw::Handle<iw::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using iw::show;
 }  // namespace
 
 void CutSceneScript::reflect(iw::FieldList<CutSceneScript>& f) {

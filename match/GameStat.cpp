@@ -28,9 +28,7 @@ const bool kReset = iw::registerClassStateReset([] {
   GameStat::myPoints = GameStat::oponentsPoints = GameStat::DummyVar = 0;
 });
 
-void show(const iw::Handle<iw::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using iw::show;
 void write(const iw::Handle<iw::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
