@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/NewLevelSelection.h"
 #include "hud/TopBarGameplay.h"
+#include "match/GameStat.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 #include "startup/OrbelSoundManager.h"
@@ -53,6 +54,8 @@ void GamePlayPanel::resumeTime() {
 
 void GamePlayPanel::leaveFor(const std::string& sceneName) {
   resumeTime();
+  // Leaving a team battle from its pause panel must not carry its scores into the next match.
+  GameStat::ResetScores();
   engine().releaseMemory();
   engine().loadScene(sceneName);
 }

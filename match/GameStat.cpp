@@ -61,6 +61,7 @@ void checkScene(const GameStat& stat, iw::LoadContext& context) {
 void GameStat::reflect(iw::FieldList<GameStat>& f) {
   f.field("PausePanel", &GameStat::PausePanel, iw::kFieldRequired)
       .field("FailPanel", &GameStat::FailPanel, iw::kFieldRequired)
+      .field("InfiniteFailPanel", &GameStat::InfiniteFailPanel)
       .field("CompletePanel", &GameStat::CompletePanel, iw::kFieldRequired)
       .field("StatsPanel", &GameStat::StatsPanel, iw::kFieldRequired)
       .field("weaponSelectionPanel", &GameStat::weaponSelectionPanel, iw::kFieldRequired)
@@ -370,6 +371,7 @@ void GameStat::Fail1() {
     }
   } else if (infinite == "Yes") {
     OrbelAnalyticsManager::Log("Infinite Mode Level Fail!!!");
+    show(InfiniteFailPanel, true);
   }
   engine().setTimeScale(0.0f);
 }
@@ -463,8 +465,7 @@ void GameStat::showRevivalScreen(bool shown) {
 void GameStat::leaveMatch() {
   OrbelSoundManager::Click();
   show(loadingScreen, true);
-  myPoints = 0;
-  oponentsPoints = 0;
+  ResetScores();
   if (moreCoinsDue_) MoreCoins();
 }
 

@@ -27,10 +27,13 @@ class GameStat : public iw::Behaviour {
   static int myPoints;        // team battle: kills by the player's side
   static int oponentsPoints;  // team battle: kills by the enemy side (a team mate or the player died)
   static int DummyVar;        // 1 after Next: the main menu opens on the level selection
+  // Both team scores back to 0: every way out of a match does this, so the next one starts at 0:0.
+  static void ResetScores() { myPoints = oponentsPoints = 0; }
 
   iw::Handle<iw::GameObject> PausePanel, FailPanel, CompletePanel, StatsPanel, weaponSelectionPanel, gernadePanel,
       weaponGiftPanel, rebornScreen, loadingScreen, countDownScreen, missionCompleteStrip, missionCompleteVictory,
       miniMapCanvas, playerCanvas, controls, headShotImage, zoomImage;
+  iw::Handle<iw::GameObject> InfiniteFailPanel;  // the endless run's failure panel, when the scene has one
   iw::Handle<iw::ScrollView> scrollRect;
   iw::Handle<iw::GameObject> onPickupShow;
   iw::Handle<iw::Text> missionCompleteNo;

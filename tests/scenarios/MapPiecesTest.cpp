@@ -11,10 +11,16 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "hud/FailPanelInfinitMode.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
+#include "match/EnemyCounter.h"
+#include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 #include "support/Frames.h"
@@ -86,6 +92,12 @@ class MapPiecesTest : public ::testing::Test {
     return math::angle(eye.forward(), chest - eye.position());
   }
 
+  std::string textOf(const std::string& path) const {
+    GameObject* object = engine->find(path);
+    Text* label = object ? object->getComponent<Text>() : nullptr;
+    return label ? label->text : "<missing " + path + ">";
+  }
+
   std::unique_ptr<Engine> engine;
   CustomCharacterController* glue = nullptr;
   kit::PlayerCharacter* player = nullptr;
@@ -133,6 +145,77 @@ TEST_F(MapPiecesTest, AHealthKitHealsOnContactWhileAMedikitWaitsForItsButtonAndS
   EXPECT_FALSE(engine->find("Medikit6"));
   EXPECT_FALSE(healthButton.activeInHierarchy());
   EXPECT_FLOAT_EQ(player->hitPoints, hurt + 60.0f);  // stocked, not healed
+}
+
+// The pause panel's way out clears the team scores, as every other way out of a match does, and its
+// switches and slider work on the real panel.
+TEST_F(MapPiecesTest, ThePausePanelLeavesForTheMenuWithTheScoresClearedAndStoresTheLookSmoothing) {
+  ASSERT_TRUE(press("PauseButton"));
+  step();
+  EXPECT_EQ(engine->time().timeScale, 0.0f);
+  ASSERT_TRUE(engine->find("Canvas/PausePanel/Buttons")) << "the panel shows its buttons";
+  EXPECT_TRUE(engine->find("Canvas/PausePanel/Heading"));
+  EXPECT_FALSE(engine->find("Canvas/PausePanel/Buttons/Retry")) << "Next, not Retry, outside a trial";
+
+  engine->find("Canvas/PausePanel/LookSensitivity")->getComponent<Slider>()->setValue(0.4f);
+  EXPECT_NEAR(GameConfiguration::GetFloatKeyValue("touchsmooths"), 1.2f, 1e-5f);
+  ASSERT_TRUE(press("Canvas/PausePanel/Assist"));
+  EXPECT_FALSE(engine->find("TargetAssist")) << "the switch hides the assist button";
+
+  GameStat::myPoints = 12;
+  GameStat::oponentsPoints = 9;
+  ASSERT_TRUE(press("Canvas/PausePanel/Buttons/Home"));
+  step();
+  EXPECT_EQ(engine->activeScene().name, "MainMenu");
+  EXPECT_EQ(engine->time().timeScale, 1.0f);
+  EXPECT_EQ(GameStat::myPoints, 0);
+  EXPECT_EQ(GameStat::oponentsPoints, 0);
+}
+
+// A lost match's statistics count their cash numbers up from nothing to what was paid.
+TEST_F(MapPiecesTest, TheStatisticsOfALostMatchCountTheirCashUpToThePayout) {
+  EnemyCounter::instance->HeadSHotCOunter = 4;
+  GameStat::instance->FailFun("time");
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    step();
+    std::string now = textOf("Canvas/StatsPanel/TotalCash");
+    if (!now.starts_with("<missing") && (shown.empty() || shown.back() != now)) shown.push_back(now);
+  }
+  const std::string paid = std::to_string(MyNPCWaveManager::instance->lastPayout());
+  EXPECT_NE(paid, "0");
+  // The payout as written, cleared on the next frame, then counted up past it and back to it.
+  ASSERT_GE(shown.size(), 5u) << ::testing::PrintToString(shown);
+  EXPECT_EQ(shown[0], paid);
+  EXPECT_EQ(shown[1], "");
+  EXPECT_LT(std::stoi(shown[2]), std::stoi(paid));
+  EXPECT_GT(std::stoi(shown[shown.size() - 2]), std::stoi(paid));
+  EXPECT_EQ(shown.back(), paid);
+}
+
+// An endless run that fails shows its own panel, not the level's, with this run's numbers.
+TEST_F(MapPiecesTest, AFailedEndlessRunShowsTheEndlessFailurePanelWithItsKills) {
+  GameConfiguration::SetIntegerKeyValue(FailPanelInfinitMode::kOnceKey, 0);
+  GameConfiguration::SetStringKeyValue("InfiniteMode", "Yes");
+  EnemyCounter::instance->RemainingEnemies = 5;
+  GameStat::instance->FailFun("time");
+  step(4 * 60);
+  EXPECT_FALSE(engine->find("Canvas/FailPanel"));
+  ASSERT_TRUE(engine->find("Canvas/InfiniteFailPanel"));
+  EXPECT_EQ(textOf("Canvas/InfiniteFailPanel/CurrentKills"), "5");
+  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(FailPanelInfinitMode::kPreviousEnemyKillsKey, 0), 5);
+}
+
+// The talents bar's strip fills while the bar is up at the start of play.
+TEST_F(MapPiecesTest, TheTalentsBarsStripFillsWhileTheBarIsUp) {
+  GameObject* bar = GameStat::instance->talentsBar.get();
+  ASSERT_TRUE(bar);
+  bar->setActive(true);
+  Image* fill = engine->find("Canvas/TalentsBar/Fill")->getComponent<Image>();
+  EXPECT_EQ(fill->fillAmount, 0.0f);
+  step(30);
+  EXPECT_GT(fill->fillAmount, 0.5f);
+  EXPECT_LT(fill->fillAmount, 1.0f);
 }
 
 }  // namespace

@@ -65,6 +65,44 @@ GS = "@gs/GameStat"
 
 # --- The match object's panels ---------------------------------------------------------------
 
+PANEL = "@pausePanel/GamePlayPanel"
+
+
+def switch(name, method, id):
+    return obj(name, comp("Image", sprite="sprite:switch_on"), comp("Button", onClick=[call(PANEL, method)]), id=id)
+
+
+def pause_panel():
+    """The pause and options panel: its Home, Replay and Next buttons are wired by the panel itself;
+    Resume is the match object's, which also brings the minimap back."""
+    slider = comp("Slider", minValue=0.1, maxValue=1.0, value=0.5,
+                  onValueChanged=[call(PANEL, "ChangetouchSmoothValue")])
+    panel = comp("GamePlayPanel", buttons="@pauseButtons", heading="@pauseHeading", next_Btn="@pauseNext",
+                 retry_Btn="@pauseRetry", HomeBtn="@pauseHome/Button", ReplayBtn="@pauseReplay/Button",
+                 nextBtn="@pauseNext/Button", SoundImg="@soundSwitch/Image", MusicImg="@musicSwitch/Image",
+                 ToggleImg="@assistSwitch/Image", On="sprite:switch_on", Off="sprite:switch_off",
+                 TargetAssist="@targetAssist", SmoothMouseSlider="@lookSensitivity/Slider",
+                 TouchPadFar="@cam/SmoothMouseLook")
+    return obj("PausePanel", panel, id="pausePanel", active=False, children=[
+        text("Heading", "PAUSED", id="pauseHeading", active=False),
+        obj("Buttons", id="pauseButtons", active=False, children=[
+            button("Resume", call(GS, "ResumeFun")), obj("Replay", comp("Button"), id="pauseReplay"),
+            obj("Home", comp("Button"), id="pauseHome"), obj("Next", comp("Button"), id="pauseNext"),
+            button("Retry", call(PANEL, "OnReplayBtnCLick"), id="pauseRetry")]),
+        switch("Sound", "SoundOnOff", "soundSwitch"), switch("Music", "MusicOnOff", "musicSwitch"),
+        switch("Assist", "ToggleAutoFire", "assistSwitch"),
+        obj("LookSensitivity", slider, id="lookSensitivity")])
+
+
+def infinite_fail_panel():
+    """The endless run's failure panel: this run's kills and flags beside the best earlier run."""
+    labels = [("PreviousKills", "previousEnemyKillsText"), ("CurrentKills", "currentEnemyKillsText"),
+              ("PreviousFlags", "previousFlagsCapturedText"), ("CurrentFlags", "currentFlagsCapturedText")]
+    fields = {field: "@infinite%s/Text" % name for name, field in labels}
+    return obj("InfiniteFailPanel", comp("FailPanelInfinitMode", **fields), id="infiniteFailPanel", active=False,
+               children=[text(name, "0", id="infinite" + name) for name, _ in labels] +
+               [button("Home", call(GS, "Home")), button("Restart", call(GS, "Restart"))])
+
 def panels():
     talent_rows = [
         obj(row, id=row, active=False, children=[text("Percent", "", id=row + "Text")])
@@ -73,16 +111,17 @@ def panels():
     stars = [button("Star%d" % (i + 1), call("@rateUs/RateUsPanelNew", "Check_Star_Count", i)) for i in range(5)]
     fill = [obj("Fill%d" % (i + 1), id="fill%d" % (i + 1), active=False) for i in range(5)]
     return [
-        obj("PausePanel", id="pausePanel", active=False, children=[
-            button("Resume", call(GS, "ResumeFun")), button("Restart", call(GS, "Restart")),
-            button("Home", call(GS, "Home"))]),
+        pause_panel(),
         obj("FailPanel", id="failPanel", active=False, children=[
             button("Restart", call(GS, "Restart")), button("Home", call(GS, "Home"))]),
+        infinite_fail_panel(),
         obj("CompletePanel", id="completePanel", active=False, children=[
             button("Next", call(GS, "Next")), button("Restart", call(GS, "Restart")),
             button("Home", call(GS, "Home")),
             obj("MoreCoinsBadge", id="moreCoinsBtn", active=False, children=[text("Percent", id="moreCoinsText")])]),
-        obj("StatsPanel", id="statsPanel", active=False, children=[
+        # The result's cash numbers count up each time the statistics come up over either result panel.
+        obj("StatsPanel", comp("CoinAnimate", texts=["@headShotCoins/Text", "@killCoins/Text", "@totalCash/Text"]),
+            id="statsPanel", active=False, children=[
             text("TotalCash", id="totalCash"), text("DoubleReward", id="doubleRewardTxt"),
             text("HeadShots", id="headShotText"), text("EnemiesKilled", id="enemiesKilled"),
             text("HeadShotCoins", id="headShotCoins"), text("KillCoins", id="killCoins"),
@@ -93,7 +132,9 @@ def panels():
             text("OpponentScore", id="oponentScore"), button("Continue", call(GS, "NextButtonClicked"))]),
         obj("MissionStrip", id="missionStrip", active=False, children=[text("Mission", id="missionCompleteNo")]),
         obj("VictoryBanner", id="victoryBanner", active=False),
-        obj("TalentsBar", id="talentsBar", active=False, children=talent_rows),
+        # The talents bar comes up as play starts; its strip fills while it is shown.
+        obj("TalentsBar", comp("BarAnim", Amount=1.0, Fill="@talentsFill/Image"), id="talentsBar", active=False,
+            children=talent_rows + [image("Fill", id="talentsFill", fillAmount=0.0)]),
         obj("KillFeed", id="killPanel", active=False, children=[obj("Content", id="killContent")]),
         obj("HeadShotBadge", id="headShotImage", active=False),
         obj("RebornScreen", id="rebornScreen", active=False, children=[
@@ -165,6 +206,7 @@ def match_object(prefix, levels, rewards):
         weaponSelectionPanel="@weaponPanel", gernadePanel="@grenadePanel", weaponGiftPanel="@giftPanel",
         rebornScreen="@rebornScreen", loadingScreen="@loadingScreen", countDownScreen="@countDown",
         missionCompleteStrip="@missionStrip", missionCompleteVictory="@victoryBanner", miniMapCanvas="@miniMap",
+        InfiniteFailPanel="@infiniteFailPanel",
         playerCanvas="@playerCanvas", controls="@controls", headShotImage="@headShotImage", zoomImage="@zoomImage",
         scrollRect="@zoomSlider/ScrollView", onPickupShow="@pickupBanner", missionCompleteNo="@missionCompleteNo/Text",
         playerCrossHairImage="@crosshair/Image", fireBtns=["@fireButton"], objectiveText="@objectiveText/Text",
