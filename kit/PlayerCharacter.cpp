@@ -60,6 +60,7 @@ void PlayerCharacter::update() {
 void PlayerCharacter::useWeapon(const TouchControls& touch) {
   if (touch.buttonDown("Throw Grenade")) throwGrenade();
   Weapon* inHand = inventory ? inventory->current() : nullptr;
+  settleRecoil(inHand);
   if (!inHand || inHand->firedByGame) return;
   if (touch.buttonDown("Reload")) inHand->reload();
   bool trigger = touch.button("Fire") || (autoFire_ && aimsAtEnemy(*inHand));
@@ -68,9 +69,26 @@ void PlayerCharacter::useWeapon(const TouchControls& touch) {
     if (!inHand->nonReloadable && inHand->bulletsLeft == 0) inHand->reload();
     return;
   }
-  inHand->fire(true);
+  inHand->fire(true, stanceSpread(touch));
+  kick(inHand->recoil);
+}
+
+float PlayerCharacter::stanceSpread(const TouchControls& touch) const {
+  const float moving = touch.move() == Vector2{0.0f} ? 1.0f : kMovingSpread;
+  return zoomed ? moving * kAimedSpread : moving;
+}
+
+void PlayerCharacter::kick(float degrees) {
+  climb_ += degrees;
   std::vector<std::function<void(float)>> listeners = recoilListeners_;
-  for (const auto& listener : listeners) listener(inHand->recoil);
+  for (const auto& listener : listeners) listener(degrees);
+}
+
+void PlayerCharacter::settleRecoil(const Weapon* inHand) {
+  // The view comes back down from the shots' climb once the weapon has rested a little longer than
+  // its interval between shots, so a burst climbs and a pause recovers.
+  if (climb_ <= 0.0f || !inHand || inHand->restedFor() < inHand->fireRate + kRecoilSettleDelay) return;
+  kick(-std::min(climb_, inHand->recoilRecovery * engine().time().deltaTime));
 }
 
 void PlayerCharacter::throwGrenade() {

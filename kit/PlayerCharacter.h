@@ -52,7 +52,7 @@ class PlayerCharacter : public Behaviour {
   float sightFactor(float normalFieldOfView) const;
   // The look (a game component) hears each sight change: its sensitivity becomes base x factor.
   void addSightListener(std::function<void(float factor)> listener) { sightListeners_.push_back(std::move(listener)); }
-  // The look hears each shot's recoil, in degrees of pitch.
+  // The look hears each shot's recoil, in degrees of pitch, and the view settling back (negative).
   void addRecoilListener(std::function<void(float degrees)> listener) {
     recoilListeners_.push_back(std::move(listener));
   }
@@ -71,8 +71,11 @@ class PlayerCharacter : public Behaviour {
   void heal(float amount);
   bool dead() const { return dead_; }
 
-  static constexpr double kReviveDelay = 3.0;        // seconds of game time after the death
-  static constexpr double kRevivalScreenTime = 2.0;  // seconds of game time after the revival
+  static constexpr float kMovingSpread = 1.6f;        // the cone's factor while the player walks
+  static constexpr float kAimedSpread = 0.5f;         // and while zoomed in
+  static constexpr double kRecoilSettleDelay = 0.08;  // seconds past the shot interval before the view settles
+  static constexpr double kReviveDelay = 3.0;         // seconds of game time after the death
+  static constexpr double kRevivalScreenTime = 2.0;   // seconds of game time after the revival
 
   static void reflect(FieldList<PlayerCharacter>& f) {
     f.field("hitPoints", &PlayerCharacter::hitPoints)
@@ -97,6 +100,12 @@ class PlayerCharacter : public Behaviour {
   // an empty clip reloads, as does "Reload".
   void useWeapon(const TouchControls& touch);
   bool aimsAtEnemy(const Weapon& inHand) const;
+  // The factor of the weapon's cone for how the player holds it now.
+  float stanceSpread(const TouchControls& touch) const;
+  // Tells the look to climb `degrees` (negative: settle back), keeping count of the climb.
+  void kick(float degrees);
+  void settleRecoil(const Weapon* inHand);
+  float climb_ = 0.0f;  // degrees of recoil the view has not settled back from yet
   // Throws one grenade off hand, when there is one, whatever weapon is in hand.
   void throwGrenade();
   bool autoFire_ = false;

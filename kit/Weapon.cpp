@@ -4,6 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -30,6 +31,11 @@ void Weapon::reflect(FieldList<Weapon>& f) {
       .field("firedByGame", &Weapon::firedByGame)
       .field("zoomFOV", &Weapon::zoomFOV)
       .field("recoil", &Weapon::recoil)
+      .field("recoilRecovery", &Weapon::recoilRecovery)
+      .field("spread", &Weapon::spread)
+      .field("spreadPerShot", &Weapon::spreadPerShot)
+      .field("maxSpread", &Weapon::maxSpread)
+      .field("spreadRecovery", &Weapon::spreadRecovery)
       .field("damage", &Weapon::damage)
       .field("range", &Weapon::range)
       .field("hitMask", &Weapon::hitMask)
@@ -71,19 +77,37 @@ bool Weapon::canFire() const {
   return nonReloadable ? ammo > 0 : bulletsLeft > 0;
 }
 
-std::optional<RaycastHit> Weapon::fire(bool fromPlayer) {
+double Weapon::restedFor() const { return engine().time().time - lastShot_; }
+
+float Weapon::currentSpread() const {
+  return spread + std::max(0.0f, bloom_ - spreadRecovery * static_cast<float>(restedFor()));
+}
+
+Vector3 Weapon::scatter(const Transform& aim, float halfAngle) {
+  Vector3 forward = aim.forward();
+  if (halfAngle <= 0.0f) return forward;
+  Random& random = engine().random();
+  // The square root spreads the shots evenly over the cone's face rather than bunching them at the centre.
+  float off = std::tan(glm::radians(halfAngle)) * std::sqrt(random.value());
+  float around = glm::two_pi<float>() * random.value();
+  return glm::normalize(forward + off * (std::cos(around) * aim.right() + std::sin(around) * aim.up()));
+}
+
+std::optional<RaycastHit> Weapon::fire(bool fromPlayer, float spreadFactor) {
   if (!canFire()) return std::nullopt;
+  const float cone = currentSpread() * spreadFactor;
   if (nonReloadable) {
     --ammo;
   } else {
     --bulletsLeft;
   }
+  bloom_ = std::min(currentSpread() - spread + spreadPerShot, std::max(0.0f, maxSpread - spread));
   lastShot_ = engine().time().time;
   playKitSound(engine(), fireSound, transform().position(), getComponent<AudioPlayer>());
 
   const Transform& aim = aimPoint ? aimPoint->transform() : transform();
   Vector3 origin = aim.position();
-  Vector3 direction = aim.forward();
+  Vector3 direction = scatter(aim, cone);
   std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(origin, direction, range, hitMask);
   if (hit) {
     DamageInfo info;

@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
+#include "support/Frames.h"
 
 namespace iw::kit {
 namespace {
@@ -131,6 +132,29 @@ TEST_F(PlayerCharacterTest, ThrowGrenadeSendsOneGrenadeAlongTheGroundWhileAnyAre
   }
   EXPECT_EQ(thrown(), 3);  // three in stock
   EXPECT_EQ(grenades->ammo, 0);
+}
+
+TEST_F(PlayerCharacterTest, AShotKicksTheViewUpWhichSettlesBackOnceTheWeaponRests) {
+  float climb = 0.0f;
+  player->addRecoilListener([&](float degrees) { climb += degrees; });
+  rifle->recoil = 0.5f;
+  rifle->recoilRecovery = 5.0f;
+  rifle->fireRate = 0.1f;
+  rifle->bulletsPerClip = rifle->bulletsLeft = 30;
+  TouchControls& touch = TouchControls::of(engine);
+  touch.pressButton("Fire");
+  test::runFor(engine, 0.5);
+  touch.releaseButton("Fire");
+  const float burst = climb;
+  EXPECT_NEAR(burst, 0.5f * static_cast<float>(30 - rifle->bulletsLeft), 1e-4f) << "each shot climbs by the recoil";
+  EXPECT_GE(burst, 2.0f);
+  engine.tick(kFrame);
+  EXPECT_NEAR(climb, burst, 1e-4f) << "nothing settles within the shot interval";
+  test::runFor(engine, 0.3);
+  EXPECT_LT(climb, burst);
+  EXPECT_GT(climb, 0.0f);
+  test::runFor(engine, 1.0);
+  EXPECT_NEAR(climb, 0.0f, 1e-4f) << "the view is back where the burst began, and no lower";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/BoxCollider.h"
@@ -99,6 +102,46 @@ TEST_F(WeaponTest, AShotIsARayThatDamagesTheBodyPartItHitsAndSoundsOnlyWithSound
   run(0.2);
   gun.fire();
   EXPECT_EQ(engine.audio().journal().size(), 1u);
+}
+
+// Degrees between the weapon's forward direction and where a shot at a far wall struck.
+float offAxis(const std::optional<RaycastHit>& hit) {
+  return hit ? glm::degrees(std::acos(std::clamp(glm::normalize(hit->point).z, -1.0f, 1.0f))) : -1.0f;
+}
+
+TEST_F(WeaponTest, ShotsScatterInAConeThatWidensWithEachShotAndNarrowsAtRest) {
+  GameObject& wall = engine.createObject("Wall");
+  wall.transform().localPosition = {0, 0, 50};
+  wall.addComponent<BoxCollider>().size = {200, 200, 1};
+  Weapon& gun = makeWeapon(1, nullptr, [](Weapon& w) {
+    w.spread = 1.0f;
+    w.spreadPerShot = 0.5f;
+    w.maxSpread = 3.0f;
+    w.spreadRecovery = 4.0f;
+    w.fireRate = 0.05f;
+    w.bulletsPerClip = w.bulletsLeft = 200;
+  });
+  engine.tick(kFrame);
+  float widest = 0.0f;
+  for (int shot = 0; shot < 60; ++shot) {
+    if (shot > 0) run(0.05);
+    float allowed = gun.currentSpread();
+    float off = offAxis(gun.fire());
+    ASSERT_GE(off, 0.0f) << "shot " << shot;
+    EXPECT_LE(off, allowed + 0.01f) << "shot " << shot;
+    widest = std::max(widest, off);
+  }
+  EXPECT_FLOAT_EQ(gun.currentSpread(), 3.0f) << "a long burst stops widening at the most";
+  EXPECT_GT(widest, 1.5f) << "the cone's edge is reached";
+  run(0.25);
+  EXPECT_NEAR(gun.currentSpread(), 2.0f, 0.1f);
+  run(1.0);
+  EXPECT_FLOAT_EQ(gun.currentSpread(), 1.0f);
+  EXPECT_LE(offAxis(gun.fire(true, 0.5f)), 0.51f) << "the holder's factor scales the cone";
+
+  Weapon& steady = makeWeapon(2);  // no spread: every shot goes straight
+  engine.tick(kFrame);
+  EXPECT_NEAR(offAxis(steady.fire()), 0.0f, 1e-3f);
 }
 
 TEST_F(WeaponTest, TheInventoryTakesTheStoredWeaponAndCyclesOverOwnedOnes) {

@@ -29,7 +29,7 @@ class MatchScenarioTest : public ::testing::Test {
   void SetUp() override {
     registerGameComponents(ComponentRegistry::global());
     EngineConfig config;
-    config.seed = 7;
+    config.seed = 1;
     engine = std::make_unique<Engine>(std::move(config));
     engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
     GameConfiguration::SetFirstTimePlay();

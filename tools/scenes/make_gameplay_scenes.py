@@ -348,7 +348,11 @@ def catalogue_weapon(number, prefix):
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
-    fields = dict(damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
+    # The catalogue's accuracy (0 to 100) sets how wide shots scatter: a rested pistol (60) within
+    # 1.2 degrees, a sniper rifle (95) within 0.15; each shot widens the cone up to three times that.
+    scatter = (100 - entry["accuracyValue"]) * 0.03
+    fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
+                  spreadRecovery=4.0, recoilRecovery=6.0,damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
                   bulletsLeft=30, ammo=300, maxAmmo=300, reloadTime=1.8, recoil=0.25, fireSound="clip:gun_shot",
                   reloadSound="clip:Reloading")
     if number in (2, 15, 16):
