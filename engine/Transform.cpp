@@ -94,6 +94,12 @@ int Transform::siblingIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Transform::setAsLastSibling() {
+  // A root moves behind the other roots of the scene, as a child behind its siblings.
+  const auto& siblings = parent_ ? parent_->children_ : owner_->engine().rootTransforms();
+  setSiblingIndex(static_cast<int>(siblings.size()));
+}
+
 void Transform::setSiblingIndex(int index) {
   if (!parent_) {
     SceneTreeAccess::moveRoot(owner_->engine(), *owner_, index);

@@ -59,7 +59,7 @@ class Transform {
   int siblingIndex() const;
   void setSiblingIndex(int index);
   void setAsFirstSibling() { setSiblingIndex(0); }
-  void setAsLastSibling() { setSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+  void setAsLastSibling();
 
  private:
   friend class Engine;

@@ -144,5 +144,27 @@ TEST_F(EngineTest, FindFirstObjectOfTypeFollowsHierarchyOrderAndSkipsInactive) {
   EXPECT_EQ(engine.find("first"), nullptr);
 }
 
+// Moving to the front or the back works the same for roots as for children: the drawing and search
+// order follows it.
+TEST_F(EngineTest, SiblingOrderMovesRootsAndChildrenAlike) {
+  GameObject& a = engine.createObject("a");
+  GameObject& b = engine.createObject("b");
+  GameObject& c = engine.createObject("c");
+  auto names = [](const std::vector<Transform*>& list) {
+    std::string out;
+    for (const Transform* t : list) out += t->gameObject().name();
+    return out;
+  };
+  a.transform().setAsLastSibling();
+  EXPECT_EQ(names(engine.rootTransforms()), "bca");
+  c.transform().setSiblingIndex(0);
+  EXPECT_EQ(names(engine.rootTransforms()), "cba");
+  GameObject& x = engine.createObject("x", &b.transform());
+  engine.createObject("y", &b.transform());
+  x.transform().setAsLastSibling();
+  EXPECT_EQ(b.transform().child(0).gameObject().name(), "y");
+  EXPECT_EQ(b.transform().child(1).gameObject().name(), "x");
+}
+
 }  // namespace
 }  // namespace iw::test
