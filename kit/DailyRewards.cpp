@@ -1,11 +1,17 @@
 #include "kit/DailyRewards.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 
 namespace iw::kit {
-int DailyRewards::nextDay() const { return ProfileKeys::DailyRewardsDay.read(engine().prefs()) + 1; }
+int DailyRewards::nextDay() const {
+  // A day count that cannot go on (negative, or at the largest number) starts the schedule over.
+  int stored = ProfileKeys::DailyRewardsDay.read(engine().prefs());
+  return stored >= 0 && stored < std::numeric_limits<int>::max() ? stored + 1 : 1;
+}
 
 bool DailyRewards::canClaim(long today) const {
   if (rewards.empty()) return false;

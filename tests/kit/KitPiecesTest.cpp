@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/Engine.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/SquadLeader.h"
@@ -25,6 +28,15 @@ TEST(DailyRewards, OneClaimADayInOrderThroughTheHooks) {
   EXPECT_TRUE(daily.claim(20001));
   EXPECT_TRUE(daily.claim(20005));  // after the last reward, the first again
   EXPECT_THAT(claims, ElementsAre("Cash 100 day 1", "TotalGernades 1 day 2", "Cash 100 day 3"));
+
+  // A stored count that cannot go on starts the schedule over.
+  long today = 30000;
+  for (int stored : {std::numeric_limits<int>::max(), -5}) {
+    engine.prefs().setInt("DailyRewards_Day", stored);
+    claims.clear();
+    EXPECT_TRUE(daily.claim(++today));
+    EXPECT_THAT(claims, ElementsAre("Cash 100 day 1")) << stored;
+  }
 }
 
 TEST(EntranceAnimation, PlaysOnEachEnablingForItsDurationOfRealTime) {
