@@ -155,7 +155,6 @@ TEST_F(MapPiecesTest, ThePausePanelLeavesForTheMenuWithTheScoresClearedAndStores
   EXPECT_EQ(engine->time().timeScale, 0.0f);
   ASSERT_TRUE(engine->find("Canvas/PausePanel/Buttons")) << "the panel shows its buttons";
   EXPECT_TRUE(engine->find("Canvas/PausePanel/Heading"));
-  EXPECT_FALSE(engine->find("Canvas/PausePanel/Buttons/Retry")) << "Next, not Retry, outside a trial";
 
   engine->find("Canvas/PausePanel/LookSensitivity")->getComponent<Slider>()->setValue(0.4f);
   EXPECT_NEAR(GameConfiguration::GetFloatKeyValue("touchsmooths"), 1.2f, 1e-5f);

@@ -73,22 +73,20 @@ def switch(name, method, id):
 
 
 def pause_panel():
-    """The pause and options panel: its Home, Replay and Next buttons are wired by the panel itself;
-    Resume is the match object's, which also brings the minimap back."""
+    """The pause and options panel. Home is the panel's own; Replay restarts this map and Resume is the
+    match object's (which also brings the minimap back): the panel's own Replay and Next open the level
+    framework's scene, which a map's pause is not part of."""
     slider = comp("Slider", minValue=0.1, maxValue=1.0, value=0.5,
                   onValueChanged=[call(PANEL, "ChangetouchSmoothValue")])
-    panel = comp("GamePlayPanel", buttons="@pauseButtons", heading="@pauseHeading", next_Btn="@pauseNext",
-                 retry_Btn="@pauseRetry", HomeBtn="@pauseHome/Button", ReplayBtn="@pauseReplay/Button",
-                 nextBtn="@pauseNext/Button", SoundImg="@soundSwitch/Image", MusicImg="@musicSwitch/Image",
-                 ToggleImg="@assistSwitch/Image", On="sprite:switch_on", Off="sprite:switch_off",
-                 TargetAssist="@targetAssist", SmoothMouseSlider="@lookSensitivity/Slider",
-                 TouchPadFar="@cam/SmoothMouseLook")
+    panel = comp("GamePlayPanel", buttons="@pauseButtons", heading="@pauseHeading", HomeBtn="@pauseHome/Button",
+                 SoundImg="@soundSwitch/Image", MusicImg="@musicSwitch/Image", ToggleImg="@assistSwitch/Image",
+                 On="sprite:switch_on", Off="sprite:switch_off", TargetAssist="@targetAssist",
+                 SmoothMouseSlider="@lookSensitivity/Slider", TouchPadFar="@cam/SmoothMouseLook")
     return obj("PausePanel", panel, id="pausePanel", active=False, children=[
         text("Heading", "PAUSED", id="pauseHeading", active=False),
         obj("Buttons", id="pauseButtons", active=False, children=[
-            button("Resume", call(GS, "ResumeFun")), obj("Replay", comp("Button"), id="pauseReplay"),
-            obj("Home", comp("Button"), id="pauseHome"), obj("Next", comp("Button"), id="pauseNext"),
-            button("Retry", call(PANEL, "OnReplayBtnCLick"), id="pauseRetry")]),
+            button("Resume", call(GS, "ResumeFun")), button("Replay", call(GS, "Restart")),
+            obj("Home", comp("Button"), id="pauseHome")]),
         switch("Sound", "SoundOnOff", "soundSwitch"), switch("Music", "MusicOnOff", "musicSwitch"),
         switch("Assist", "ToggleAutoFire", "assistSwitch"),
         obj("LookSensitivity", slider, id="lookSensitivity")])
