@@ -50,6 +50,8 @@ class MatchReports {
   std::function<void()> headShot;
   // The player's death in a waves match.
   std::function<void()> playerDiedInWaves;
+  // The kit's wave manager sent its last wave and it is down.
+  std::function<void()> wavesOver;
   // The player's revival: the revival screen shown (true) or hidden again (false, with the zoom
   // overlay); the player back at the spawn point, and in a team battle one point to the other side.
   std::function<void(bool shown)> revivalScreen;
