@@ -88,10 +88,14 @@ void LevelController::UpdateTimeForThisLevel() {
   if (timeForTHisLevel > kTimeOut) {
     timeForTHisLevel -= engine().time().fixedDeltaTime;
     UIController* ui = UIController::instance.get();
-    if (ui && ui->timeTxt) {
-      double minutes = std::floor(timeForTHisLevel / 60.0);
-      std::string shown = iw::text::twoDigits(minutes) + ":" + iw::text::twoDigits(std::fmod(timeForTHisLevel, 60.0));
-      if (shown != ui->timeTxt->text) ui->timeTxt->text = shown;
+    double minutes = std::floor(timeForTHisLevel / 60.0);
+    double seconds = std::fmod(timeForTHisLevel, 60.0);
+    // Each part shown rounded to a whole number; the text is rebuilt only when one of them changes.
+    long shownMinutes = std::lround(minutes), shownSeconds = std::lround(seconds);
+    if (ui && ui->timeTxt && (shownMinutes != shownMinutes_ || shownSeconds != shownSeconds_)) {
+      shownMinutes_ = shownMinutes;
+      shownSeconds_ = shownSeconds;
+      ui->timeTxt->text = iw::text::twoDigits(minutes) + ":" + iw::text::twoDigits(seconds);
     }
     return;
   }

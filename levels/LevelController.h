@@ -38,4 +38,7 @@ class LevelController : public iw::Behaviour {
   void UpdateTimeForThisLevel();
 
   static void reflect(iw::FieldList<LevelController>& f);
+
+ private:
+  long shownMinutes_ = -1, shownSeconds_ = -1;  // what the timer text shows
 };

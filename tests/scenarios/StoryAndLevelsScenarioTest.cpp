@@ -76,5 +76,19 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotCompletesALevelOfEachTypeInTheLevelFram
   }
 }
 
+TEST_F(StoryAndLevelsScenarioTest, NextPlaysTheFollowingLevelAndEachResultBalancesItsOwnCash) {
+  std::string transcript = play({.mode = {}, .map = {}, .level = 4, .matches = 3}, {}, "GamePlay");
+  std::istringstream lines(transcript);
+  std::vector<int> levels;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("] result ") == std::string::npos) continue;
+    auto r = result(line);
+    levels.push_back(number(r, "level"));
+    expectPaidOnce(r);
+  }
+  // Past the last level the framework starts again at the first.
+  EXPECT_EQ(levels, (std::vector<int>{4, 5, 0}));
+}
+
 }  // namespace
 }  // namespace iw::test
