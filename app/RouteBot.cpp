@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "kit/PlayerCharacter.h"
 #include "levels/GameController.h"
-#include "levels/StroyModeManager.h"
 #include "levels/UIController.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -49,12 +48,13 @@ RouteBot::RouteBot(PlayerBot& bot) : bot_(bot), engine_(bot.engine_) {}
 bool RouteBot::sceneLoaded() {
   started_ = false;
   kind_ = Kind::None;
-  // The choices the menu stores for these matches: the story mode, or a level of the level
-  // framework played as a match of mode 0 (the bot's --level, once, as the level menu would).
-  if (StroyModeManager::instance) {
+  // A story shows its first checkpoint; a level comes with the level framework's screen. The bot
+  // stores the choices the menu stores for them: the story mode, or a level of the level framework
+  // played as a match of mode 0 (the bot's --level, once, as the level menu would).
+  if (GameStat::instance && engine_.findWithTag("CheckPoint")) {
     kind_ = Kind::Story;
     GameConfiguration::SetSelectedMode(GameMode::Story);
-  } else if (GameController::instance) {
+  } else if (UIController::instance) {
     kind_ = Kind::Level;
     GameConfiguration::SetSelectedMode(GameMode::Waves);
     if (bot_.options_.level && !levelChosen_) {
@@ -120,15 +120,16 @@ bool RouteBot::walkOn(const kit::PlayerCharacter& player, const Camera& camera) 
 bool RouteBot::reportStoryResult(bool won) {
   if (kind_ != Kind::Story) return false;
   GameStat& stat = *GameStat::instance;
-  const StroyModeManager* story = StroyModeManager::instance.get();
   const EnemyCounter* counter = EnemyCounter::instance.get();
-  // What the statistics panel shows as paid: the route's enemies and the seconds left.
+  // What the screen shows: the kills so far on the enemy bar ("kills / route"), and as paid on the
+  // statistics panel the route's enemies and the seconds left.
   GameObject* stats = stat.StatsPanel.get();
+  int kills = shownNumber(stat.enemyKillBar.get(), "Remaining");
   int payout = won ? shownNumber(stats, "KillCoins") + shownNumber(stats, "TimeCoins") : 0;
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   // Next leads nowhere from a story; the bot plays it again.
-  finish(won ? "complete" : "failed", reason, story ? story->enemyKill : 0, counter ? counter->HeadSHotCOunter : 0,
-         payout, "-", won ? stat.CompletePanel.get() : stat.FailPanel.get(), "Restart");
+  finish(won ? "complete" : "failed", reason, kills, counter ? counter->HeadSHotCOunter : 0, payout, "-",
+         won ? stat.CompletePanel.get() : stat.FailPanel.get(), "Restart");
   return true;
 }
 
