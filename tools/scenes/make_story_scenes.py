@@ -89,6 +89,8 @@ def story_panels():
     find(canvas, "objectiveText")["components"][0]["fields"]["text"] = (
         "Fight along the route: take every checkpoint, capture its flag and reach the final point before the "
         "time runs out")
+    # Without a wave manager the mission strip keeps this text; it comes up only when a story is lost.
+    find(canvas, "missionCompleteNo")["components"][0]["fields"]["text"] = "MISSION FAILED"
     for bar in ("timerBar", "enemyBar"):
         find(canvas, bar).pop("active")
     canvas.append(text("MileStone", id="milestoneText", active=False))
