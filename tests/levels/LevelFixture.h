@@ -51,7 +51,7 @@ class LevelFrameworkTest : public ::testing::Test {
   Handle<Button> button(const std::string& name) { return Handle<Button>(&object(name, true).addComponent<Button>()); }
 
   // The scene, started: the screen first, then the levels and the controller.
-  void build(const std::vector<Level>& specs) {
+  void build(const std::vector<Level>& plans) {
     GameObject& body = object("Player", true);
     body.setTag("Player");
     body.addComponent<CapsuleCollider>();
@@ -89,16 +89,16 @@ class LevelFrameworkTest : public ::testing::Test {
     ui->FaderImg = Handle<Image>(&fader.addComponent<Image>());
 
     GameObject& root = object("Levels", true);
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < plans.size(); ++i) {
       GameObject& o = object("Level" + std::to_string(i + 1), false, &root.transform());
       auto& level = o.addComponent<LevelController>();
-      level.levelType = specs[i].type;
-      level.levelCompletionReward = specs[i].reward;
+      level.levelType = plans[i].type;
+      level.levelCompletionReward = plans[i].reward;
       level.LevelObjectiveString = "Objective " + std::to_string(i + 1);
       GameObject& start = object("Start", true, &o.transform());
       start.transform().localPosition = {10.0f * static_cast<float>(i), 0, 5};
       level.InitialPlayerPos = Handle<GameObject>(&start);
-      for (int e = 0; e < specs[i].enemies; ++e) level.enemies.emplace_back(&object("Enemy", true, &o.transform()));
+      for (int e = 0; e < plans[i].enemies; ++e) level.enemies.emplace_back(&object("Enemy", true, &o.transform()));
       level.WaveManagerObj = panel("WaveManager");
       GameObject& destination = object("Destination", false, &o.transform());
       destination.setTag("FinalDestination");

@@ -230,37 +230,37 @@ LEVELS = [
 ]
 
 
-def level(prefix, k, spec):
+def level(prefix, k, plan):
     id = "level%d" % k
-    children = [obj("Start", id=id + "Start", position=[spec["start"][0], 0, spec["start"][1]])]
-    enemies = [placed_fighter(prefix, k, i, x, z, brain) for i, (x, z, brain) in enumerate(spec.get("enemies", []))]
+    children = [obj("Start", id=id + "Start", position=[plan["start"][0], 0, plan["start"][1]])]
+    enemies = [placed_fighter(prefix, k, i, x, z, brain) for i, (x, z, brain) in enumerate(plan.get("enemies", []))]
     children += enemies
-    fields = dict(levelType=spec["type"], InitialPlayerPos="@%sStart" % id, LevelObjectiveString=spec["objective"],
-                  levelCompletionReward=spec["reward"], enemies=["@" + e["id"] for e in enemies])
+    fields = dict(levelType=plan["type"], InitialPlayerPos="@%sStart" % id, LevelObjectiveString=plan["objective"],
+                  levelCompletionReward=plan["reward"], enemies=["@" + e["id"] for e in enemies])
     extra = []
-    if "destination" in spec:
-        x, z = spec["destination"]
+    if "destination" in plan:
+        x, z = plan["destination"]
         children.append(trigger("Destination", x, z, "FinalDestination", id=id + "Destination", active=False))
         fields["DestinationPoint"] = "@%sDestination" % id
-    if "waves" in spec:
+    if "waves" in plan:
         points = [obj("WavePoint%d" % i, id="%sWavePoint%d" % (id, i), position=[x, 0, z])
                   for i, (x, z) in enumerate([(-20, 20), (20, 20), (-20, -20), (20, -20)])]
         spawner = obj("WaveManager", comp(
             "WaveSpawner", fighterTemplates=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0)[0:3]],
-            spawnPoints=["@" + p["id"] for p in points], waves=spec["waves"], timeBetweenWaves=3.0,
+            spawnPoints=["@" + p["id"] for p in points], waves=plan["waves"], timeBetweenWaves=3.0,
             huntTarget="@player"), id=id + "Waves", active=False)
         children += points + [spawner]
         fields["WaveManagerObj"] = "@%sWaves" % id
-    if spec.get("cut_scene"):
+    if plan.get("cut_scene"):
         children.append(obj("CutScene", comp("Camera", fieldOfView=50), id=id + "CutScene", active=False,
                             position=[0, 6, -30], rotation=[15, 0, 0]))
         fields.update(hasCutScene=True, cutSceneObj="@%sCutScene" % id)
-    if spec.get("time"):
-        fields["timeForTHisLevel"] = spec["time"]
+    if plan.get("time"):
+        fields["timeForTHisLevel"] = plan["time"]
         # The level's time limit runs once per physics step while the level is up.
         extra.append(comp("FixedStepEvents", onStep=[call("@%s/LevelController" % id, "UpdateTimeForThisLevel")]))
-    if spec.get("automate"):
-        count = spec["automate"]
+    if plan.get("automate"):
+        count = plan["automate"]
         # Only the number of a level's enemies counts: one slot per enemy the spawner sends.
         slots = [obj("EnemySlot%d" % i, id="%sSlot%d" % (id, i)) for i in range(count)]
         spawn = [obj("NpcPoint%d" % i, id="%sNpc%d" % (id, i), position=[x, 0, z])
@@ -288,7 +288,7 @@ def levels_player(prefix):
 
 def levels_scene():
     prefix = "G_"
-    levels = [level(prefix, k, spec) for k, spec in enumerate(LEVELS)]
+    levels = [level(prefix, k, plan) for k, plan in enumerate(LEVELS)]
     controller = obj("GameController", comp(
         "GameController", PlayerCharacter="@player", Levels=["@" + l["id"] for l in levels],
         playerWeaponComponent="@player/WeaponInventory",
