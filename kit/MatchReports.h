@@ -1,10 +1,9 @@
 #pragma once
 // The one way from the kit into the game: the calls the kit makes at fixed moments (deaths with
 // their side and their count, the registry leave, the kill feed, the end-of-match check, head shots,
-// the player's death and revival, the finishing shot, the pickups' buttons and messages). The game
-// connects every hook once per engine, each to one game method that finds its receiver when it is
-// called; an empty hook is skipped, so the kit fights the same way without a game (the kit's own
-// tests). One per engine.
+// the player's death and revival, the end of the kit's waves, the finishing shot, the pickups' buttons and messages).
+// The game connects every hook once per engine, each to one game method that finds its receiver when it is called; an
+// empty hook is skipped, so the kit fights the same way without a game (the kit's own tests). One per engine.
 #include <functional>
 #include <optional>
 #include <string>
