@@ -55,11 +55,12 @@ int runCli(int argc, char** argv) {
           "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
       ->allow_extra_args(false);
   play->add_option("--mode", playOptions.bot.mode,
-                   "The bot plays waves matches or team battles (default: the profile's mode)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, kit::GameMode>{{"waves", kit::GameMode::Waves}, {"team", kit::GameMode::TeamBattle}}));
+                   "The bot plays waves matches, team battles or the story (default: the profile's mode)")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, kit::GameMode>{
+          {"waves", kit::GameMode::Waves}, {"team", kit::GameMode::TeamBattle}, {"story", kit::GameMode::Story}}));
   play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")->check(CLI::Range(0, 3));
-  play->add_option("--level", playOptions.bot.level, "Level 0 to 19 on that map (default: the profile's level)")
+  play->add_option("--level", playOptions.bot.level,
+                   "Level 0 to 19 on that map, or the level of the scene \"GamePlay\" (default: the profile's level)")
       ->check(CLI::Range(0, 19));
   play->add_option("--matches", playOptions.bot.matches, "Results to play before the session ends (default 1)")
       ->check(CLI::PositiveNumber);

@@ -67,7 +67,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   inMatch_ = false;
   inMenu_ = scene.name == GameScenes::kMainMenuName;
   if (inMenu_) return;
-  if (!MyNPCWaveManager::instance) return;
+  if (!MyNPCWaveManager::instance && !route_.sceneLoaded()) return;
   inMatch_ = true;
   matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = false;
   cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
@@ -78,10 +78,8 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
 }
 
 void PlayerBot::startMatchFromMenu() {
-  // What the menu's match start stores, then its scene load: the map's gameplay scene. The bot
-  // plays waves matches and team battles.
+  // What the menu's match start stores, then its scene load: the map's gameplay scene, or the story's.
   GameMode mode = options_.mode.value_or(GameConfiguration::GetGameMode().value_or(GameMode::Waves));
-  if (mode != GameMode::TeamBattle) mode = GameMode::Waves;
   int map = options_.map.value_or(GameConfiguration::GetSelectedEnvironment());
   GameConfiguration::SetSelectedMode(mode);
   GameConfiguration::SetSelectedEnvironment(map);
@@ -118,7 +116,7 @@ void PlayerBot::beforeFrame() {
     inMenu_ = false;
     startMatchFromMenu();
   }
-  if (!inMatch_ || !GameStat::instance) return;
+  if (!inMatch_ || (!GameStat::instance && route_.kind() != RouteBot::Kind::Level)) return;
   // A match lasts its timer and a few panels; one that has not ended long after is a bot stuck on
   // something it does not understand, and the session ends instead of running on for ever.
   if (engine_.time().unscaledTime - startRealTime_ > kGiveUpAfter) {
@@ -128,7 +126,7 @@ void PlayerBot::beforeFrame() {
     engine_.quit();
     return;
   }
-  if (workPanels()) return;
+  if (route_.playLevel() || workPanels()) return;
   fight();
 }
 
@@ -228,6 +226,7 @@ const Button* PlayerBot::currentWeaponButton() const {
 }
 
 void PlayerBot::reportResult(bool won) {
+  if (route_.reportStoryResult(won)) return;
   GameStat& stat = *GameStat::instance;
   MyNPCWaveManager& manager = *MyNPCWaveManager::instance;
   bool team = GameConfiguration::GetGameMode() == GameMode::TeamBattle;  // the bot's own choice
@@ -299,7 +298,10 @@ void PlayerBot::fight() {
     walkTo(*player, *camera, flag->transform().position() + Vector3{0.0f, 1.6f, 0.0f}, 0.0f);
     return;
   }
-  if (!target_) return;
+  if (!target_) {
+    route_.walkOn(*player, *camera);
+    return;
+  }
   Vector3 feet = target_->transform().position();
   float height = glm::length(feet - eye) < kHeadShotRange ? kHeadHeight : kChestHeight;
   Vector3 toward = feet + Vector3{0.0f, height, 0.0f} - eye;

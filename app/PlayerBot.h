@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RouteBot.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "kit/GameMode.h"
@@ -28,9 +29,9 @@ class PlayerCharacter;
 namespace iw::app {
 
 struct BotOptions {
-  std::optional<kit::GameMode> mode;  // waves or team battle; the profile's choice when absent
+  std::optional<kit::GameMode> mode;  // waves, story or team battle; the profile's choice when absent
   std::optional<int> map;             // 0 to 3
-  std::optional<int> level;           // 0 to 19, on the chosen map
+  std::optional<int> level;           // 0 to 19, on the chosen map (or the level framework's level)
   int matches = 1;                    // the session ends after this many results
 };
 
@@ -43,6 +44,8 @@ class PlayerBot {
   int matchesPlayed() const { return played_; }
 
  private:
+  // Walks the story routes and plays the level framework's levels with this bot's fight and walk.
+  friend class RouteBot;
   void sceneLoaded(const SceneInfo& scene);
   void startMatchFromMenu();
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
@@ -92,6 +95,7 @@ class PlayerBot {
   double stuckSince_ = 0.0;
   double strafeUntil_ = 0.0;
   float strafe_ = 1.0f;
+  RouteBot route_{*this};
 };
 
 }  // namespace iw::app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "analytics/OrbelAnalyticsManager.h"
 #include "combat/BulletsAllpickup.h"
 #include "combat/PickupCoins.h"
 #include "engine/Animator.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "kit/HealthKitPickup.h"
 #include "kit/MatchBalance.h"
+#include "levels/GameController.h"
+#include "levels/StroyModeManager.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MatchReportsBridge.h"
@@ -120,17 +123,28 @@ void CustomCharacterController::onTriggerEnter(iw::Collider& other) {
     temp = iw::Handle<iw::GameObject>(&entered);
   }
   if (tag == "FinalDestination") {
-    // It fires once. Completing the level needs the level framework's controller; without one
-    // nothing more happens.
+    // It fires once.
     entered.setTag("Untagged");
+    if (GameController* game = GameController::instance.get()) game->SetLevelComplete();
     return;
   }
   if (tag == "Flag") {
     if (iw::Image* bar = flagBar()) bar->gameObject().setActive(true);
     return;
   }
-  // Story checkpoints ("CheckPoint", "FinalCheckPoint") need the story route's manager; without one
-  // they do nothing.
+  // Story checkpoints need the story route's manager; without one they do nothing.
+  StroyModeManager* story = StroyModeManager::instance.get();
+  if (tag == "CheckPoint" && story) {
+    story->EnemiesCoroutine();
+    entered.setActive(false);
+  }
+  if (tag == "FinalCheckPoint" && story) {
+    engine().note("final", "checkpoint");
+    story->CheckStats();
+    OrbelAnalyticsManager::Log("SM_Cmplte");
+    if (GameStat* stat = GameStat::instance.get()) stat->CompleteFun();
+    entered.setActive(false);
+  }
 }
 
 void CustomCharacterController::onTriggerStay(iw::Collider& other) {
@@ -174,11 +188,21 @@ void CustomCharacterController::flagCaptured(iw::GameObject& flag) {
   iw::Image& bar = *flagBar();
   bar.gameObject().setActive(false);
   engine().note("flag", "captured");
-  // In a waves match played by level, the flag completes the level. Story milestones are counted
-  // by the story route.
-  bool byLevel = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No";
-  if (byLevel && GameConfiguration::GetGameMode() == GameMode::Waves) {
+  // In a waves match played by level, the flag completes the level; on a story route (or in
+  // infinite mode) it completes a milestone.
+  const std::string infinite = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey);
+  const std::optional<GameMode> mode = GameConfiguration::GetGameMode();
+  StroyModeManager* story = StroyModeManager::instance.get();
+  if (infinite == "No" && mode == GameMode::Waves) {
     if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->FlagCaptured();
+  } else if ((infinite == "Yes" || mode == GameMode::Story) && story && mileStoneCompleted) {
+    flagCapturedNumbers += 1;
+    const std::string n = iw::text::decimal(flagCapturedNumbers);
+    engine().note("milestone", n);
+    mileStoneCompleted->gameObject().setActive(true);
+    story->ActiveNextMileStone();
+    OrbelAnalyticsManager::Log("SM_milestone_" + n + "_cmplte");
+    mileStoneCompleted->text = "MileStone    " + n + "    Completed";
   }
   if (flagCapturedSound) flagCapturedSound->play();
   // Untagged, so the physics steps left in this frame no longer fill the bar from it.

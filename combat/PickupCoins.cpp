@@ -1,24 +1,31 @@
 #include "combat/PickupCoins.h"
 
 #include "engine/ClassState.h"
+#include "levels/GameController.h"
+#include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 
 int PickupCoins::paid_ = 0;
-iw::Handle<GameStat> PickupCoins::paidIn_;
+iw::Handle<iw::Behaviour> PickupCoins::paidIn_;
 const bool PickupCoins::kReset_ = iw::registerClassStateReset([] {
   paid_ = 0;
   paidIn_ = {};
 });
 
 // Handles compare by identity, so a match that ended (its GameStat gone) no longer matches.
-int PickupCoins::cashPaidThisMatch() { return paidIn_ == GameStat::instance ? paid_ : 0; }
+int PickupCoins::cashPaidThisMatch() { return paidIn_ == runningMatch() ? paid_ : 0; }
+
+iw::Handle<iw::Behaviour> PickupCoins::runningMatch() {
+  if (GameStat::instance) return GameStat::instance;
+  return GameController::instance;
+}
 
 void PickupCoins::PickUpItem() {
   if (taken()) return;
   GameConfiguration::AddIntegerKeyValue(GameConfiguration::CashKey, CoinstoAdd);
   paid_ = cashPaidThisMatch() + CoinstoAdd;
-  paidIn_ = GameStat::instance;
+  paidIn_ = runningMatch();
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) manager->CoinsCollected += 1;
   // One coin whatever it pays.
   showCollected("Coin Added+1");

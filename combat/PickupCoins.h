@@ -4,7 +4,7 @@
 // "Cash", counts one coin for the wave manager, says "Coin Added+1" and goes. The cash these
 // pickups paid in the running match is kept for the match's result (cashPaidThisMatch).
 #include "combat/GamePickup.h"
-#include "match/GameStat.h"
+#include "engine/Behaviour.h"
 
 class PickupCoins : public GamePickup {
  public:
@@ -13,7 +13,8 @@ class PickupCoins : public GamePickup {
   iw::kit::DropKind dropKind() const override { return iw::kit::DropKind::CoinPickup; }
   void PickUpItem();
 
-  // The cash coin pickups paid since the running match's scene began (GameStat's lifetime).
+  // The cash coin pickups paid since the running match's scene began (the lifetime of its match
+  // object, or of the level framework's controller in a scene without one).
   static int cashPaidThisMatch();
 
   static void reflect(iw::FieldList<PickupCoins>& f) {
@@ -24,6 +25,7 @@ class PickupCoins : public GamePickup {
  private:
   // Cash paid, and the match it was paid in; a new engine starts with none.
   static int paid_;
-  static iw::Handle<GameStat> paidIn_;
+  static iw::Handle<iw::Behaviour> paidIn_;
+  static iw::Handle<iw::Behaviour> runningMatch();
   static const bool kReset_;
 };

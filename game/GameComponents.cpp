@@ -49,6 +49,7 @@
 #include "hud/DestroyFadeImage.h"
 #include "hud/DestryGameObject.h"
 #include "hud/FailPanelInfinitMode.h"
+#include "hud/FixedStepEvents.h"
 #include "hud/GamePlayPanel.h"
 #include "hud/ItemRotationScript.h"
 #include "hud/OnAnimationOnStart.h"
@@ -62,6 +63,12 @@
 #include "hud/fps3.h"
 #include "hud/showFPS1.h"
 #include "kit/KitComponents.h"
+#include "levels/AutomateLevelManager.h"
+#include "levels/GameController.h"
+#include "levels/LevelController.h"
+#include "levels/LevelSettings.h"
+#include "levels/StroyModeManager.h"
+#include "levels/UIController.h"
 #include "match/CheckEnemyType.h"
 #include "match/CountDownScript.h"
 #include "match/CutSceneScript.h"
@@ -169,4 +176,11 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<NPCSpawnPoint>("NPCSpawnPoint");
   registry.add<SquadMemberSetter>("SquadMemberSetter");
   registry.add<CheckEnemyType>("CheckEnemyType");
+  registry.add<FixedStepEvents>("FixedStepEvents");
+  registry.add<StroyModeManager>("StroyModeManager");
+  registry.add<GameController>("GameController");
+  registry.add<LevelController>("LevelController");
+  registry.add<UIController>("UIController");
+  registry.add<LevelSettings>("LevelSettings");
+  registry.add<AutomateLevelManager>("AutomateLevelManager");
 }

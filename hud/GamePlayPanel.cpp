@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/NewLevelSelection.h"
 #include "hud/TopBarGameplay.h"
+#include "levels/UIController.h"
 #include "match/GameStat.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
@@ -54,6 +55,7 @@ void GamePlayPanel::resumeTime() {
 
 void GamePlayPanel::leaveFor(const std::string& sceneName) {
   resumeTime();
+  if (UIController* ui = UIController::instance.get()) show(ui->LoadingPanel, true);
   // Leaving a team battle from its pause panel must not carry its scores into the next match.
   GameStat::ResetScores();
   engine().releaseMemory();
@@ -62,19 +64,20 @@ void GamePlayPanel::leaveFor(const std::string& sceneName) {
 
 void GamePlayPanel::OnHomeBtnClick() { leaveFor(GameScenes::kMainMenuName); }
 
-// The gameplay scene again: the selected level is unchanged, so the same level starts over.
-void GamePlayPanel::OnReplayBtnCLick() { leaveFor(engine().activeScene().name); }
+// The level framework's scene again: the selected level is unchanged, so the same level starts over.
+void GamePlayPanel::OnReplayBtnCLick() { leaveFor(GameScenes::kLevelFrameworkName); }
 
 void GamePlayPanel::OnResumeBtnClick() {
   resumeTime();
   gameObject().setActive(false);
 }
 
-// The selected map's next level, whether or not the map has one: the level set-up decides what a
-// level past the last means.
+// The level framework's next level, whether or not there is one: its set-up takes a level past
+// the last back to the first.
 void GamePlayPanel::OnNextBtnClick() {
-  GameConfiguration::SetSelectedLevel(GameConfiguration::GetSelectedLevel() + 1);
-  leaveFor(engine().activeScene().name);
+  const std::string& key = GameConfiguration::SelectedLevelKey;
+  GameConfiguration::SetIntegerKeyValue(key, GameConfiguration::GetIntegerKeyValue(key, 0) + 1);
+  leaveFor(GameScenes::kLevelFrameworkName);
 }
 
 void GamePlayPanel::MusicOnOff() {

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "kit/Arrow.h"
 #include "kit/BodyPart.h"
+#include "kit/CameraControl.h"
 #include "kit/CharacterDamage.h"
 #include "kit/DailyRewards.h"
 #include "kit/DeathDrop.h"
@@ -19,6 +20,7 @@
 #include "kit/SquadLeader.h"
 #include "kit/SurfaceMaterial.h"
 #include "kit/UseAction.h"
+#include "kit/WaveSpawner.h"
 #include "kit/WaypointGroup.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
@@ -39,6 +41,8 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<PlayerCharacter>("PlayerCharacter");
   registry.add<FighterBrain>("FighterBrain");
   registry.add<WaypointGroup>("WaypointGroup");
+  registry.add<WaveSpawner>("WaveSpawner");
+  registry.add<CameraControl>("CameraControl");
   registry.add<Explosive>("Explosive");
   registry.add<ObjectPool>("ObjectPool");
   registry.add<PooledObject>("PooledObject");

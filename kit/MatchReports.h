@@ -1,10 +1,9 @@
 #pragma once
 // The one way from the kit into the game: the calls the kit makes at fixed moments (deaths with
 // their side and their count, the registry leave, the kill feed, the end-of-match check, head shots,
-// the player's death and revival, the finishing shot, the pickups' buttons and messages). The game
-// connects every hook once per engine, each to one game method that finds its receiver when it is
-// called; an empty hook is skipped, so the kit fights the same way without a game (the kit's own
-// tests). One per engine.
+// the player's death and revival, the end of the kit's waves, the finishing shot, the pickups' buttons and messages).
+// The game connects every hook once per engine, each to one game method that finds its receiver when it is called; an
+// empty hook is skipped, so the kit fights the same way without a game (the kit's own tests). One per engine.
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +49,8 @@ class MatchReports {
   std::function<void()> headShot;
   // The player's death in a waves match.
   std::function<void()> playerDiedInWaves;
+  // The kit's wave manager sent its last wave and it is down.
+  std::function<void()> wavesOver;
   // The player's revival: the revival screen shown (true) or hidden again (false, with the zoom
   // overlay); the player back at the spawn point, and in a team battle one point to the other side.
   std::function<void(bool shown)> revivalScreen;

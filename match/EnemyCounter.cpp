@@ -13,6 +13,7 @@
 #include "engine/TextFormat.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
+#include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
@@ -100,8 +101,13 @@ void EnemyCounter::IsInfiniteMode() {
       totalEnemies = manager->totalEnemies;
     }
     showCount(RemainingEnemies, totalEnemies, true);
+  } else if (StroyModeManager* story = StroyModeManager::instance.get();
+             story && GameConfiguration::GetGameMode() == GameMode::Story) {
+    // The route's kills so far over its total.
+    RemainingEnemies = story->totalEnemiesInMileStone;
+    totalEnemies = story->enemyKill;
+    showCount(totalEnemies, RemainingEnemies, true);
   } else if (infinite == "Yes") {
-    // A story match will show its route's kills over its total ahead of this, once it has a manager.
     if (RemainingEnemies != 0) {
       flagHintShown_ = false;
     } else if (!flagHintShown_) {

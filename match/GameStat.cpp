@@ -347,8 +347,8 @@ iw::Routine GameStat::LevelFailed() {
   co_await iw::seconds(2.0);
   MissionCompleteStrip(false, false);
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager) co_return;
-  if (manager->gameMode == MyNPCWaveManager::Mode::SINGLE) {
+  // A match without a wave manager (a story) is a match of its own: its fail panel comes up too.
+  if (!manager || manager->gameMode == MyNPCWaveManager::Mode::SINGLE) {
     Fail1();
   } else if (!isGameOver) {
     MultiplayerVictory("Defeat");

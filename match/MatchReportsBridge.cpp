@@ -7,6 +7,10 @@
 #include "combat/GamePickup.h"
 #include "engine/Engine.h"
 #include "kit/MatchReports.h"
+#include "levels/GameController.h"
+#include "levels/LevelController.h"
+#include "levels/StroyModeManager.h"
+#include "levels/UIController.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
@@ -16,10 +20,11 @@ namespace {
 using BulletActionCam::BulletCamController;
 
 // The mode of the running match: a team battle when the wave manager runs one; otherwise the
-// profile's choice, where the wave manager plays a waves match for a choice that is no story.
+// profile's choice, where the wave manager plays a waves match for a choice that is no story. A
+// scene of the level framework plays the profile's choice as well.
 std::optional<GameMode> runningMode() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager && !GameStat::instance) return std::nullopt;
+  if (!manager && !GameStat::instance && !GameController::instance) return std::nullopt;
   std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
   if (!manager) return chosen;
   if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return GameMode::TeamBattle;
@@ -54,9 +59,15 @@ void connectMatchReports(iw::Engine& engine) {
   };
   r.fighterDied = [](int side) { with(MyNPCWaveManager::instance, [side](MyNPCWaveManager& m) { m.OnAIDie(side); }); };
   r.fighterLeftRegistry = [] {
-    // A waves match counts the leave; other modes have their own managers.
-    if (GameConfiguration::GetGameMode() != GameMode::Waves) return;
-    with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_Enemy_Killed(); });
+    // The story route counts its own; a waves match counts the leave, and so does a level of the
+    // level framework.
+    std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
+    if (chosen == GameMode::Story) {
+      with(StroyModeManager::instance, [](StroyModeManager& m) { m.enemyLeftRegistry(); });
+    } else if (chosen == GameMode::Waves) {
+      with(LevelController::instance, [](LevelController& l) { l.UpdateEnemyCount(); });
+      with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_Enemy_Killed(); });
+    }
   };
   r.killNames = [](const std::string& killer, const std::string& killed) {
     with(GameStat::instance, [&](GameStat& s) { s.setKillNames(killer, killed); });
@@ -65,12 +76,24 @@ void connectMatchReports(iw::Engine& engine) {
   r.checkAllEnemiesDead = [] {
     with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_All_Enemies_Dead(); });
   };
-  r.headShot = [] { with(GameStat::instance, [](GameStat& s) { s.headShotScored(); }); };
+  r.headShot = [] {
+    with(GameStat::instance, [](GameStat& s) { s.headShotScored(); });
+    with(UIController::instance, [](UIController& ui) { ui.ShowHeadshotTxt(); });
+  };
 
-  r.playerDiedInWaves = [] { with(GameStat::instance, [](GameStat& s) { s.FailFun("health"); }); };
+  r.playerDiedInWaves = [] {
+    // Without a match object a level of the level framework is lost instead.
+    if (GameStat* stat = GameStat::instance.get()) {
+      stat->FailFun("health");
+    } else {
+      with(GameController::instance, [](GameController& g) { g.ShowLevelFailedPanel(); });
+    }
+  };
+  r.wavesOver = [] { with(GameController::instance, [](GameController& g) { g.SetLevelComplete(); }); };
   r.revivalScreen = [](bool shown) { with(GameStat::instance, [shown](GameStat& s) { s.showRevivalScreen(shown); }); };
   r.placePlayerAtSpawn = [] {
     with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.PlayerInitialization(); });
+    with(StroyModeManager::instance, [](StroyModeManager& m) { m.PlayerInitialization(m.checkPointIndex); });
   };
   r.opponentScored = GameStat::addOpponentPoint;
 

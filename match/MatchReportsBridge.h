@@ -1,6 +1,7 @@
 #pragma once
 // Connects the kit's reports (kit/MatchReports.h) to the game, once per engine: each hook finds its
-// receiver (GameStat, MyNPCWaveManager, the player's CustomCharacterController, the bullet camera)
+// receiver (GameStat, MyNPCWaveManager, StroyModeManager, the level framework's controllers, the
+// player's CustomCharacterController, the bullet camera)
 // when it is called, forwards to one of its methods and is skipped while that receiver is absent.
 // The match objects connect it as they appear; later calls change nothing.
 namespace iw {

@@ -429,15 +429,7 @@ iw::Routine MyNPCWaveManager::LevelComplete() {
 
 void MyNPCWaveManager::update() {
   if (!useTime) return;
-  showTimer();
-  sec -= engine().time().deltaTime;
-  secd = static_cast<int>(sec);
-  if (sec < 0.0f && min > 0.0f) {
-    min -= 1.0f;
-    sec = 60.0f;
-    return;
-  }
-  if (sec > 0.0f || min > 0.0f) return;
+  if (!timer_.advance(min, sec, secd, engine().time().deltaTime, gameplayTimeText.get())) return;
   useTime = false;
   GameStat* stat = GameStat::instance.get();
   if (!stat) return;
@@ -453,16 +445,6 @@ void MyNPCWaveManager::update() {
   } else {
     stat->FailFun("time");
   }
-}
-
-void MyNPCWaveManager::showTimer() {
-  // Each value rounded to a whole number, at least two digits; the text is rebuilt only on change.
-  int shownMin = static_cast<int>(std::lround(min));
-  int shownSec = static_cast<int>(std::lround(sec));
-  if (shownMin == shownMin_ && shownSec == shownSec_) return;
-  shownMin_ = shownMin;
-  shownSec_ = shownSec;
-  if (gameplayTimeText) gameplayTimeText->text = fmt::format("{:02}:{:02}", shownMin, shownSec);
 }
 
 // --- Payout ------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/MatchTimer.h"
 
 class SmoothMouseLook;
 
@@ -117,8 +118,7 @@ class MyNPCWaveManager : public iw::Behaviour {
   void choosePlayerSpawnPoint();
   // A spawn point the player does not stand in, or -1 when the player stands in all of them.
   int freeSpawnPoint();
-  void showTimer();
   iw::RoutineHandle firstBatch_;
   int lastPayout_ = 0;
-  int shownMin_ = -1, shownSec_ = -1;  // what the timer text shows, so it is rebuilt only on change
+  MatchTimer timer_;
 };

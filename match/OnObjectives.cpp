@@ -5,6 +5,7 @@
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
+#include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
@@ -33,6 +34,7 @@ void OnObjectives::OkButtonWork() {
                   manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
     manager->TimeCounterStart();
   }
+  if (StroyModeManager* story = StroyModeManager::instance.get()) story->TimeCounterStart();
   if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The build list the game's flow relies on: the splash at index 0 (started at launch), the main
 // menu at 1 (named "MainMenu"), the gameplay scenes of maps 0 to 3 at 2 to 5 (waves matches and team
-// battles: index = map + 2) and the story scene at 6. Every scene change of the game names its
-// target through these.
+// battles: index = map + 2), the story scene at 6 and the level framework's scene at 8 (named
+// "GamePlay"). Every scene change of the game names its target through these.
 #include "kit/GameMode.h"
 
 struct GameScenes {
@@ -12,6 +12,7 @@ struct GameScenes {
   static constexpr int kFirstMap = 2;
   static constexpr int kMapCount = 4;
   static constexpr int kStory = 6;
+  static constexpr const char* kLevelFrameworkName = "GamePlay";
   // Team battles are played on maps 0 to 2, one after the other.
   static constexpr int kTeamBattleMaps = 3;
 

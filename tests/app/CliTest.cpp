@@ -353,9 +353,27 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "2\n");
 
-  CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "story"});
+  CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "duel"});
   EXPECT_NE(bad.exitCode, 0);
   EXPECT_THAT(bad.err, HasSubstr("--mode"));
+}
+
+TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward) {
+  CommandResult story = runIronwake({"--profile", db.string(), "--seed", "1", "play", "--mode", "story"});
+  EXPECT_EQ(story.exitCode, 0) << story.err;
+  EXPECT_THAT(story.out, HasSubstr("scene Story (6)\n"));
+  for (const char* line :
+       {"] checkpoint 1\n", "] milestone 1\n", "] checkpoint 4\n", "] milestone 3\n", "] final checkpoint\n",
+        "result mode=story map=- level=- outcome=complete reason=- kills=22"}) {
+    EXPECT_THAT(story.out, HasSubstr(line));
+  }
+  EXPECT_EQ(profile({"get", "SelectMode"}).out, "1\n");
+
+  CommandResult level =
+      runIronwake({"--profile", db.string(), "--seed", "1", "play", "--scene", "GamePlay", "--level", "3"});
+  EXPECT_EQ(level.exitCode, 0) << level.err;
+  EXPECT_THAT(level.out, HasSubstr("result mode=level map=- level=3 outcome=complete reason=- kills=3"));
+  EXPECT_EQ(profile({"get", "CompletedLevels"}).out, "5\n");
 }
 
 TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {

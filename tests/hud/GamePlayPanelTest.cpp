@@ -57,21 +57,22 @@ TEST_F(GamePlayPanelTest, EveryButtonRestoresGameTimeAndClicksHomeReplayAndNextC
     const char* name;
     Handle<Button> GamePlayPanel::*button;
     const char* scene;  // after the press
-    int level;          // map 1's selected level afterwards, from 4
+    int level;          // the level framework's choice afterwards, from 4
     bool panelShown;
   };
   const Case cases[] = {
       {"Home", &GamePlayPanel::HomeBtn, "MainMenu", 4, true},
-      {"Replay", &GamePlayPanel::ReplayBtn, "Map1", 4, true},
-      {"Next", &GamePlayPanel::nextBtn, "Map1", 5, true},
+      {"Replay", &GamePlayPanel::ReplayBtn, "GamePlay", 4, true},
+      {"Next", &GamePlayPanel::nextBtn, "GamePlay", 5, true},
       {"Resume", &GamePlayPanel::resumeBtn, "Map1", 4, false},
   };
   GameConfiguration::SetSelectedEnvironment(1);
+  GameConfiguration::SetSelectedLevel(1, 7);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.loadSceneNow("Map1");
     build();
-    GameConfiguration::SetSelectedLevel(1, 4);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, 4);
     int clicksBefore = clicks();
     int clearsBefore = engine.housekeeping().cacheClears;
     Handle<GameObject> object(&panel->gameObject());
@@ -84,8 +85,8 @@ TEST_F(GamePlayPanelTest, EveryButtonRestoresGameTimeAndClicksHomeReplayAndNextC
     engine.tick(kFrameDelta);
     EXPECT_EQ(engine.activeScene().name, c.scene);
     EXPECT_EQ(bool(object), !leaves);  // a scene load replaced the panel
-    EXPECT_EQ(GameConfiguration::GetSelectedLevel(1), c.level);
-    EXPECT_EQ(GameConfiguration::GetSelectedLevel(0), 0);
+    EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::SelectedLevelKey, 0), c.level);
+    EXPECT_EQ(GameConfiguration::GetSelectedLevel(1), 7);  // the maps' own choice stays
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // An engine for the HUD pieces: the match pieces' sound manager with the HUD's clips added, and a
-// build list of empty scenes ("MainMenu" at 1, "Map1" at 2) so scene changes can be followed.
+// build list of empty scenes ("MainMenu" at 1, "Map1" at 2, "GamePlay" at 8) so scene changes can be followed.
 #include <fstream>
 #include <string>
 
@@ -15,7 +15,8 @@ class HudTest : public PiecesTest {
  protected:
   void SetUp() override {
     std::ofstream(dir / "empty.json") << R"({"objects": []})";
-    engine.setBuildList(BuildList({{1, "MainMenu", dir / "empty.json"}, {2, "Map1", dir / "empty.json"}}));
+    engine.setBuildList(BuildList(
+        {{1, "MainMenu", dir / "empty.json"}, {2, "Map1", dir / "empty.json"}, {8, "GamePlay", dir / "empty.json"}}));
     engine.loadSceneNow("Map1");
     addSoundManager();
     for (const char* name : {"Gameplay Music", "typewriter-key"})

@@ -1,0 +1,164 @@
+#include "app/RouteBot.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <limits>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "app/PlayerBot.h"
+#include "combat/PickupCoins.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/TextFormat.h"
+#include "engine/ui/Text.h"
+#include "kit/PlayerCharacter.h"
+#include "levels/GameController.h"
+#include "levels/StroyModeManager.h"
+#include "levels/UIController.h"
+#include "match/EnemyCounter.h"
+#include "match/GameStat.h"
+#include "profile/GameConfiguration.h"
+
+namespace iw::app {
+namespace {
+
+constexpr double kReadingTime = 1.0;  // seconds of real time the bot looks at a panel before pressing
+constexpr float kEyeHeight = 1.6f;    // the bot walks at a marker as at something at eye height
+
+bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+// The number a text below `panel` named `name` shows, 0 when it shows none.
+int shownNumber(GameObject* panel, std::string_view name) {
+  if (!panel) return 0;
+  for (Text* text : panel->getComponentsInChildren<Text>(true)) {
+    if (text->gameObject().name() != name) continue;
+    int value = 0;
+    std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
+    return value;
+  }
+  return 0;
+}
+
+}  // namespace
+
+RouteBot::RouteBot(PlayerBot& bot) : bot_(bot), engine_(bot.engine_) {}
+
+bool RouteBot::sceneLoaded() {
+  started_ = false;
+  kind_ = Kind::None;
+  // A story shows its first checkpoint; a level comes with the level framework's screen. The bot
+  // stores the choices the menu stores for them: the story mode, or a level of the level framework
+  // played as a match of mode 0 (the bot's --level, once, as the level menu would).
+  if (GameStat::instance && engine_.findWithTag("CheckPoint")) {
+    kind_ = Kind::Story;
+    GameConfiguration::SetSelectedMode(GameMode::Story);
+  } else if (UIController::instance) {
+    kind_ = Kind::Level;
+    GameConfiguration::SetSelectedMode(GameMode::Waves);
+    if (bot_.options_.level && !levelChosen_) {
+      GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot_.options_.level + 1);
+    }
+    levelChosen_ = true;
+  }
+  return kind_ != Kind::None;
+}
+
+bool RouteBot::playLevel() {
+  UIController* ui = UIController::instance.get();
+  if (kind_ != Kind::Level || !ui) return false;
+  if (shown(ui->LevelCompletePanel) || shown(ui->LevelFailedPanel)) {
+    bool won = shown(ui->LevelCompletePanel);
+    if (bot_.waited(won ? ui->LevelCompletePanel.get() : ui->LevelFailedPanel.get(), kReadingTime)) {
+      reportLevelResult(won);
+    }
+    return true;
+  }
+  if (shown(ui->PausePanel)) {
+    if (bot_.waited(ui->PausePanel.get(), kReadingTime)) bot_.pressIn(ui->PausePanel.get(), "Resume");
+    return true;
+  }
+  if (shown(ui->ObjectivePanel)) {
+    if (bot_.waited(ui->ObjectivePanel.get(), kReadingTime)) started_ = bot_.pressIn(ui->ObjectivePanel.get(), "OK");
+    return true;
+  }
+  // No controls on screen (the cut scene): nothing to work yet.
+  if (!started_ || !shown(ui->playerControlsObj)) return true;
+  bot_.usePickupsAndMedikits();
+  bot_.fight();
+  return true;
+}
+
+GameObject* RouteBot::nearestMarker(Vector3 from) const {
+  static constexpr std::string_view kStoryMarkers[] = {"Flag", "CheckPoint", "FinalCheckPoint"};
+  static constexpr std::string_view kLevelMarkers[] = {"FinalDestination"};
+  std::span<const std::string_view> tags;
+  if (kind_ == Kind::Story) tags = kStoryMarkers;
+  if (kind_ == Kind::Level) tags = kLevelMarkers;
+  GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (std::string_view tag : tags) {
+    for (GameObject* marker : engine_.findAllWithTag(tag)) {
+      float distance = glm::length(marker->transform().position() - from);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = marker;
+      }
+    }
+  }
+  return best;
+}
+
+bool RouteBot::walkOn(const kit::PlayerCharacter& player, const Camera& camera) {
+  GameObject* marker = nearestMarker(player.transform().position());
+  if (!marker) return false;
+  bot_.walkTo(player, camera, marker->transform().position() + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
+  return true;
+}
+
+bool RouteBot::reportStoryResult(bool won) {
+  if (kind_ != Kind::Story) return false;
+  GameStat& stat = *GameStat::instance;
+  const EnemyCounter* counter = EnemyCounter::instance.get();
+  // The kills so far on the enemy bar ("kills / route"); the payout as the story's end paid it (the
+  // statistics panel is still counting it up when the panel comes).
+  int kills = shownNumber(stat.enemyKillBar.get(), "Remaining");
+  const StroyModeManager* story = StroyModeManager::instance.get();
+  int payout = won && story ? story->lastPayout() : 0;
+  std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
+  // Next leads nowhere from a story; the bot plays it again.
+  finish(won ? "complete" : "failed", reason, kills, counter ? counter->HeadSHotCOunter : 0, payout, "-",
+         won ? stat.CompletePanel.get() : stat.FailPanel.get(), "Restart");
+  return true;
+}
+
+void RouteBot::reportLevelResult(bool won) {
+  const GameController* game = GameController::instance.get();
+  UIController& ui = *UIController::instance;
+  int level = game ? game->currentLevel : 0;
+  // After a win the controller holds the stored 1-based choice; before, the index.
+  if (won) level -= 1;
+  finish(won ? "complete" : "failed", "-", game ? game->enemyKilled : 0, game ? game->headshotCount : 0,
+         won && game ? game->reward : 0, text::decimal(level),
+         won ? ui.LevelCompletePanel.get() : ui.LevelFailedPanel.get(), won ? "Next" : "Replay");
+}
+
+void RouteBot::finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout,
+                      const std::string& level, GameObject* panel, const char* wayOn) {
+  ++bot_.played_;
+  int coins = PickupCoins::cashPaidThisMatch();
+  // Leaving pays what is still due, so the cash is read after the press.
+  bot_.pressIn(panel, wayOn);
+  int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
+  bot_.out_ << fmt::format(
+      "[{}] result mode={} map=- level={} outcome={} reason={} kills={} headshots={} myPoints=0 oponentsPoints=0 "
+      "payout={} coins={} cash={}->{} time={}\n",
+      text::fixed(engine_.time().time, 3), kind_ == Kind::Story ? "story" : "level", level, outcome, reason, kills,
+      headShots, payout, coins, bot_.cashBefore_, cashAfter, text::fixed(engine_.time().time - bot_.startTime_, 1));
+  bot_.inMatch_ = false;
+  if (bot_.played_ >= bot_.options_.matches) engine_.quit();
+}
+
+}  // namespace iw::app

@@ -1,0 +1,54 @@
+#include "levels/LevelSettings.h"
+
+#include "engine/ClassState.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SingleInstance.h"
+#include "match/EnemyCounter.h"
+#include "profile/GameConfiguration.h"
+
+iw::Handle<LevelSettings> LevelSettings::instance;
+
+namespace {
+const bool kReset = iw::registerClassStateReset([] { LevelSettings::instance = {}; });
+}  // namespace
+
+void LevelSettings::reflect(iw::FieldList<LevelSettings>& f) {
+  f.field("Levels", &LevelSettings::Levels)
+      .field("LevelPositions", &LevelSettings::LevelPositions, iw::kFieldRequired)
+      .field("MyPlayer", &LevelSettings::MyPlayer, iw::kFieldRequired)
+      .field("SelectedLevel", &LevelSettings::SelectedLevel)
+      .field("testlevel", &LevelSettings::testlevel)
+      .field("Currentlevel", &LevelSettings::Currentlevel);
+}
+
+void LevelSettings::awake() {
+  if (GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No") {
+    SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  }
+}
+
+void LevelSettings::onDestroy() {
+  if (instance.get() == this) instance = {};
+}
+
+void LevelSettings::start() {
+  if (!iw::claimSingleInstance(instance, *this)) return;
+  std::string infinite = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey);
+  iw::GameObject* point = nullptr;
+  if (infinite == "No") {
+    if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(LevelPositions.size())) {
+      point = LevelPositions[SelectedLevel].get();
+    } else {
+      iw::logError("LevelSettings: no start position for level " + std::to_string(SelectedLevel));
+    }
+  } else if (infinite == "Yes" && !LevelPositions.empty()) {
+    int r = engine().random().range(0, static_cast<int>(LevelPositions.size()));
+    point = LevelPositions[r].get();
+    if (point) point->transform().setParent(nullptr);
+    iw::logInfo("Random: " + std::to_string(r));
+  }
+  if (!point || !MyPlayer) return;
+  MyPlayer->transform().localPosition = point->transform().localPosition;
+  MyPlayer->transform().setLocalEulerAngles(point->transform().localEulerAngles());
+}

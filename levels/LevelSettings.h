@@ -1,0 +1,25 @@
+#pragma once
+// Puts the player at the start position of the level under "Level_Num", or, in infinite mode, at a
+// random one of the positions; with "InfiniteMode" neither "Yes" nor "No" the player stays put.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/FieldCodecs.h"
+
+class LevelSettings : public iw::Behaviour {
+ public:
+  static iw::Handle<LevelSettings> instance;
+
+  std::vector<iw::Handle<iw::GameObject>> Levels;          // not read
+  std::vector<iw::Handle<iw::GameObject>> LevelPositions;  // one start position per level
+  iw::Handle<iw::GameObject> MyPlayer;
+  int SelectedLevel = 0;
+  bool testlevel = false;
+  int Currentlevel = 0;
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  static void reflect(iw::FieldList<LevelSettings>& f);
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The bot plays whole sessions from the real scene files; its result lines are read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PlaySession.h"
+#include "app/PlayerBot.h"
+#include "engine/BuildList.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "game/GameComponents.h"
+#include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+
+namespace iw::test {
+
+// Whole matches from the real scene files, played by the bot from the main menu with a fixed seed,
+// on a profile that has been launched once.
+class MatchScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameComponents(ComponentRegistry::global());
+    EngineConfig config;
+    config.seed = 1;
+    engine = std::make_unique<Engine>(std::move(config));
+    engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
+    GameConfiguration::SetFirstTimePlay();
+  }
+
+  // Plays from `scene` until the bot has its results; `atMatchStart` may change the match scene as it
+  // loads.
+  std::string play(app::BotOptions options, const std::function<void(MyNPCWaveManager&)>& atMatchStart = {},
+                   const std::string& scene = "MainMenu") {
+    std::ostringstream out;
+    app::printTranscript(*engine, out);
+    app::PlayerBot bot(*engine, options, out);
+    engine->addSceneLoadedListener([&](const SceneInfo&) {
+      if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
+    });
+    engine->loadSceneNow(scene);
+    for (int frame = 0; frame < 60 * 60 * 25 && !engine->quitRequested(); ++frame) {
+      bot.beforeFrame();
+      engine->tick(1.0 / 60.0);
+    }
+    EXPECT_TRUE(engine->quitRequested()) << "the bot did not finish its matches";
+    return out.str();
+  }
+
+  // The fields of the first result line.
+  static std::map<std::string, std::string> result(const std::string& transcript) {
+    std::map<std::string, std::string> fields;
+    std::smatch line;
+    if (!std::regex_search(transcript, line, std::regex(R"(result ([^\n]*))"))) return fields;
+    std::string rest = line[1];
+    std::regex pair(R"((\w+)=(\S+))");
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), pair); it != std::sregex_iterator(); ++it) {
+      fields[(*it)[1]] = (*it)[2];
+    }
+    return fields;
+  }
+  static int number(const std::map<std::string, std::string>& r, const std::string& key) {
+    return std::stoi(r.at(key));
+  }
+  static int cashAfter(const std::map<std::string, std::string>& r) {
+    const std::string& cash = r.at("cash");
+    return std::stoi(cash.substr(cash.find("->") + 2));
+  }
+  // Every match pays its payout once, plus the 50 paid at each head shot and what coins paid.
+  static void expectPaidOnce(const std::map<std::string, std::string>& r) {
+    int before = std::stoi(r.at("cash"));
+    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots") + number(r, "coins"))
+        << r.at("cash");
+  }
+
+  std::unique_ptr<Engine> engine;
+};
+
+}  // namespace iw::test
