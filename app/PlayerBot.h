@@ -1,14 +1,15 @@
 #pragma once
 // The player bot: plays matches as a person would, only through what a player can touch: the
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
-// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). From the main menu it
-// starts the chosen match the way the menu does (the profile keys, then the scene load). After each
-// match it prints one result line.
+// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). On the main menu it works
+// the screens through to the chosen match (MenuPlayer). After each match it prints one result line
+// and leaves by the result panel: Next after a win, Home when it has something to buy or lost.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "app/MenuPlayer.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "kit/GameMode.h"
@@ -27,10 +28,11 @@ class PlayerCharacter;
 
 namespace iw::app {
 
+// The first match's choice on the menu screens; later matches go on as a player would.
 struct BotOptions {
-  std::optional<kit::GameMode> mode;  // waves or team battle; the profile's choice when absent
-  std::optional<int> map;             // 0 to 3
-  std::optional<int> level;           // 0 to 19, on the chosen map
+  std::optional<kit::GameMode> mode;  // waves or team battle; waves when absent
+  std::optional<int> map;             // 0 to 3; the map the screen highlights when absent
+  std::optional<int> level;           // 0 to 19, on the chosen map; the newest open one when absent
   int matches = 1;                    // the session ends after this many results
 };
 
@@ -41,10 +43,11 @@ class PlayerBot {
   // Reads the screen and works the controls for the coming frame.
   void beforeFrame();
   int matchesPlayed() const { return played_; }
+  // Why the bot could not go on (a locked mode, map or level it was asked to play), or none.
+  const std::optional<std::string>& failure() const { return menu_.failure(); }
 
  private:
   void sceneLoaded(const SceneInfo& scene);
-  void startMatchFromMenu();
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
   void fight();
@@ -70,6 +73,7 @@ class PlayerBot {
   Engine& engine_;
   BotOptions options_;
   std::ostream& out_;
+  MenuPlayer menu_;
   int played_ = 0;
   bool inMenu_ = false;
   bool inMatch_ = false;

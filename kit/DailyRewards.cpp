@@ -1,10 +1,30 @@
 #include "kit/DailyRewards.h"
 
+#include <chrono>
+#include <ctime>
+
+#include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 
 namespace iw::kit {
+namespace {
+
+long localDaysSinceEpoch() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // The local calendar date, counted as if it were a date in UTC.
+  return static_cast<long>(timegm(&local) / (24 * 60 * 60));
+}
+
+const bool kReset = registerClassStateReset([] { DailyRewards::today = localDaysSinceEpoch; });
+
+}  // namespace
+
+std::function<long()> DailyRewards::today = localDaysSinceEpoch;
+
 int DailyRewards::nextDay() const { return ProfileKeys::DailyRewardsDay.read(engine().prefs()) + 1; }
 
 bool DailyRewards::canClaim(long today) const {
@@ -25,6 +45,24 @@ bool DailyRewards::claim(long today) {
   std::vector<ClaimHook> hooks = hooks_;
   for (const ClaimHook& hook : hooks) hook(reward.unit, reward.amount, day);
   return true;
+}
+
+void DailyRewards::Claim() {
+  claim(today());
+  refresh();
+}
+
+void DailyRewards::refresh() {
+  // The labels show the schedule's current round: days already claimed in it are marked.
+  std::size_t count = rewards.size();
+  std::size_t claimed = count == 0 ? 0 : static_cast<std::size_t>(nextDay() - 1) % count;
+  for (std::size_t d = 0; d < dayTexts.size() && d < count; ++d) {
+    if (!dayTexts[d]) continue;
+    const DailyReward& reward = rewards[d];
+    dayTexts[d]->text = "Day " + std::to_string(d + 1) + ": " + std::to_string(reward.amount) + " " + reward.unit +
+                        (d < claimed ? " (claimed)" : "");
+  }
+  if (claimButton) claimButton->interactable = canClaim(today());
 }
 
 }  // namespace iw::kit
