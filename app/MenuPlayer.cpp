@@ -171,7 +171,7 @@ bool MenuPlayer::onMainScreen() {
     press(kMain + "/DailyRewardButton");
   } else if (longSession_ && visits_ >= 2 && !settingsSeen_) {
     settingsSeen_ = true;
-    press("TopBar/Bar/SettingsButton");
+    press(kMain + "/SettingsButton");
   } else if (longSession_ && visits_ >= 3 && !ratingSeen_) {
     ratingSeen_ = true;
     press(kMain + "/RateUsButton");
@@ -192,7 +192,7 @@ bool MenuPlayer::onModeScreen() {
   bool team = choice_.mode == kit::GameMode::TeamBattle;
   std::string mode = kModes + (team ? "/TeamBattleButton" : "/WavesButton");
   if (!canPress(mode)) {
-    return fail(team ? "team battle is locked on the mode screen: it opens once five levels have been won"
+    return fail(team ? "team battle is locked on the mode screen: it opens once five levels are open over all maps"
                      : "the mode screen offers no waves match");
   }
   press(mode);
@@ -235,8 +235,8 @@ bool MenuPlayer::onLevelGrid() {
   }
   int level = choice_.level.value_or(newest);
   if (!press(kLevels + fmt::format("/Level{}", level + 1))) {
-    return fail(fmt::format("level {} of map {} ({}) is locked: the level screen opens levels up to {}", level, map_,
-                            mapName_, newest));
+    return fail(fmt::format("level {} of map {} ({}) is locked: the level screen has only levels up to {} open", level,
+                            map_, mapName_, newest));
   }
   return true;
 }

@@ -67,6 +67,10 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   inMatch_ = false;
   inMenu_ = scene.name == GameScenes::kMainMenuName;
   if (inMenu_) {
+    if (played_ >= options_.matches && played_ > 0) {
+      engine_.quit();
+      return;
+    }
     // The session's choice for the first match; then the mode stays and the screens choose the rest.
     MenuChoice choice{options_.mode, std::nullopt, std::nullopt};
     if (played_ == 0) choice = {options_.mode, options_.map, options_.level};
@@ -80,6 +84,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   startTime_ = engine_.time().time;
   startRealTime_ = engine_.time().unscaledTime;
   player_ = Handle<kit::PlayerCharacter>(engine_.findFirstObjectOfType<kit::PlayerCharacter>());
+  startWeapon_ = -1;
   target_.reset();
 }
 
@@ -121,6 +126,7 @@ void PlayerBot::beforeFrame() {
     engine_.quit();
     return;
   }
+  if (startWeapon_ < 0) startWeapon_ = weaponInHand();
   if (workPanels()) return;
   fight();
 }
@@ -212,11 +218,16 @@ bool PlayerBot::pressFirst(GameObject* panel, const Button* except) {
   return false;
 }
 
-const Button* PlayerBot::currentWeaponButton() const {
+int PlayerBot::weaponInHand() const {
   kit::PlayerCharacter* player = player_.get();
   const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
-  if (!inHand) return nullptr;
-  GameObject* object = engine_.find("Weapon" + std::to_string(inHand->weaponNumber));
+  return inHand ? inHand->weaponNumber : -1;
+}
+
+const Button* PlayerBot::currentWeaponButton() const {
+  int inHand = weaponInHand();
+  if (inHand < 0) return nullptr;
+  GameObject* object = engine_.find("Weapon" + std::to_string(inHand));
   return object ? object->getComponent<Button>() : nullptr;
 }
 
@@ -235,20 +246,22 @@ void PlayerBot::reportResult(bool won) {
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   ++played_;
   // The way on: the next level (or map) after a win, unless the menu has something to buy with what
-  // the menu last showed and this match paid; the menu after a loss. Leaving pays what is still due,
-  // so the cash is read after the press.
+  // the menu last showed and this match paid; the menu after a loss and after the last match.
+  // Leaving pays what is still due, so the cash is read after the press.
   menu_.earned(manager.lastPayout());
-  bool shopping = !won || menu_.wantsToShop(menu_.cashSeen());
-  pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), shopping ? "Home" : "Next");
+  bool last = played_ >= options_.matches;
+  bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
+  bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   out_ << fmt::format(
       "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-      "oponentsPoints={} payout={} coins={} cash={}->{} time={}\n",
+      "oponentsPoints={} payout={} coins={} cash={}->{} time={} weapon={}\n",
       text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
       manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
-      coins, cashBefore_, cashAfter, text::fixed(seconds, 1));
+      coins, cashBefore_, cashAfter, text::fixed(seconds, 1), startWeapon_);
   inMatch_ = false;
-  if (played_ >= options_.matches) engine_.quit();
+  // The session ends as the menu opens again.
+  if (last && !left) engine_.quit();
 }
 
 bool PlayerBot::inView(Vector3 eye, Vector3 point, const GameObject& fighter) const {

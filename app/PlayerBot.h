@@ -3,7 +3,8 @@
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
 // rate-us prompt) and the touch controls (look drag, move stick, "Fire"). On the main menu it works
 // the screens through to the chosen match (MenuPlayer). After each match it prints one result line
-// and leaves by the result panel: Next after a win, Home when it has something to buy or lost.
+// and leaves by the result panel: Next after a win, Home when it lost, has something to buy or has
+// played its last match (the session ends as the menu opens).
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -59,6 +60,7 @@ class PlayerBot {
   // The first pressable button below `panel` other than `except`.
   bool pressFirst(GameObject* panel, const Button* except = nullptr);
   const Button* currentWeaponButton() const;  // the weapon panel's button of the weapon in hand
+  int weaponInHand() const;                   // its number, or -1
   void usePickupsAndMedikits();
   bool goForTheFlag(Vector3 eye);
   void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
@@ -83,6 +85,7 @@ class PlayerBot {
   bool switchedWeapon_ = false;
   bool giftTaken_ = false;
   int cashBefore_ = 0;
+  int startWeapon_ = -1;  // the weapon the player took into the match
   double startTime_ = 0.0;
   double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)

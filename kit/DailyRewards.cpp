@@ -19,11 +19,11 @@ long localDaysSinceEpoch() {
   return static_cast<long>(timegm(&local) / (24 * 60 * 60));
 }
 
-const bool kReset = registerClassStateReset([] { DailyRewards::today = localDaysSinceEpoch; });
+const bool kReset = registerClassStateReset([] { DailyRewards::calendarDay = localDaysSinceEpoch; });
 
 }  // namespace
 
-std::function<long()> DailyRewards::today = localDaysSinceEpoch;
+std::function<long()> DailyRewards::calendarDay = localDaysSinceEpoch;
 
 int DailyRewards::nextDay() const { return ProfileKeys::DailyRewardsDay.read(engine().prefs()) + 1; }
 
@@ -48,7 +48,7 @@ bool DailyRewards::claim(long today) {
 }
 
 void DailyRewards::Claim() {
-  claim(today());
+  claim(calendarDay());
   refresh();
 }
 
@@ -62,7 +62,7 @@ void DailyRewards::refresh() {
     dayTexts[d]->text = "Day " + std::to_string(d + 1) + ": " + std::to_string(reward.amount) + " " + reward.unit +
                         (d < claimed ? " (claimed)" : "");
   }
-  if (claimButton) claimButton->interactable = canClaim(today());
+  if (claimButton) claimButton->interactable = canClaim(calendarDay());
 }
 
 }  // namespace iw::kit

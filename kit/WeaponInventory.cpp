@@ -21,8 +21,6 @@ void WeaponInventory::start() {
     std::vector<Weapon*> all = weapons();
     if (!all.empty()) selectWeapon(all.front()->weaponNumber);
   }
-  // The weapon the player takes into the match, for whoever follows the game.
-  if (current_) engine().note("weapon", std::to_string(current_->weaponNumber));
 }
 
 bool WeaponInventory::selectWeapon(int weaponNumber) {
