@@ -145,18 +145,21 @@ bool MenuPlayer::step() {
 }
 
 bool MenuPlayer::onDialogs() {
-  if (shown(kPrivacyNotice)) return press(kPrivacyNotice + "/ReadButton") || true;
-  if (shown(kBundles)) {
+  // Each dialog and the tap that closes it (a free claim first, where one is waiting).
+  if (shown(kPrivacyNotice)) {
+    press(kPrivacyNotice + "/ReadButton");
+  } else if (shown(kBundles)) {
     if (!press(kBundles + "/ClaimFreeButton")) press(kBundles + "/Close");
-    return true;
-  }
-  if (shown(kDaily)) {
+  } else if (shown(kDaily)) {
     if (!press(kDaily + "/ClaimButton")) press(kDaily + "/Close");
-    return true;
+  } else if (shown(kSettings)) {
+    press(kSettings + "/Close");
+  } else if (shown(kRating)) {
+    press(kRating + "/Stars/Star5");
+  } else {
+    return false;
   }
-  if (shown(kSettings)) return press(kSettings + "/Close") || true;
-  if (shown(kRating)) return press(kRating + "/Stars/Star5") || true;
-  return false;
+  return true;
 }
 
 bool MenuPlayer::onMainScreen() {

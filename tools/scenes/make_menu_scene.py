@@ -66,9 +66,10 @@ def btn(name, *calls, id=None, active=True, children=(), interactable=True):
 
 
 def screen(name, *components, id=None, active=False, children=(), note=True):
-    """A menu panel; it notes its opening for the session's transcript."""
+    """A menu panel; it notes its opening for the session's transcript, before what its other
+    behaviours open with it."""
     if note:
-        components = components + (comp("ScreenNote"),)
+        components = (comp("ScreenNote"),) + components
     return obj(name, *components, id=id, active=active, children=children)
 
 
