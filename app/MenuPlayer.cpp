@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "kit/TouchControls.h"
 
 namespace iw::app {
 namespace {
@@ -121,6 +122,11 @@ bool MenuPlayer::fail(std::string why) {
 
 bool MenuPlayer::step() {
   if (failure_) return false;
+  if (touching_) {
+    // A tap on the screen lasts one frame.
+    kit::TouchControls::of(engine_).setPointer(std::nullopt);
+    touching_ = false;
+  }
   if (startedMatch_) return true;  // the match loads behind the loading screen
   double now = engine_.time().unscaledTime;
   if (now < nextTap_) return true;
@@ -156,6 +162,10 @@ bool MenuPlayer::onDialogs() {
     press(kSettings + "/Close");
   } else if (shown(kRating)) {
     press(kRating + "/Stars/Star5");
+  } else if (shown(kTalents + "/UnlockedPopup")) {
+    // The talent just raised: a tap anywhere closes it.
+    kit::TouchControls::of(engine_).setPointer(Vector2{0.5f, 0.5f});
+    touching_ = true;
   } else {
     return false;
   }

@@ -72,7 +72,8 @@ class MenuPlayer {
   Engine& engine_;
   bool longSession_;
   MenuChoice choice_;
-  double nextTap_ = 0.0;  // real time
+  double nextTap_ = 0.0;   // real time
+  bool touching_ = false;  // a finger on the screen since the last step
   bool startedMatch_ = false;
   std::optional<std::string> failure_;
 

@@ -24,6 +24,7 @@ namespace iw::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The committed main menu scene through the real loader on a profile launched once, worked by
 // pressing its buttons by their paths, as a player taps them.
@@ -208,7 +209,8 @@ TEST_F(MainMenuSceneTest, TheTopBarSettingsAndBundlesAreMadeOnceAndOutliveTheMen
   SettingsPanel* settings = SettingsPanel::Instance().get();
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(shown("Settings"), nullptr);  // made shown to register, closed at once
+  EXPECT_EQ(shown("Settings"), nullptr);  // made shown to register, closed at once, and not noted
+  EXPECT_THAT(transcript.str(), Not(HasSubstr("screen Settings")));
   openMenu();
   EXPECT_EQ(TopBarGameplay::Instance().get(), bar);
   EXPECT_EQ(SettingsPanel::Instance().get(), settings);
