@@ -123,6 +123,10 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();
+  if (bot.failure()) {
+    err << "ironwake: the bot cannot play the match asked for: " << *bot.failure() << '\n';
+    return 1;
+  }
   if (writes.failure()) {
     err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
     return 2;

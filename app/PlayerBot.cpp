@@ -28,7 +28,6 @@
 namespace iw::app {
 namespace {
 
-constexpr double kMenuTime = 2.0;  // seconds of real time from the main menu to the match
 constexpr double kReadingTime = 1.0;
 constexpr double kGiveUpAfter = 20.0 * 60.0;  // seconds of real time a match may take at most       // seconds of real
                                               // time the bot looks at a panel before pressing
@@ -45,6 +44,7 @@ constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // units: how far off an enemy ge
 constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades
 constexpr double kWeaponSwitchAt = 30.0;       // and when it changes weapons from the panel
 constexpr float kLowHealth = 0.5f;             // share of its hit points below which it uses a medikit
+constexpr int kLongSession = 5;                // matches from which the bot also looks at settings and rating
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 
@@ -58,7 +58,7 @@ float wrapDegrees(float a) {
 }  // namespace
 
 PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
-    : engine_(engine), options_(std::move(options)), out_(out) {
+    : engine_(engine), options_(std::move(options)), out_(out), menu_(engine, options_.matches >= kLongSession) {
   engine_.addSceneLoadedListener([this](const SceneInfo& scene) { sceneLoaded(scene); });
 }
 
@@ -66,7 +66,17 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   screen_ = nullptr;
   inMatch_ = false;
   inMenu_ = scene.name == GameScenes::kMainMenuName;
-  if (inMenu_) return;
+  if (inMenu_) {
+    if (played_ >= options_.matches && played_ > 0) {
+      engine_.quit();
+      return;
+    }
+    // The session's choice for the first match; then the mode stays and the screens choose the rest.
+    MenuChoice choice{options_.mode, std::nullopt, std::nullopt};
+    if (played_ == 0) choice = {options_.mode, options_.map, options_.level};
+    menu_.arrive(choice);
+    return;
+  }
   if (!MyNPCWaveManager::instance && !route_.sceneLoaded()) return;
   inMatch_ = true;
   matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = false;
@@ -74,18 +84,8 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   startTime_ = engine_.time().time;
   startRealTime_ = engine_.time().unscaledTime;
   player_ = Handle<kit::PlayerCharacter>(engine_.findFirstObjectOfType<kit::PlayerCharacter>());
+  startWeapon_ = -1;
   target_.reset();
-}
-
-void PlayerBot::startMatchFromMenu() {
-  // What the menu's match start stores, then its scene load: the map's gameplay scene, or the story's.
-  GameMode mode = options_.mode.value_or(GameConfiguration::GetGameMode().value_or(GameMode::Waves));
-  int map = options_.map.value_or(GameConfiguration::GetSelectedEnvironment());
-  GameConfiguration::SetSelectedMode(mode);
-  GameConfiguration::SetSelectedEnvironment(map);
-  if (options_.level) GameConfiguration::SetSelectedLevel(map, *options_.level);
-  engine_.releaseMemory();
-  engine_.loadScene(GameScenes::forMatch(mode, map));
 }
 
 bool PlayerBot::waited(const void* screen, double realSeconds) {
@@ -111,10 +111,10 @@ void PlayerBot::beforeFrame() {
   kit::TouchControls& touch = kit::TouchControls::of(engine_);
   touch.setMove({0.0f, 0.0f});
   touch.releaseButton("Fire");
-  // The menu starts a match 2 s after the choice, behind its loading screen.
-  if (inMenu_ && played_ < options_.matches && waited(&inMenu_, kMenuTime)) {
+  if (inMenu_ && played_ < options_.matches && !menu_.step()) {
     inMenu_ = false;
-    startMatchFromMenu();
+    engine_.quit();
+    return;
   }
   if (!inMatch_ || (!GameStat::instance && route_.kind() != RouteBot::Kind::Level)) return;
   // A match lasts its timer and a few panels; one that has not ended long after is a bot stuck on
@@ -126,6 +126,7 @@ void PlayerBot::beforeFrame() {
     engine_.quit();
     return;
   }
+  if (startWeapon_ < 0) startWeapon_ = weaponInHand();
   if (route_.playLevel() || workPanels()) return;
   fight();
 }
@@ -217,11 +218,16 @@ bool PlayerBot::pressFirst(GameObject* panel, const Button* except) {
   return false;
 }
 
-const Button* PlayerBot::currentWeaponButton() const {
+int PlayerBot::weaponInHand() const {
   kit::PlayerCharacter* player = player_.get();
   const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
-  if (!inHand) return nullptr;
-  GameObject* object = engine_.find("Weapon" + std::to_string(inHand->weaponNumber));
+  return inHand ? inHand->weaponNumber : -1;
+}
+
+const Button* PlayerBot::currentWeaponButton() const {
+  int inHand = weaponInHand();
+  if (inHand < 0) return nullptr;
+  GameObject* object = engine_.find("Weapon" + std::to_string(inHand));
   return object ? object->getComponent<Button>() : nullptr;
 }
 
@@ -240,18 +246,23 @@ void PlayerBot::reportResult(bool won) {
   const char* outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   ++played_;
-  // The way on: the next level (or map) after a win, the same level again after a loss. Leaving
-  // pays what is still due, so the cash is read after the press.
-  pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), won ? "Next" : "Restart");
+  // The way on: the next level (or map) after a win, unless the menu has something to buy with what
+  // the menu last showed and this match paid; the menu after a loss and after the last match.
+  // Leaving pays what is still due, so the cash is read after the press.
+  menu_.earned(manager.lastPayout());
+  bool last = played_ >= options_.matches;
+  bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
+  bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   out_ << fmt::format(
       "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-      "oponentsPoints={} payout={} coins={} cash={}->{} time={}\n",
+      "oponentsPoints={} payout={} coins={} cash={}->{} time={} weapon={}\n",
       text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
       manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
-      coins, cashBefore_, cashAfter, text::fixed(seconds, 1));
+      coins, cashBefore_, cashAfter, text::fixed(seconds, 1), startWeapon_);
   inMatch_ = false;
-  if (played_ >= options_.matches) engine_.quit();
+  // The session ends as the menu opens again.
+  if (last && !left) engine_.quit();
 }
 
 bool PlayerBot::inView(Vector3 eye, Vector3 point, const GameObject& fighter) const {

@@ -1,14 +1,16 @@
 #pragma once
 // The player bot: plays matches as a person would, only through what a player can touch: the
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
-// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). From the main menu it
-// starts the chosen match the way the menu does (the profile keys, then the scene load). After each
-// match it prints one result line.
+// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). On the main menu it works
+// the screens through to the chosen match (MenuPlayer). After each match it prints one result line
+// and leaves by the result panel: Next after a win, Home when it lost, has something to buy or has
+// played its last match (the session ends as the menu opens).
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "app/MenuPlayer.h"
 #include "app/RouteBot.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -28,11 +30,13 @@ class PlayerCharacter;
 
 namespace iw::app {
 
+// The first match's choice on the menu screens; later matches go on as a player would.
 struct BotOptions {
-  std::optional<kit::GameMode> mode;  // waves, story or team battle; the profile's choice when absent
-  std::optional<int> map;             // 0 to 3
-  std::optional<int> level;           // 0 to 19, on the chosen map (or the level framework's level)
-  int matches = 1;                    // the session ends after this many results
+  std::optional<kit::GameMode> mode;  // waves, story or team battle; waves when absent
+  std::optional<int> map;             // 0 to 3; the map the screen highlights when absent
+  std::optional<int>
+      level;        // 0 to 19 on the chosen map (or the level framework's level); the newest open one when absent
+  int matches = 1;  // the session ends after this many results
 };
 
 class PlayerBot {
@@ -42,12 +46,13 @@ class PlayerBot {
   // Reads the screen and works the controls for the coming frame.
   void beforeFrame();
   int matchesPlayed() const { return played_; }
+  // Why the bot could not go on (a locked mode, map or level it was asked to play), or none.
+  const std::optional<std::string>& failure() const { return menu_.failure(); }
 
  private:
   // Walks the story routes and plays the level framework's levels with this bot's fight and walk.
   friend class RouteBot;
   void sceneLoaded(const SceneInfo& scene);
-  void startMatchFromMenu();
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
   void fight();
@@ -59,6 +64,7 @@ class PlayerBot {
   // The first pressable button below `panel` other than `except`.
   bool pressFirst(GameObject* panel, const Button* except = nullptr);
   const Button* currentWeaponButton() const;  // the weapon panel's button of the weapon in hand
+  int weaponInHand() const;                   // its number, or -1
   void usePickupsAndMedikits();
   bool goForTheFlag(Vector3 eye);
   void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
@@ -73,6 +79,7 @@ class PlayerBot {
   Engine& engine_;
   BotOptions options_;
   std::ostream& out_;
+  MenuPlayer menu_;
   int played_ = 0;
   bool inMenu_ = false;
   bool inMatch_ = false;
@@ -82,6 +89,7 @@ class PlayerBot {
   bool switchedWeapon_ = false;
   bool giftTaken_ = false;
   int cashBefore_ = 0;
+  int startWeapon_ = -1;  // the weapon the player took into the match
   double startTime_ = 0.0;
   double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)

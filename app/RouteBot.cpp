@@ -49,12 +49,11 @@ RouteBot::RouteBot(PlayerBot& bot) : bot_(bot), engine_(bot.engine_) {}
 bool RouteBot::sceneLoaded() {
   started_ = false;
   kind_ = Kind::None;
-  // A story shows its first checkpoint; a level comes with the level framework's screen. The bot
-  // stores the choices the menu stores for them: the story mode, or a level of the level framework
-  // played as a match of mode 0 (the bot's --level, once, as the level menu would).
+  // A story shows its first checkpoint (the menu's story button chose the mode); a level comes with
+  // the level framework's screen, played as a match of mode 0 (the bot's --level, once, as the level
+  // menu would).
   if (GameStat::instance && engine_.findWithTag("CheckPoint")) {
     kind_ = Kind::Story;
-    GameConfiguration::SetSelectedMode(GameMode::Story);
   } else if (UIController::instance) {
     kind_ = Kind::Level;
     GameConfiguration::SetSelectedMode(GameMode::Waves);

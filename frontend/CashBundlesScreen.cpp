@@ -26,6 +26,7 @@ void CashBundlesScreen::awake() {
 void CashBundlesScreen::start() {
   if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_FREE_CLAIM_1000, 0) == 1) {
     _ClaimFreeBtn->interactable = false;
+    if (auto topBar = TopBarGameplay::Instance()) topBar->RefreshTotalCoinsTxt();
   }
 }
 

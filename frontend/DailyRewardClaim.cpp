@@ -3,6 +3,7 @@
 #include "analytics/OrbelAnalyticsManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "hud/TopBarGameplay.h"
 #include "kit/DailyRewards.h"
 #include "profile/GameConfiguration.h"
 
@@ -21,6 +22,7 @@ void DailyRewardClaim::OnClaim(const std::string& unit, int amount, int day) {
   } else {
     GameConfiguration::SetIntegerKeyValue(unit, amount);
   }
+  if (auto topBar = TopBarGameplay::Instance()) topBar->RefreshTotalCoinsTxt();
   std::string event = "DailyReward_Day_" + std::to_string(day);
   iw::Engine::current().note("claimed", event + " " + std::to_string(amount));
   OrbelAnalyticsManager::Log(event);

@@ -5,6 +5,7 @@
 #include "engine/TextFormat.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/MenuWidgets.h"
 #include "hud/TopBarGameplay.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -112,7 +113,7 @@ void GernadeMedicSelection::BuyItem() {
   const int cash = GameConfiguration::GetTotalCash();
   if (currentItemIndex == 1) {
     if (medicKitPrice <= cash) {
-      GameConfiguration::SetTotalCash(cash - medicKitPrice);
+      MenuWidgets::spend(cash, medicKitPrice, "Medikit");
       MedikitSoccess(true);
     } else if (auto bar = TopBarGameplay::Instance()) {
       bar->CashPlusBtnClick();
@@ -120,7 +121,7 @@ void GernadeMedicSelection::BuyItem() {
     return;
   }
   if (gernadePrice <= cash) {
-    GameConfiguration::SetTotalCash(cash - gernadePrice);
+    MenuWidgets::spend(cash, gernadePrice, "Grenade");
     GernadeSoccess(true);
   } else {
     CashBundlesScreen::Open();

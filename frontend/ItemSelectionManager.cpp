@@ -230,7 +230,7 @@ void ItemSelectionManager::OnPurchaseBtnClick() {
     if (auto topBar = TopBarGameplay::Instance()) topBar->CashPlusBtnClick();
     return;
   }
-  MenuWidgets::spend(cash, entry->priceCoins);
+  MenuWidgets::spend(cash, entry->priceCoins, entry->weaponName);
   auto analytics = OrbelAnalyticsManager::Instance();
   if (analytics) analytics->LogEvent(OrbelAnalyticsEvent::WeaponPurchased, counter + 1);
   GameConfiguration::SetIntegerKeyValue(entry->weaponName, 1);
@@ -246,6 +246,9 @@ void ItemSelectionManager::OnSelectBtnClick() {
   ItemAttributes* item = slotItem(counter);
   if (item && IsWeaponBought()) {
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedItemKey, item->itemIndex);
+    // One choose button serves every slot, so it also hands the kit the weapon shown: slot i
+    // shows the kit's weapon number i.
+    SetGunNumberForKit(counter);
   }
   show(itemViewCamera, false);
   if (auto menu = MainMenuController::instance) {

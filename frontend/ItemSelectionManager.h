@@ -48,7 +48,7 @@ class ItemSelectionManager : public iw::Behaviour {
   void InitItem();
   bool IsWeaponBought();
   void OnPurchaseBtnClick();
-  // Choosing leads on to the grenade and medikit screen.
+  // Choosing an owned weapon stores it for the next match; it leads on to the grenade and medikit screen.
   void OnSelectBtnClick();
   // Back to the level screen in a waves or team match, to the mode screen in story mode.
   void OnBackBtnCLick();

@@ -13,9 +13,10 @@
 
 namespace MenuWidgets {
 
-// Takes `price` from the balance `cash` the caller has checked, and shows the new balance in the
-// top bar, which stays on screen over the menu.
-void spend(int cash, int price);
+// Takes `price` for `item` from the balance `cash` the caller has checked, shows the new balance in
+// the top bar, which stays on screen over the menu, and notes the purchase ("bought <item> price=<p>
+// cash=<before>-><after>") for whoever follows the game.
+void spend(int cash, int price, const std::string& item);
 
 using iw::show;
 inline void show(const iw::Handle<iw::Button>& button, bool shown) {

@@ -60,6 +60,9 @@ void SettingsPanel::reflect(iw::FieldList<SettingsPanel>& f) {
 }
 
 void SettingsPanel::awake() {
+  // A copy made with a later scene hands the panel that stays that scene's cameras before it goes:
+  // the ones the panel was made with went with their scene.
+  if (_instance && _instance.get() != this) _instance->otherCams = otherCams;
   if (iw::claimSingleInstance(_instance, *this)) engine().markSurviveSceneLoads(gameObject());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/TextFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/MenuWidgets.h"
 #include "kit/TouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
@@ -176,8 +177,9 @@ iw::Routine TalentsManager::UnlockOrUpgradeItems() {
     showNotEnoughCoins();
     co_return;
   }
-  currentCash -= upgradePrices[static_cast<std::size_t>(upgradePriceIndex)];
-  GameConfiguration::SetTotalCash(currentCash);
+  const int price = upgradePrices[static_cast<std::size_t>(upgradePriceIndex)];
+  MenuWidgets::spend(currentCash, price, "TalentUpgrade");
+  currentCash -= price;
   CheckUnlockItems(randomNumber);
   upgradePriceIndex += 1;
   GameConfiguration::SetIntegerKeyValue(kPriceIndexKey, upgradePriceIndex);
@@ -209,6 +211,7 @@ void TalentsManager::CheckUnlockItems(int index) {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(index), 1);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(index), level);
   showBought(item, level);
+  engine().note("talent", iw::text::decimal(index) + " level " + iw::text::decimal(level));
   OrbelAnalyticsManager::Log("Talnt_" + iw::text::decimal(index) + " _lvl_" + iw::text::decimal(level) +
                              (index == 2 ? "_unlocked" : "_unlock"));
 }

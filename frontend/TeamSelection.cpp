@@ -128,7 +128,7 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (!shown) return;
   int cash = GameConfiguration::GetTotalCash();
   if (shown->memberPrice > cash) return;
-  MenuWidgets::spend(cash, shown->memberPrice);
+  MenuWidgets::spend(cash, shown->memberPrice, shown->memberName);
   GameConfiguration::SetIntegerKeyValue(shown->memberName, 1);
   OrbelAnalyticsManager::Log("Friend_" + std::to_string(counter) + "_Buy");
   InitItem();

@@ -39,6 +39,7 @@
 #include "frontend/NewLevelSelection.h"
 #include "frontend/NewPrivacyPolicy.h"
 #include "frontend/RateUsPanelNew.h"
+#include "frontend/ScreenNote.h"
 #include "frontend/SettingsPanel.h"
 #include "frontend/TalentsManager.h"
 #include "frontend/TeamSelection.h"
@@ -166,6 +167,7 @@ void registerGameComponents(iw::ComponentRegistry& registry) {
   registry.add<GernadeMedicSelection>("GernadeMedicSelection");
   registry.add<SettingsPanel>("SettingsPanel");
   registry.add<NewPrivacyPolicy>("NewPrivacyPolicy");
+  registry.add<ScreenNote>("ScreenNote");
   registry.add<OnObjectives>("OnObjectives");
   registry.add<CountDownScript>("CountDownScript");
   registry.add<versusScreenScript>("versusScreenScript");

@@ -30,7 +30,7 @@ void GenericPopup::SetMessageText(const std::string& type, const std::string& ms
     messageText->text = "Failed \n" + msg;
     messageText->color = iw::Color{1, 0, 0, 1};
   }
-  engine().note("popup", messageText->text);
+  engine().note("popup", type + ": " + msg);
   CheckCurrentScene();
   schedule(3.0, [this] { DelayForPopupDisable(); });
 }

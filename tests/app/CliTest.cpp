@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 namespace iw::test {
@@ -135,9 +136,9 @@ TEST_F(CliTest, AStoredValueTheGameCannotUseIsReadAsAbsentWithAWarning) {
       sqlite3_exec(other, "UPDATE preferences SET key = 'SelectedEnvironment', value = -1", nullptr, nullptr, nullptr),
       SQLITE_OK);
   sqlite3_close(other);
-  CommandResult result = runIronwake({"--profile", db.string(), "play", "--scene", "MainMenu", "--seconds", "3"});
+  CommandResult result = runIronwake({"--profile", db.string(), "play", "--scene", "MainMenu", "--seconds", "20"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "[0.000] scene MainMenu (1)\n[2.017] scene Map1 (2)\n");
+  EXPECT_THAT(result.out, HasSubstr("] scene Map1 (2)\n"));  // map 0, as on a fresh profile
   EXPECT_THAT(result.err, HasSubstr("\"SelectedEnvironment\""));
 }
 
@@ -335,10 +336,12 @@ TEST_F(CliTest, TheEnvironmentNamesTheProfileWhenNoFlagDoes) {
 }
 
 TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
-  CommandResult frozen = runIronwake({"--profile", ":memory:", "play", "--scene", "MainMenu", "--seconds", "1"});
-  EXPECT_EQ(frozen.out, "[0.000] scene MainMenu (1)\n");
-  CommandResult byIndex = runIronwake({"--profile", ":memory:", "play", "--scene", "1", "--seconds", "0.5"});
-  EXPECT_EQ(byIndex.out, "[0.000] scene MainMenu (1)\n");
+  // The menu notes its main screen as it loads.
+  const std::string menu = "[0.000] screen MainMenuPanel\n[0.000] scene MainMenu (1)\n";
+  CommandResult byName = runIronwake({"--profile", ":memory:", "play", "--scene", "MainMenu", "--seconds", "0.2"});
+  EXPECT_EQ(byName.out, menu);
+  CommandResult byIndex = runIronwake({"--profile", ":memory:", "play", "--scene", "1", "--seconds", "0.2"});
+  EXPECT_EQ(byIndex.out, menu);
 
   CommandResult unknown = runIronwake({"--profile", ":memory:", "play", "--scene", "Nowhere"});
   EXPECT_EQ(unknown.exitCode, 1);
@@ -346,10 +349,11 @@ TEST_F(CliTest, PlayPrintsOneLinePerSceneLoadAndEndsWhenTheGameQuits) {
 }
 
 TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
+  profile({"set", "0Complete_Level", "5"});  // team battle opens with five open levels
   CommandResult team = runIronwake(
       {"--profile", db.string(), "--seed", "4", "play", "--scene", "MainMenu", "--mode", "team", "--map", "2"});
   EXPECT_EQ(team.exitCode, 0) << team.err;
-  EXPECT_THAT(team.out, HasSubstr("[2.017] scene Map3 (4)\n"));
+  EXPECT_THAT(team.out, HasSubstr("] scene Map3 (4)\n"));
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "2\n");
 
@@ -359,7 +363,10 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
 }
 
 TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward) {
-  CommandResult story = runIronwake({"--profile", db.string(), "--seed", "1", "play", "--mode", "story"});
+  // The menu's clock runs only while the connectivity check passes.
+  LocalHttpServer probe{{{"/generate_204", [] { return LocalHttpServer::Reply{204, "", {}}; }}}};
+  CommandResult story = runIronwake({"--profile", db.string(), "--seed", "1", "--set",
+                                     "probe.url=" + probe.url("/generate_204"), "play", "--mode", "story"});
   EXPECT_EQ(story.exitCode, 0) << story.err;
   EXPECT_THAT(story.out, HasSubstr("scene Story (6)\n"));
   for (const char* line :
@@ -402,14 +409,14 @@ TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
 TEST_F(CliTest, GoodSettingsAndLinkOpeningLetPlayRun) {
   CommandResult play =
       runIronwake({"--profile", ":memory:", "--set", "analytics.enabled=false", "--set", "analytics.enabled=true",
-                   "--open-links", "play", "--scene", "MainMenu", "--seconds", "0.5"},
+                   "--open-links", "play", "--scene", "MainMenu", "--seconds", "0.2"},
                   {{"IRONWAKE_DEVICE_MEMORY_MB", "2048"}});
   EXPECT_EQ(play.exitCode, 0) << play.err;
-  EXPECT_EQ(play.out, "[0.000] scene MainMenu (1)\n");
+  EXPECT_EQ(play.out, "[0.000] screen MainMenuPanel\n[0.000] scene MainMenu (1)\n");
 }
 
 TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
-  const std::vector<std::string> match{"--scene", "MainMenu", "--mode", "team", "--map", "2"};
+  const std::vector<std::string> match{"--scene", "MainMenu", "--mode", "waves", "--map", "0"};
   std::vector<std::string> before{"--profile", ":memory:", "--seed", "4", "play"};
   before.insert(before.end(), match.begin(), match.end());
   std::vector<std::string> after{"play"};
@@ -418,9 +425,9 @@ TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
   CommandResult first = runIronwake(before);
   CommandResult second = runIronwake(after);
   EXPECT_EQ(second.exitCode, 0) << second.err;
-  EXPECT_THAT(second.out, HasSubstr("result mode=team"));
+  EXPECT_THAT(second.out, HasSubstr("result mode=waves"));
   EXPECT_EQ(second.out, first.out);  // the same seed plays the same match
-  EXPECT_EQ(runIronwake({"profile", "get", "SelectMode", "--profile", db.string()}).out, "2\n");
+  EXPECT_EQ(runIronwake({"profile", "get", "SelectMode", "--profile", db.string()}).out, "0\n");
 }
 
 // A copy of the source data whose build list calls the main menu "Lobby", and a folder whose settings

@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 // A whole launch on a fresh profile: splash, loading screen, main menu, with the connectivity probe
 // answered by a local server (or by nothing, on a closed port).
@@ -29,9 +30,11 @@ class StartupSessionTest : public ::testing::Test {
 TEST_F(StartupSessionTest, TheMainMenuOpensTenSecondsAfterLaunch) {
   CommandResult result = play(probe.url("/generate_204"));
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out,
-            "[0.000] scene Splash (0)\n"
-            "[10.017] scene MainMenu (1)\n");
+  // Then the bot works the menu's screens.
+  EXPECT_THAT(result.out, StartsWith("[0.000] scene Splash (0)\n"));
+  EXPECT_THAT(result.out, HasSubstr("[10.017] scene MainMenu (1)\n"));
+  EXPECT_THAT(result.out, HasSubstr("] screen CashBundleScreen\n"));
+  EXPECT_THAT(result.out, Not(HasSubstr("retryPanel")));
 }
 
 TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
@@ -39,11 +42,10 @@ TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
        {"http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/", probe.url("/missing")}) {
     CommandResult result = play(url);
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out,
-              "[0.000] scene Splash (0)\n"
-              "[10.017] scene MainMenu (1)\n"
-              "[10.033] shown InternetCheck/retryPanel\n"
-              "[10.033] time scale 0\n")
+    EXPECT_THAT(result.out, StartsWith("[0.000] scene Splash (0)\n")) << url;
+    EXPECT_THAT(result.out, HasSubstr("[10.017] scene MainMenu (1)\n"
+                                      "[10.033] shown InternetCheck/retryPanel\n"
+                                      "[10.033] time scale 0\n"))
         << url;
   }
 }

@@ -103,8 +103,7 @@ TEST_F(GrenadeMedikitScreenTest, BuyingAtExactlyThePriceLeavesNoCashAndOneMoreIn
   EXPECT_EQ(cash(), 0);
   EXPECT_EQ(stored(kMedikits), 2);
   EXPECT_EQ(screen.totalMedicKitsText->text, "2");
-  EXPECT_THAT(popups,
-              ElementsAre("You Have Been Awarded With \n 1 Gernade", "You Have Been Awarded With \n 1 MediKit"));
+  EXPECT_THAT(popups, ElementsAre("Success:  1 Gernade", "Success:  1 MediKit"));
   EXPECT_THAT(events(), ElementsAre("Grenade_Buy_coins", "Grenade_Buy_coins"));
 }
 

@@ -123,7 +123,7 @@ TEST_F(TalentsScreenTest, TooLittleCashShowsThePopupAndStoresNothing) {
   GameConfiguration::SetTotalCash(99);
   TalentsManager& talents = open();
   upgrade(talents);
-  EXPECT_THAT(popups, ElementsAre("Failed \nYou have Not Enough Coins for Upgarde"));
+  EXPECT_THAT(popups, ElementsAre("Failed: You have Not Enough Coins for Upgarde"));
   EXPECT_EQ(cash(), 99);
   EXPECT_EQ(levelSum(), 0);
   EXPECT_EQ(stored("PriceIndex"), -1);
@@ -155,7 +155,7 @@ TEST_F(TalentsScreenTest, CashSpentWhileTheRouletteRunsStopsThePaymentAndKeepsTh
   EXPECT_FALSE(talents.upgradeBtn->interactable);
   GameConfiguration::SetTotalCash(50);
   runFor(kRoulette);
-  EXPECT_THAT(popups, ElementsAre("Failed \nYou have Not Enough Coins for Upgarde"));
+  EXPECT_THAT(popups, ElementsAre("Failed: You have Not Enough Coins for Upgarde"));
   EXPECT_EQ(cash(), 50);
   EXPECT_EQ(levelSum(), 0);
   EXPECT_FALSE(talents.upgradeBtn->interactable);

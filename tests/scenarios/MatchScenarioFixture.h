@@ -55,6 +55,14 @@ class MatchScenarioTest : public ::testing::Test {
     return out.str();
   }
 
+  // What a player has opened by winning: `levels` levels of `map`, and (through them) the map itself
+  // and team battle.
+  static void openLevels(int map, int levels) {
+    GameConfiguration::SetCompleteLevel(map, levels);
+    GameConfiguration::SetIntegerKeyValue("UnlockedEnvironment" + std::to_string(map), 1);
+    if (map > 0) GameConfiguration::SetCompleteLevel(0, 20);
+  }
+
   // The fields of the first result line.
   static std::map<std::string, std::string> result(const std::string& transcript) {
     std::map<std::string, std::string> fields;

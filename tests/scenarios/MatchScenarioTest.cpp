@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/DataAssets.h"
 #include "profile/GameConfiguration.h"
+#include "profile/WeaponsData.h"
 #include "scenarios/MatchScenarioFixture.h"
 
 namespace iw::test {
@@ -20,6 +27,7 @@ TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
 }
 
 TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
+  openLevels(3, 20);
   auto r = result(play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
     m.min = 0.0f;
     m.sec = 12.0f;
@@ -28,11 +36,12 @@ TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
   EXPECT_EQ(r["outcome"], "failed");
   EXPECT_EQ(r["reason"], "time");
   expectPaidOnce(r);
-  EXPECT_EQ(GameConfiguration::GetCompleteLevel(3), 0);  // nothing advances
+  EXPECT_EQ(GameConfiguration::GetCompleteLevel(3), 20);  // nothing advances
   EXPECT_EQ(GameConfiguration::GetSelectedLevel(3), 19);
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
+  openLevels(0, 5);
   auto r = result(play({.mode = kit::GameMode::TeamBattle, .map = 1, .level = {}, .matches = 1}));
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "team");
@@ -45,6 +54,7 @@ TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleDecidedOnTimePaysOnce) {
+  openLevels(0, 5);
   auto r =
       result(play({.mode = kit::GameMode::TeamBattle, .map = 0, .level = {}, .matches = 1}, [](MyNPCWaveManager& m) {
         m.min = 0.0f;
@@ -112,15 +122,61 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
+  openLevels(3, 20);
   std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
-  for (const char* line : {"] pickup ", "] medikit used\n", "] weapon 1\n", "] flag captured\n"}) {
+  // It takes the best weapon it owns into the match, and switches once from the panel.
+  EXPECT_EQ(result(transcript)["weapon"], "2");
+  std::smatch switched;
+  ASSERT_TRUE(std::regex_search(transcript, switched, std::regex(R"(\] weapon (\d+)\n)"))) << transcript;
+  EXPECT_NE(switched[1], "2");
+  for (const char* line : {"] pickup ", "] medikit used\n", "] flag captured\n"}) {
     EXPECT_NE(transcript.find(line), std::string::npos) << line << " in\n" << transcript;
   }
   auto r = result(transcript);
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["outcome"], "complete");
   expectPaidOnce(r);
-  EXPECT_LT(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0), 2);
+  // Two bought and the grenade screen's first-visit gift, one of them used.
+  EXPECT_LT(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0), 3);
+}
+
+// A fresh profile played for several matches through the menus: every purchase takes exactly its
+// price from the cash, leaves the thing owned, and a weapon bought is the one taken into the next match.
+TEST_F(MatchScenarioTest, AFreshPlayerSpendsWhatMatchesPayThroughTheMenus) {
+  std::string transcript = play({.mode = {}, .map = {}, .level = {}, .matches = 5});
+  std::regex bought(R"(\] bought (\S+) price=(\d+) cash=(\d+)->(\d+)\n)");
+  std::map<std::string, int> purchases;
+  for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), bought); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& line = *it;
+    EXPECT_EQ(std::stoi(line[3]) - std::stoi(line[4]), std::stoi(line[2])) << line[0];
+    ++purchases[line[1]];
+  }
+  ASSERT_FALSE(purchases.empty()) << transcript;
+  const auto& catalogue = engine->dataAssets().get<WeaponsData>("WeaponsData").weaponsList;
+  int weaponsBought = 0;
+  for (const auto& [item, count] : purchases) {
+    if (item == "TalentUpgrade") {
+      EXPECT_EQ(GameConfiguration::GetIntegerKeyValue("PriceIndex", 0), count);
+    } else if (item == "Grenade" || item == "Medikit") {
+      EXPECT_GE(GameConfiguration::GetIntegerKeyValue(item == "Grenade" ? "TotalGernades" : "TotalMedicKits", 0), 1);
+    } else {
+      EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(item, 0), 1) << item;  // a weapon or a squad member
+      for (std::size_t slot = 0; slot < catalogue.size(); ++slot) {
+        if (catalogue[slot].weaponName != item) continue;
+        ++weaponsBought;
+        std::size_t at = transcript.find("] bought " + item + " ");
+        EXPECT_NE(transcript.find(" weapon=" + std::to_string(slot) + "\n", at), std::string::npos) << item;
+      }
+    }
+  }
+  EXPECT_GE(weaponsBought, 1) << transcript;
+  EXPECT_NE(transcript.find("] claimed FreeCash 1000\n"), std::string::npos);
+  EXPECT_EQ(std::count_if(catalogue.begin(), catalogue.end(),
+                          [](const WeaponsData::Weapons& w) {
+                            return GameConfiguration::GetIntegerKeyValue(w.weaponName, 0) == 1;
+                          }),
+            weaponsBought + 1);  // and the weapon every player starts with
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotWalksTheStoryRouteToItsEndAndIsPaidForI
   EXPECT_GT(number(r, "payout"), 22 * 200);
   EXPECT_LT(number(r, "payout"), 22 * 200 + 520);
   expectPaidOnce(r);
-  EXPECT_EQ(std::stoi(r["cash"]), before);
+  // The menu's free claim and the first daily reward came before the match.
+  EXPECT_EQ(std::stoi(r["cash"]), before + 1000 + 250);
 }
 
 TEST_F(StoryAndLevelsScenarioTest, AStoryLostOnTimeShowsTheFailPanelWithTheGameStopped) {

@@ -283,7 +283,8 @@ def roster(map_index):
             ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8)),
             ("Brute", "Brute", 2, monster), ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2)),
             ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(9.0 * tough, 2))),
-            ("Falcon", "Falcon", 1, mate), ("Viper", "Viper", 1, mate), ("Wolf", "Wolf", 1, mate)]
+            ("Phoniex", "Phoniex", 1, mate), ("Viper", "Viper", 1, mate), ("Wolf", "Wolf", 1, mate),
+            ("Raven", "Raven", 1, mate)]
 
 
 # --- The player -----------------------------------------------------------------------------
@@ -549,8 +550,9 @@ def scene(map_index):
         typesOfNPC=["@template/" + prefix + n for n in names[0:3]],
         monsterZombie=["@template/" + prefix + n for n in names[3:6]],
         time_BTW_NPC_Spawn=2.0,
-        teamMembers=["@template/" + prefix + n for n in names[6:9]], currentTeamMemmber=0,
-        teamMemberSprites=["sprite:portrait_falcon", "sprite:portrait_viper", "sprite:portrait_wolf"],
+        # The menu's squad, in its order: the member stored under "TeamMember" fights beside the player.
+        teamMembers=["@template/" + prefix + n for n in names[6:]], currentTeamMemmber=0,
+        teamMemberSprites=["sprite:portrait_" + n.lower() for n in names[6:]],
         companionImage="@companionImage/Image", companionImageObject="@companionPanel",
         companionHealthBar="@companionHealth/Image",
         TotalCash="@totalCash/Text", doubleRewardTxt="@doubleRewardTxt/Text", HeadShot="@headShotText/Text",
