@@ -6,28 +6,56 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <regex>
 
+#include "app/ArgumentChecks.h"
 #include "app/DataFolder.h"
+#include "app/ExitCodes.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
 #include "engine/Log.h"
+#include "engine/SceneError.h"
 #include "engine/Settings.h"
 #include "engine/analytics/AnalyticsOutbox.h"
 #include "engine/prefs/ProfilePath.h"
 
 namespace iw::app {
 
+namespace {
+
+constexpr const char* kExitCodesHelp =
+    "Exit codes: 0 done, 1 bad input (an argument, setting, scene, script or file), 2 the profile cannot be "
+    "opened or written, 3 a script's check failed.";
+
+// CLI11's own words for what went wrong, without its internals, and exit code 1 for any of them.
+int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
+  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+  std::string message = error.what();
+  // "--matches: 1 required K missing": an option given without its value.
+  static const std::regex missing(R"(^(\S+): \d+ required \S+ missing$)");
+  message = std::regex_replace(message, missing, "$1 needs a value");
+  std::cerr << "ironwake: " << message << "\nRun `ironwake --help` (or `ironwake <command> --help`) for more.\n";
+  return kExitBadInput;
+}
+
+}  // namespace
+
 int runCli(int argc, char** argv) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("ironwake ") + IRONWAKE_VERSION);
+  app.footer(kExitCodesHelp);
   // Global options may also follow the subcommand (`play --seed 3`); subcommands inherit this.
   app.fallthrough();
   std::optional<std::string> profileFlag;
   std::optional<std::uint64_t> seed;
   app.add_option("--profile", profileFlag,
                  "Profile file (SQLite; \":memory:\" keeps nothing). Default: $IRONWAKE_PROFILE, else "
-                 "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db");
-  app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly");
+                 "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db")
+      ->type_name("PATH");
+  app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly")
+      ->type_name("N")
+      ->check(seedNumber());
   std::optional<std::string> dataFlag;
   app.add_option("--data", dataFlag,
                  "Data folder (settings, scenes, catalogues). Default: $IRONWAKE_DATA, else the folder installed "
@@ -45,24 +73,36 @@ int runCli(int argc, char** argv) {
 
   CLI::App* play = app.add_subcommand("play", "Run the game from the splash scene (or --scene) on the simulated clock");
   PlayOptions playOptions;
-  play->add_option("--scene", playOptions.scene, "Start at this scene of the build list (name or index)");
+  play->add_option("--scene", playOptions.scene,
+                   "Start at this scene of the build list (name or index); a scene outside the game's flow "
+                   "(Duel) needs --seconds")
+      ->type_name("NAME|INDEX");
   play->add_option("--seconds", playOptions.seconds, "Stop after this much simulated real time")
-      ->check(CLI::PositiveNumber);
+      ->type_name("S")
+      ->check(positiveSeconds());
   play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
   play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
   play->add_option(
           "--trace", playOptions.trace,
           "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
+      ->type_name("GLOB")
       ->allow_extra_args(false);
-  play->add_option("--mode", playOptions.bot.mode,
-                   "The bot plays waves matches or team battles (default: the profile's mode)")
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, kit::GameMode>{{"waves", kit::GameMode::Waves}, {"team", kit::GameMode::TeamBattle}}));
-  play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")->check(CLI::Range(0, 3));
+  std::optional<std::string> mode;
+  play->add_option("--mode", mode,
+                   "The bot plays waves matches or team battles (default: the profile's mode), started from the "
+                   "main menu")
+      ->type_name("waves|team")
+      ->check(oneOf({"waves", "team"}));
+  play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")
+      ->type_name("M")
+      ->check(wholeNumber(0, 3));
   play->add_option("--level", playOptions.bot.level, "Level 0 to 19 on that map (default: the profile's level)")
-      ->check(CLI::Range(0, 19));
-  play->add_option("--matches", playOptions.bot.matches, "Results to play before the session ends (default 1)")
-      ->check(CLI::PositiveNumber);
+      ->type_name("L")
+      ->check(wholeNumber(0, 19));
+  play->add_option("--matches", playOptions.bot.matches,
+                   "Results to play before the session ends, 1 to 1000000 (default 1)")
+      ->type_name("K")
+      ->check(wholeNumber(1, 1000000));
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);
@@ -72,10 +112,11 @@ int runCli(int argc, char** argv) {
   CLI::App* set = profile->add_subcommand("set", "Store VALUE under KEY");
   set->add_option("KEY", key)->required();
   set->add_option("VALUE", value)->required();
-  ValueType type = ValueType::Guess;
-  set->add_option("--type", type, "int, float or string (default: int for integers, float for numbers, else string)")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, ValueType>{
-          {"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
+  std::optional<std::string> typeName;
+  set->add_option("--type", typeName,
+                  "int, float or string (default: int for integers, float for numbers, else string)")
+      ->type_name("int|float|string")
+      ->check(oneOf({"int", "float", "string"}));
   CLI::App* list = profile->add_subcommand("list", "Every key with its type and value, sorted");
   CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output or FILE");
   std::optional<std::string> exportFile;
@@ -87,8 +128,13 @@ int runCli(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    return parseFailure(app, error);
   }
+  if (mode) playOptions.bot.mode = *mode == "team" ? kit::GameMode::TeamBattle : kit::GameMode::Waves;
+  ValueType type = !typeName              ? ValueType::Guess
+                   : *typeName == "int"   ? ValueType::Int
+                   : *typeName == "float" ? ValueType::Float
+                                          : ValueType::String;
 
   // The data folder and the settings come first: a bad one stops the command before the profile is
   // touched.
@@ -99,10 +145,22 @@ int runCli(int argc, char** argv) {
     settings = Settings::load(dataDir / "settings.json", Settings::processEnvironment, assignments);
   } catch (const DataFolderError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 1;
+    return kExitBadInput;
   } catch (const SettingsError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 1;
+    return kExitBadInput;
+  }
+  if (*play) {
+    std::optional<std::string> why;
+    try {
+      why = playRefusal(BuildList::load(dataDir / "scenes" / "build.json"), playOptions);
+    } catch (const SceneError& error) {
+      why = error.what();
+    }
+    if (why) {
+      std::cerr << "ironwake: " << *why << '\n';
+      return kExitBadInput;
+    }
   }
 
   // Opening the profile reports a file that had to be moved aside; show that even without --log.
@@ -118,7 +176,7 @@ int runCli(int argc, char** argv) {
     store = openPreferenceStore(profilePath, reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 2;
+    return kExitProfile;
   }
   setLogSink(std::move(previous));
 
@@ -139,9 +197,9 @@ int runCli(int argc, char** argv) {
   } catch (const PreferenceStoreError& error) {
     // A write that failed: what was written before it stays.
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 2;
+    return kExitProfile;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace iw::app

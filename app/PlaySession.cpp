@@ -6,6 +6,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "app/ExitCodes.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataCheck.h"
@@ -20,6 +21,7 @@
 #include "engine/prefs/GuardedPreferenceStore.h"
 #include "game/GameComponents.h"
 #include "profile/CheckedPreferenceStore.h"
+#include "startup/GameScenes.h"
 
 namespace iw::app {
 namespace {
@@ -37,6 +39,13 @@ class LogCapture {
 };
 
 std::string stamp(const Engine& engine) { return "[" + text::fixed(engine.time().time, 3) + "]"; }
+
+// --scene names a scene by build index when it is a number, else by name.
+std::optional<int> sceneIndex(const std::string& scene) {
+  int index = 0;
+  auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  return ec == std::errc{} && end == scene.data() + scene.size() ? std::optional<int>(index) : std::nullopt;
+}
 
 }  // namespace
 
@@ -69,6 +78,27 @@ void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions&
   }
 }
 
+// The bot picks a match in the main menu, so match options need a start before it; a scene outside
+// the game's flow never ends by itself, so it needs a time limit.
+std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options) {
+  std::optional<int> index = options.scene ? sceneIndex(*options.scene) : 0;
+  const BuildEntry* entry = index ? scenes.byIndex(*index) : scenes.byName(*options.scene);
+  if (!entry) return std::nullopt;  // the load says what is missing
+  const BuildEntry& start = *entry;
+  const bool beforeMenu = start.index == GameScenes::kSplash || start.index == GameScenes::kMainMenu;
+  const bool match = start.index >= GameScenes::kFirstMap && start.index < GameScenes::ofMap(GameScenes::kMapCount);
+  if (!beforeMenu && (options.bot.mode || options.bot.map || options.bot.level)) {
+    return fmt::format(
+        "--mode, --map and --level choose the match the bot starts from the main menu, and --scene {} starts "
+        "past it: leave them out, or start at the main menu (--scene {})",
+        start.name, GameScenes::kMainMenuName);
+  }
+  if (!beforeMenu && !match && !options.seconds) {
+    return fmt::format("scene {} has no end of its own: say how long to play with --seconds S", start.name);
+  }
+  return std::nullopt;
+}
+
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err) {
   registerGameComponents(ComponentRegistry::global());
@@ -96,19 +126,15 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
     checkDataFiles(engine.dataDir(), engine.buildList());
-    int index = 0;
-    const std::string* name = options.scene ? &*options.scene : nullptr;
-    if (name && std::from_chars(name->data(), name->data() + name->size(), index).ptr == name->data() + name->size()) {
-      name = nullptr;
-    }
-    if (name) {
-      engine.loadSceneNow(*name);
+    std::optional<int> index = options.scene ? sceneIndex(*options.scene) : 0;
+    if (index) {
+      engine.loadSceneNow(*index);
     } else {
-      engine.loadSceneNow(index);
+      engine.loadSceneNow(*options.scene);
     }
   } catch (const SceneError& error) {
     err << "ironwake: " << error.what() << '\n';
-    return 1;
+    return kExitBadInput;
   }
 
   std::unique_ptr<Clock> clock =
@@ -125,9 +151,9 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   engine.quit();
   if (writes.failure()) {
     err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
-    return 2;
+    return kExitProfile;
   }
-  return engine.lastSceneError() ? 1 : 0;
+  return engine.lastSceneError() ? kExitBadInput : kExitDone;
 }
 
 }  // namespace iw::app

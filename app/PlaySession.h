@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/PlayerBot.h"
+#include "engine/BuildList.h"
 #include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -41,6 +42,10 @@ struct TranscriptOptions {
 // From now on, writes a transcript line to `out` for each scene load, opened link, time-scale change
 // and game note (popup messages), and what the options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
+
+// Why a session cannot run as `options` ask with these scenes (match options with a start past the
+// main menu, a scene that never ends without --seconds), or nothing when it can.
+std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options);
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, 2 when a write
 // to the profile failed (the session ends after that frame, reporting the cause to `err`).

@@ -449,12 +449,57 @@ TEST_F(CliTest, TheDataOptionBeatsTheEnvironmentAndAMissingFolderIsAnError) {
   }
 }
 
-TEST_F(CliTest, HelpIsOnEveryLevel) {
+TEST_F(CliTest, HelpIsOnEveryLevelAndNamesTheExitCodes) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage:"));
+    EXPECT_THAT(help.out, Not(HasSubstr("1.79769")));
+  }
+  EXPECT_THAT(runIronwake({"--help"}).out, HasSubstr("3 a script's check failed"));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"play", "--version"}}) {
+    CommandResult version = runIronwake(args);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, StartsWith("ironwake 1."));
+  }
+}
+
+// Each kind of argument error says what is wrong in plain words and exits with 1, before the
+// profile is opened.
+TEST_F(CliTest, ArgumentErrorsArePlainAndExitWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"play", "--map", "abc"}, "--map: \"abc\" is not a number"},
+      {{"play", "--map", "2.5"}, "--map: 2.5 is not a whole number"},
+      {{"play", "--map", "7"}, "--map: must be 0 to 3, not 7"},
+      {{"play", "--level", "99999999999999999999999"}, "--level: must be 0 to 19, not 99999999999999999999999"},
+      {{"play", "--matches", "0"}, "--matches: must be 1 to 1000000, not 0"},
+      {{"play", "--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
+      {{"play", "--seconds", "-1"}, "--seconds: must be more than 0, not -1"},
+      {{"play", "--seconds", "1e400"}, "--seconds: 1e400 is too large"},
+      {{"play", "--mode", "story"}, "--mode: \"story\" is not one of waves, team"},
+      {{"play", "--seed", "abc"}, "--seed: \"abc\" is not a number"},
+      {{"--seed", "-3", "play"}, "--seed: a seed is 0 or more, not -3"},
+      {{"play", "--matches"}, "--matches needs a value"},
+      {{"profile", "set", "a", "1", "--type", "double"}, "--type: \"double\" is not one of int, float, string"},
+      {{"play", "--bogus"}, "--bogus"},
+      {{}, "subcommand"},
+      {{"play", "--scene", "Map2", "--mode", "team"}, "--scene Map2 starts past it"},
+      {{"play", "--scene", "Duel"}, "scene Duel has no end of its own: say how long to play with --seconds S"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--profile", db.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    CommandResult result = runIronwake(args);
+    EXPECT_EQ(result.exitCode, 1) << c.says;
+    EXPECT_THAT(result.err, HasSubstr(c.says));
+    EXPECT_THAT(result.err, Not(HasSubstr("{")));
+    EXPECT_THAT(result.err, Not(HasSubstr("INT")));
+    EXPECT_FALSE(std::filesystem::exists(db)) << c.says;
   }
 }
 
