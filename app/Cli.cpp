@@ -82,6 +82,10 @@ int runCli(int argc, char** argv) {
       ->check(positiveSeconds());
   play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
   play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
+  bool quiet = false, json = false;
+  CLI::Option* quietFlag = play->add_flag("--quiet", quiet, "Print only the result lines and the session's summary");
+  play->add_flag("--json", json, "Print each transcript line as one JSON object with the same facts")
+      ->excludes(quietFlag);
   play->add_option(
           "--trace", playOptions.trace,
           "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
@@ -130,6 +134,7 @@ int runCli(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return parseFailure(app, error);
   }
+  playOptions.style = json ? TranscriptStyle::Json : quiet ? TranscriptStyle::Quiet : TranscriptStyle::Text;
   if (mode) playOptions.bot.mode = *mode == "team" ? kit::GameMode::TeamBattle : kit::GameMode::Waves;
   ValueType type = !typeName              ? ValueType::Guess
                    : *typeName == "int"   ? ValueType::Int

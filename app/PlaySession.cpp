@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "app/ExitCodes.h"
+#include "app/SessionTally.h"
+#include "app/TranscriptWriter.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataCheck.h"
@@ -38,8 +40,6 @@ class LogCapture {
   LogSink previous_;
 };
 
-std::string stamp(const Engine& engine) { return "[" + text::fixed(engine.time().time, 3) + "]"; }
-
 // --scene names a scene by build index when it is a number, else by name.
 std::optional<int> sceneIndex(const std::string& scene) {
   int index = 0;
@@ -50,27 +50,33 @@ std::optional<int> sceneIndex(const std::string& scene) {
 }  // namespace
 
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options) {
-  auto line = [&engine, &out](const std::string& text) { out << stamp(engine) << ' ' << text << '\n'; };
+  TranscriptWriter& writer = TranscriptWriter::of(engine);
+  writer.setOutput(&out, options.style);
   if (options.withAudio) {
-    engine.audio().addListener([line](const AudioEvent& event) {
-      line(fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source));
+    engine.audio().addListener([&writer](const AudioEvent& event) {
+      writer.write("audio", fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source),
+                   {{"action", audioEventName(event.kind)}, {"clip", event.clip}, {"source", event.source}});
     });
   }
-  engine.addSceneLoadedListener(
-      [line](const SceneInfo& scene) { line(fmt::format("scene {} ({})", scene.name, scene.buildIndex)); });
-  engine.application().addLinkListener([line](const std::string& link) { line("link " + link); });
-  engine.addTimeScaleListener([line](float scale) { line("time scale " + text::shortFloat(scale)); });
-  engine.addNoteListener([line](std::string_view kind, std::string_view note) {
+  engine.addSceneLoadedListener([&writer](const SceneInfo& scene) {
+    writer.write("scene", fmt::format("scene {} ({})", scene.name, scene.buildIndex),
+                 {{"name", scene.name}, {"index", scene.buildIndex}});
+  });
+  engine.application().addLinkListener([&writer](const std::string& link) {
+    writer.write("link", "link " + link, {{"url", link}});
+  });
+  engine.addNoteListener([&writer](std::string_view kind, std::string_view note) {
     std::string oneLine;
     for (char c : note) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
-    line(fmt::format("{} {}", kind, oneLine));
+    writer.say(kind, oneLine);
   });
   if (!options.trace.empty()) {
-    engine.addActiveListener([line, patterns = options.trace](GameObject& object, bool active) {
+    engine.addActiveListener([&writer, patterns = options.trace](GameObject& object, bool active) {
       std::string path = object.path();
       for (const std::string& pattern : patterns) {
         if (fnmatch(pattern.c_str(), path.c_str(), 0) == 0) {
-          line(fmt::format("{} {}", active ? "shown" : "hidden", path));
+          const char* kind = active ? "shown" : "hidden";
+          writer.write(kind, fmt::format("{} {}", kind, path), {{"path", path}});
           return;
         }
       }
@@ -113,15 +119,18 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   Engine engine(std::move(config));
   engine.application().setLinkOpening(options.openLinks);
 
+  TranscriptWriter& writer = TranscriptWriter::of(engine);
   LogCapture capture([&](LogLevel level, std::string_view line) {
     if (options.showLog) {
-      out << fmt::format("{} {}: {}\n", stamp(engine), logLevelName(level), line);
+      writer.write("log", fmt::format("{}: {}", logLevelName(level), line),
+                   {{"level", logLevelName(level)}, {"text", line}});
     } else if (level != LogLevel::Info) {
       err << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
-  printTranscript(engine, out, {options.showLog, options.trace});
-  PlayerBot bot(engine, options.bot, out);
+  printTranscript(engine, out, {options.showLog, options.trace, options.style});
+  SessionTally tally(engine, writer);
+  PlayerBot bot(engine, options.bot);
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
@@ -149,6 +158,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     engine.tick(clock->nextFrameDelta());
   }
   engine.quit();
+  tally.writeSummary();
   if (writes.failure()) {
     err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
     return kExitProfile;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 
+#include "app/TranscriptWriter.h"
 #include "combat/CustomCharacterController.h"
 #include "combat/PickupCoins.h"
 #include "combat/SmoothMouseLook.h"
@@ -57,8 +57,8 @@ float wrapDegrees(float a) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
-    : engine_(engine), options_(std::move(options)), out_(out) {
+PlayerBot::PlayerBot(Engine& engine, BotOptions options)
+    : engine_(engine), options_(std::move(options)), transcript_(TranscriptWriter::of(engine)) {
   engine_.addSceneLoadedListener([this](const SceneInfo& scene) { sceneLoaded(scene); });
 }
 
@@ -122,8 +122,8 @@ void PlayerBot::beforeFrame() {
   // A match lasts its timer and a few panels; one that has not ended long after is a bot stuck on
   // something it does not understand, and the session ends instead of running on for ever.
   if (engine_.time().unscaledTime - startRealTime_ > kGiveUpAfter) {
-    out_ << "[" << text::fixed(engine_.time().time, 3) << "] bot gave up: the match has not ended after "
-         << text::fixed(kGiveUpAfter / 60.0, 0) << " minutes\n";
+    std::string why = fmt::format("the match has not ended after {} minutes", text::fixed(kGiveUpAfter / 60.0, 0));
+    transcript_.write("gave up", "bot gave up: " + why, {{"text", why}});
     inMatch_ = false;
     engine_.quit();
     return;
@@ -245,12 +245,27 @@ void PlayerBot::reportResult(bool won) {
   // pays what is still due, so the cash is read after the press.
   pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), won ? "Next" : "Restart");
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  out_ << fmt::format(
-      "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-      "oponentsPoints={} payout={} coins={} cash={}->{} time={}\n",
-      text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
-      manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
-      coins, cashBefore_, cashAfter, text::fixed(seconds, 1));
+  const char* mode = team ? "team" : "waves";
+  transcript_.write("result",
+                    fmt::format("result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
+                                "oponentsPoints={} payout={} coins={} cash={}->{} time={}",
+                                mode, manager.current_Environment_Number, manager.current_Level_Number, outcome, reason,
+                                kills, headShots, myPoints, oponentsPoints, manager.lastPayout(), coins, cashBefore_,
+                                cashAfter, text::fixed(seconds, 1)),
+                    {{"mode", mode},
+                     {"map", manager.current_Environment_Number},
+                     {"level", manager.current_Level_Number},
+                     {"outcome", outcome},
+                     {"reason", reason},
+                     {"kills", kills},
+                     {"headshots", headShots},
+                     {"myPoints", myPoints},
+                     {"oponentsPoints", oponentsPoints},
+                     {"payout", manager.lastPayout()},
+                     {"coins", coins},
+                     {"cashBefore", cashBefore_},
+                     {"cashAfter", cashAfter},
+                     {"seconds", std::round(seconds * 10.0) / 10.0}});
   inMatch_ = false;
   if (played_ >= options_.matches) engine_.quit();
 }

@@ -3,9 +3,8 @@
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
 // rate-us prompt) and the touch controls (look drag, move stick, "Fire"). From the main menu it
 // starts the chosen match the way the menu does (the profile keys, then the scene load). After each
-// match it prints one result line.
+// match it writes one result line to the engine's transcript.
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -27,6 +26,8 @@ class PlayerCharacter;
 
 namespace iw::app {
 
+class TranscriptWriter;
+
 struct BotOptions {
   std::optional<kit::GameMode> mode;  // waves or team battle; the profile's choice when absent
   std::optional<int> map;             // 0 to 3
@@ -36,7 +37,7 @@ struct BotOptions {
 
 class PlayerBot {
  public:
-  PlayerBot(Engine& engine, BotOptions options, std::ostream& out);
+  PlayerBot(Engine& engine, BotOptions options);
 
   // Reads the screen and works the controls for the coming frame.
   void beforeFrame();
@@ -69,7 +70,7 @@ class PlayerBot {
 
   Engine& engine_;
   BotOptions options_;
-  std::ostream& out_;
+  TranscriptWriter& transcript_;
   int played_ = 0;
   bool inMenu_ = false;
   bool inMatch_ = false;

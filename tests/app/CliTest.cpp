@@ -351,6 +351,7 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
   EXPECT_EQ(team.exitCode, 0) << team.err;
   EXPECT_THAT(team.out, HasSubstr("[2.017] scene Map3 (4)\n"));
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
+  EXPECT_THAT(team.out, ::testing::ContainsRegex("\\] summary matches=1 wins=[01] cash=0->[0-9]+ time=[0-9.]+\n$"));
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "2\n");
 
   CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "story"});

@@ -43,7 +43,7 @@ TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
               "[0.000] scene Splash (0)\n"
               "[10.017] scene MainMenu (1)\n"
               "[10.033] shown InternetCheck/retryPanel\n"
-              "[10.033] time scale 0\n")
+              "[10.033] paused: retryPanel\n")
         << url;
   }
 }

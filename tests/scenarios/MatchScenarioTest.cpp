@@ -39,7 +39,7 @@ class MatchScenarioTest : public ::testing::Test {
   std::string play(app::BotOptions options, const std::function<void(MyNPCWaveManager&)>& atMatchStart = {}) {
     std::ostringstream out;
     app::printTranscript(*engine, out);
-    app::PlayerBot bot(*engine, options, out);
+    app::PlayerBot bot(*engine, options);
     engine->addSceneLoadedListener([&](const SceneInfo&) {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });
