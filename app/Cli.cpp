@@ -13,6 +13,7 @@
 #include "app/ExitCodes.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
+#include "app/RunScript.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/Settings.h"
@@ -80,17 +81,23 @@ int runCli(int argc, char** argv) {
   play->add_option("--seconds", playOptions.seconds, "Stop after this much simulated real time")
       ->type_name("S")
       ->check(positiveSeconds());
-  play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
-  play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
   bool quiet = false, json = false;
-  CLI::Option* quietFlag = play->add_flag("--quiet", quiet, "Print only the result lines and the session's summary");
-  play->add_flag("--json", json, "Print each transcript line as one JSON object with the same facts")
-      ->excludes(quietFlag);
-  play->add_option(
-          "--trace", playOptions.trace,
-          "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
-      ->type_name("GLOB")
-      ->allow_extra_args(false);
+  // What the transcript shows, for a session the bot plays and for one a script plays.
+  auto transcriptFlags = [&](CLI::App* command) {
+    command->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
+    command
+        ->add_option(
+            "--trace", playOptions.trace,
+            "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
+        ->type_name("GLOB")
+        ->allow_extra_args(false);
+    CLI::Option* quietFlag =
+        command->add_flag("--quiet", quiet, "Print only the result lines and the session's summary");
+    command->add_flag("--json", json, "Print each transcript line as one JSON object with the same facts")
+        ->excludes(quietFlag);
+  };
+  transcriptFlags(play);
+  play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
   std::optional<std::string> mode;
   play->add_option("--mode", mode,
                    "The bot plays waves matches or team battles (default: the profile's mode), started from the "
@@ -107,6 +114,13 @@ int runCli(int argc, char** argv) {
                    "Results to play before the session ends, 1 to 1000000 (default 1)")
       ->type_name("K")
       ->check(wholeNumber(1, 1000000));
+
+  CLI::App* runScriptCommand = app.add_subcommand(
+      "run-script", "Play a script of steps (press, hold, look, move, wait, check, set, dump) instead of the bot");
+  std::string scriptFile;
+  runScriptCommand->add_option("FILE", scriptFile, "The script, or - for standard input (the README lists the steps)")
+      ->required();
+  transcriptFlags(runScriptCommand);
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);
@@ -186,12 +200,14 @@ int runCli(int argc, char** argv) {
   setLogSink(std::move(previous));
 
   try {
-    if (*play) {
-      playOptions.seed = seed ? *seed : std::random_device{}();
+    if (*play || *runScriptCommand) {
+      // A script plays the same way each time unless given a seed; the bot's sessions differ.
+      playOptions.seed = seed ? *seed : *play ? std::random_device{}() : 0;
       playOptions.openLinks = openLinks;
       playOptions.dataDir = dataDir;
       playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
-      return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      if (*play) return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      return runScript(std::move(store), std::move(settings), playOptions, scriptFile, std::cin, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);
     if (*set) return profileSet(*store, key, value, type, std::cerr);

@@ -7,47 +7,20 @@
 #include <ostream>
 
 #include "app/ExitCodes.h"
-#include "app/SessionTally.h"
+#include "app/GameSession.h"
 #include "app/TranscriptWriter.h"
-#include "engine/Clock.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/DataCheck.h"
 #include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Log.h"
-#include "engine/SceneError.h"
-#include "engine/TextFormat.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/WebRequests.h"
-#include "engine/prefs/GuardedPreferenceStore.h"
-#include "game/GameComponents.h"
-#include "profile/CheckedPreferenceStore.h"
 #include "startup/GameScenes.h"
 
 namespace iw::app {
-namespace {
 
-// Restores the previous log sink when the session ends.
-class LogCapture {
- public:
-  explicit LogCapture(LogSink sink) : previous_(setLogSink(std::move(sink))) {}
-  ~LogCapture() { setLogSink(std::move(previous_)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
- private:
-  LogSink previous_;
-};
-
-// --scene names a scene by build index when it is a number, else by name.
 std::optional<int> sceneIndex(const std::string& scene) {
   int index = 0;
   auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
   return ec == std::errc{} && end == scene.data() + scene.size() ? std::optional<int>(index) : std::nullopt;
 }
-
-}  // namespace
 
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options) {
   TranscriptWriter& writer = TranscriptWriter::of(engine);
@@ -107,63 +80,11 @@ std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOption
 
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err) {
-  registerGameComponents(ComponentRegistry::global());
-  EngineConfig config;
-  auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
-  const GuardedPreferenceStore& writes = *guarded;
-  config.prefs = std::make_unique<CheckedPreferenceStore>(std::move(guarded));
-  config.seed = options.seed;
-  config.dataDir = options.dataDir;
-  config.settings = std::move(settings);
-  config.analyticsOutbox = options.analyticsOutbox;
-  Engine engine(std::move(config));
-  engine.application().setLinkOpening(options.openLinks);
-
-  TranscriptWriter& writer = TranscriptWriter::of(engine);
-  LogCapture capture([&](LogLevel level, std::string_view line) {
-    if (options.showLog) {
-      writer.write("log", fmt::format("{}: {}", logLevelName(level), line),
-                   {{"level", logLevelName(level)}, {"text", line}});
-    } else if (level != LogLevel::Info) {
-      err << fmt::format("{}: {}\n", logLevelName(level), line);
-    }
-  });
-  printTranscript(engine, out, {options.showLog, options.trace, options.style});
-  SessionTally tally(engine, writer);
-  PlayerBot bot(engine, options.bot);
-
-  try {
-    engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
-    checkDataFiles(engine.dataDir(), engine.buildList());
-    std::optional<int> index = options.scene ? sceneIndex(*options.scene) : 0;
-    if (index) {
-      engine.loadSceneNow(*index);
-    } else {
-      engine.loadSceneNow(*options.scene);
-    }
-  } catch (const SceneError& error) {
-    err << "ironwake: " << error.what() << '\n';
-    return kExitBadInput;
-  }
-
-  std::unique_ptr<Clock> clock =
-      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
-  // A scene that fails to load, or a write to the profile that fails, ends the session.
-  while (!engine.quitRequested() && !engine.lastSceneError() && !writes.failure() &&
-         (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
-    // On the simulated clock the network takes no game time: a frame waits for a request in flight
-    // (at most its timeout), so a session replays the same way however fast the machine is.
-    if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
-    bot.beforeFrame();
-    engine.tick(clock->nextFrameDelta());
-  }
-  engine.quit();
-  tally.writeSummary();
-  if (writes.failure()) {
-    err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
-    return kExitProfile;
-  }
-  return engine.lastSceneError() ? kExitBadInput : kExitDone;
+  GameSession session(std::move(prefs), std::move(settings), options, &out, err);
+  PlayerBot bot(session.engine(), options.bot);
+  if (!session.start()) return kExitBadInput;
+  while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
+  return session.finish();
 }
 
 }  // namespace iw::app

@@ -48,6 +48,9 @@ struct TranscriptOptions {
 // options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
 
+// The build index --scene names when it is a number (else it names a scene by name).
+std::optional<int> sceneIndex(const std::string& scene);
+
 // Why a session cannot run as `options` ask with these scenes (match options with a start past the
 // main menu, a scene that never ends without --seconds), or nothing when it can.
 std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options);
