@@ -1,12 +1,14 @@
 #include "app/Cli.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "app/ArgumentChecks.h"
 #include "app/DataFolder.h"
@@ -14,6 +16,7 @@
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
 #include "app/RunScript.h"
+#include "app/SimulateCommand.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/Settings.h"
@@ -122,6 +125,26 @@ int runCli(int argc, char** argv) {
       ->required();
   transcriptFlags(runScriptCommand);
 
+  CLI::App* simulate = app.add_subcommand(
+      "simulate", "Play many independent sessions with the bot, each on a fresh profile, and report on them");
+  SimulationOptions simulation;
+  simulation.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::filesystem::path reportFolder = "ironwake-report";
+  simulate->add_option("--sessions", simulation.sessions, "Sessions to play, 1 to 100000")
+      ->type_name("N")
+      ->required()
+      ->check(wholeNumber(1, 100000));
+  simulate->add_option("--matches", simulation.matches, "Results each session plays, 1 to 1000 (default 5)")
+      ->type_name("K")
+      ->check(wholeNumber(1, 1000));
+  simulate->add_option("--jobs", simulation.jobs, "Threads, 1 to 1024 (default: one per core)")
+      ->type_name("J")
+      ->check(wholeNumber(1, 1024));
+  simulate
+      ->add_option("--out", reportFolder,
+                   "Folder for report.txt, report.csv, report.json and the charts (default ironwake-report)")
+      ->type_name("DIR");
+
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);
   std::string key, value, file;
@@ -180,6 +203,13 @@ int runCli(int argc, char** argv) {
       std::cerr << "ironwake: " << *why << '\n';
       return kExitBadInput;
     }
+  }
+
+  if (*simulate) {
+    // Every session has a fresh profile of its own: the stored one is not opened.
+    simulation.seed = seed ? *seed : 0;
+    simulation.dataDir = dataDir;
+    return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
   }
 
   // Opening the profile reports a file that had to be moved aside; show that even without --log.

@@ -23,7 +23,7 @@ class PickupCoins : public GamePickup {
 
  private:
   // Cash paid, and the match it was paid in; a new engine starts with none.
-  static int paid_;
-  static iw::Handle<GameStat> paidIn_;
+  static thread_local int paid_;
+  static thread_local iw::Handle<GameStat> paidIn_;
   static const bool kReset_;
 };

@@ -488,6 +488,8 @@ TEST_F(CliTest, ArgumentErrorsArePlainAndExitWithOne) {
       {{"play", "--matches"}, "--matches needs a value"},
       {{"profile", "set", "a", "1", "--type", "double"}, "--type: \"double\" is not one of int, float, string"},
       {{"play", "--bogus"}, "--bogus"},
+      {{"simulate", "--sessions", "0"}, "--sessions: must be 1 to 100000, not 0"},
+      {{"simulate"}, "--sessions is required"},
       {{}, "subcommand"},
       {{"play", "--scene", "Map2", "--mode", "team"}, "--scene Map2 starts past it"},
       {{"play", "--scene", "Duel"}, "scene Duel has no end of its own: say how long to play with --seconds S"},

@@ -1,0 +1,47 @@
+#pragma once
+// A batch of independent sessions played by the bot, each on a fresh in-memory profile with its own
+// engine and its own seed (drawn from the batch's seed and the session's number, so a session plays
+// the same whichever thread runs it), spread over threads.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/SessionTally.h"
+#include "engine/Settings.h"
+
+namespace iw::app {
+
+struct SimulationOptions {
+  int sessions = 1;
+  int matches = 5;  // per session
+  int jobs = 1;     // threads
+  std::uint64_t seed = 0;
+  std::filesystem::path dataDir;
+};
+
+struct SessionOutcome {
+  std::vector<MatchRecord> matches;
+  std::vector<Purchase> purchases;
+  int exitCode = 0;
+  std::string error;  // what the session wrote to standard error
+};
+
+class Simulation {
+ public:
+  Simulation(SimulationOptions options, Settings settings);
+
+  // Plays every session; `progress(done)` is called on the calling thread as sessions finish.
+  std::vector<SessionOutcome> run(const std::function<void(int done)>& progress);
+  // The seed of session `index` of a batch seeded with `seed`.
+  static std::uint64_t sessionSeed(std::uint64_t seed, int index);
+
+ private:
+  SessionOutcome playOne(int index) const;
+
+  SimulationOptions options_;
+  Settings settings_;
+};
+
+}  // namespace iw::app
