@@ -44,7 +44,7 @@ int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
 
 }  // namespace
 
-int runCli(int argc, char** argv) {
+int runCli(int argc, char** argv, BatchShare* share) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("ironwake ") + IRONWAKE_VERSION);
@@ -209,7 +209,8 @@ int runCli(int argc, char** argv) {
     // Every session has a fresh profile of its own: the stored one is not opened.
     simulation.seed = seed ? *seed : 0;
     simulation.dataDir = dataDir;
-    return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                       share);
   }
 
   // Opening the profile reports a file that had to be moved aside; show that even without --log.

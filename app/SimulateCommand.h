@@ -7,8 +7,11 @@
 
 namespace iw::app {
 
-// Returns the exit code: 1 when the report cannot be written or a session could not run.
+class BatchShare;
+
+// Returns the exit code: 1 when the report cannot be written or a session could not run. With a
+// share, this process plays its part of the sessions and only the first process reports.
 int runSimulate(const SimulationOptions& options, Settings settings, const std::filesystem::path& folder,
-                std::ostream& out, std::ostream& err, bool terminal);
+                std::ostream& out, std::ostream& err, bool terminal, BatchShare* share = nullptr);
 
 }  // namespace iw::app

@@ -18,6 +18,31 @@ namespace iw::app {
 Simulation::Simulation(SimulationOptions options, Settings settings)
     : options_(std::move(options)), settings_(std::move(settings)) {}
 
+nlohmann::json toJson(const SessionOutcome& outcome) {
+  nlohmann::json matches = nlohmann::json::array(), purchases = nlohmann::json::array();
+  for (const MatchRecord& m : outcome.matches) {
+    matches.push_back({m.mode, m.map, m.level, m.won, m.cashBefore, m.cashAfter, m.seconds, m.deaths});
+  }
+  for (const Purchase& p : outcome.purchases) purchases.push_back({p.what, p.matchesBefore});
+  return {{"index", outcome.index},
+          {"exitCode", outcome.exitCode},
+          {"error", outcome.error},
+          {"matches", matches},
+          {"purchases", purchases}};
+}
+
+SessionOutcome outcomeFromJson(const nlohmann::json& json) {
+  SessionOutcome outcome;
+  outcome.index = json.at("index");
+  outcome.exitCode = json.at("exitCode");
+  outcome.error = json.at("error");
+  for (const auto& m : json.at("matches")) {
+    outcome.matches.push_back({m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]});
+  }
+  for (const auto& p : json.at("purchases")) outcome.purchases.push_back({p[0], p[1]});
+  return outcome;
+}
+
 std::uint64_t Simulation::sessionSeed(std::uint64_t seed, int index) {
   // splitmix64 of the pair: neighbouring sessions get unrelated seeds.
   std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(index) + 1);
@@ -39,6 +64,7 @@ SessionOutcome Simulation::playOne(int index) const {
   GameConfiguration::SetFirstTimePlay();
   PlayerBot bot(session.engine(), options.bot);
   SessionOutcome outcome;
+  outcome.index = index;
   if (session.start()) {
     while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
     outcome.exitCode = session.finish();
@@ -51,25 +77,26 @@ SessionOutcome Simulation::playOne(int index) const {
   return outcome;
 }
 
-std::vector<SessionOutcome> Simulation::run(const std::function<void(int done)>& progress) {
-  std::vector<SessionOutcome> outcomes(static_cast<std::size_t>(options_.sessions));
+std::vector<SessionOutcome> Simulation::run(const std::function<void(int done)>& progress, int first, int step) {
+  const int count = first < options_.sessions ? (options_.sessions - first + step - 1) / step : 0;
+  std::vector<SessionOutcome> outcomes(static_cast<std::size_t>(count));
   std::atomic<int> next{0};
   std::mutex mutex;
   std::condition_variable finished;
   int done = 0;
   auto work = [&] {
-    for (int index = next++; index < options_.sessions; index = next++) {
-      SessionOutcome outcome = playOne(index);
+    for (int slot = next++; slot < count; slot = next++) {
+      SessionOutcome outcome = playOne(first + slot * step);
       std::lock_guard lock(mutex);
-      outcomes[static_cast<std::size_t>(index)] = std::move(outcome);
+      outcomes[static_cast<std::size_t>(slot)] = std::move(outcome);
       ++done;
       finished.notify_one();
     }
   };
   std::vector<std::jthread> workers;
-  for (int i = 0; i < std::max(1, std::min(options_.jobs, options_.sessions)); ++i) workers.emplace_back(work);
+  for (int i = 0; i < std::min(options_.jobs, count); ++i) workers.emplace_back(work);
   std::unique_lock lock(mutex);
-  for (int reported = 0; reported < options_.sessions;) {
+  for (int reported = 0; reported < count;) {
     finished.wait(lock, [&] { return done > reported; });
     reported = done;
     lock.unlock();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,24 @@ struct SimulationOptions {
 };
 
 struct SessionOutcome {
+  int index = 0;  // the session's number in the batch
   std::vector<MatchRecord> matches;
   std::vector<Purchase> purchases;
   int exitCode = 0;
   std::string error;  // what the session wrote to standard error
 };
 
+// Outcomes as JSON, to carry them between processes.
+nlohmann::json toJson(const SessionOutcome& outcome);
+SessionOutcome outcomeFromJson(const nlohmann::json& json);
+
 class Simulation {
  public:
   Simulation(SimulationOptions options, Settings settings);
 
-  // Plays every session; `progress(done)` is called on the calling thread as sessions finish.
-  std::vector<SessionOutcome> run(const std::function<void(int done)>& progress);
+  // Plays the sessions numbered first, first + step, ... (every one by default) and returns their
+  // outcomes in that order; `progress(done)` is called on the calling thread as sessions finish.
+  std::vector<SessionOutcome> run(const std::function<void(int done)>& progress, int first = 0, int step = 1);
   // The seed of session `index` of a batch seeded with `seed`.
   static std::uint64_t sessionSeed(std::uint64_t seed, int index);
 
