@@ -140,6 +140,13 @@ int runCli(int argc, char** argv, BatchShare* share) {
   simulate->add_option("--jobs", simulation.jobs, "Threads, 1 to 1024 (default: one per core)")
       ->type_name("J")
       ->check(wholeNumber(1, 1024));
+  std::optional<std::string> simulatedMode;
+  simulate
+      ->add_option("--mode", simulatedMode,
+                   "waves, team, or both (even sessions waves, odd ones team battles); default: waves, what a "
+                   "fresh profile plays")
+      ->type_name("waves|team|both")
+      ->check(oneOf({"waves", "team", "both"}));
   simulate
       ->add_option("--out", reportFolder,
                    "Folder for report.txt, report.csv, report.json and the charts (default ironwake-report)")
@@ -208,6 +215,9 @@ int runCli(int argc, char** argv, BatchShare* share) {
   if (*simulate) {
     // Every session has a fresh profile of its own: the stored one is not opened.
     simulation.seed = seed ? *seed : 0;
+    simulation.alternateModes = simulatedMode == "both";
+    if (simulatedMode == "team") simulation.mode = kit::GameMode::TeamBattle;
+    if (simulatedMode == "waves") simulation.mode = kit::GameMode::Waves;
     simulation.dataDir = dataDir;
     return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                        share);

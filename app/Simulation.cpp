@@ -59,6 +59,8 @@ SessionOutcome Simulation::playOne(int index) const {
   // nothing to a match but ten seconds and a connectivity probe.
   options.scene = GameScenes::kMainMenuName;
   options.bot.matches = options_.matches;
+  options.bot.mode =
+      options_.alternateModes ? (index % 2 ? kit::GameMode::TeamBattle : kit::GameMode::Waves) : options_.mode;
   std::ostringstream err;
   GameSession session(openPreferenceStore(":memory:", StoreAccess::Write), settings_, options, nullptr, err);
   GameConfiguration::SetFirstTimePlay();

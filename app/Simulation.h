@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SessionTally.h"
 #include "engine/Settings.h"
+#include "kit/GameMode.h"
 
 namespace iw::app {
 
@@ -20,6 +22,10 @@ struct SimulationOptions {
   int jobs = 1;     // threads
   std::uint64_t seed = 0;
   std::filesystem::path dataDir;
+  // The mode the bot plays: waves or team battles, or each in turn (even sessions waves, odd team
+  // battles); what a fresh profile holds (waves) when absent.
+  std::optional<kit::GameMode> mode;
+  bool alternateModes = false;
 };
 
 struct SessionOutcome {
