@@ -46,7 +46,8 @@ TEST(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
 
 // The figures of a report from two made-up sessions.
 TEST(SimulateTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
-  app::SimulationOptions options{.sessions = 2, .matches = 2, .jobs = 1, .seed = 5, .dataDir = {}};
+  app::SimulationOptions options;
+  options.sessions = options.matches = 2;
   std::vector<app::SessionOutcome> outcomes(2);
   outcomes[0].matches = {{"waves", 0, 0, true, 0, 1000, 20.0, 0}, {"waves", 0, 1, false, 1000, 1100, 40.0, 2}};
   outcomes[0].purchases = {{"Carbine", 1}};
