@@ -171,7 +171,10 @@ int runCli(int argc, char** argv, BatchShare* share) {
   exportCommand->add_option("FILE", exportFile, "Write to FILE instead, replacing it whole (or not at all)");
   CLI::App* importCommand = profile->add_subcommand("import", "Store every value of an exported JSON file");
   importCommand->add_option("FILE", file)->required()->check(CLI::ExistingFile);
-  CLI::App* reset = profile->add_subcommand("reset", "Delete every stored value");
+  CLI::App* reset =
+      profile->add_subcommand("reset", "Delete every stored value (on a terminal, after asking; --yes asks nothing)");
+  bool sure = false;
+  reset->add_flag("--yes,-y", sure, "Delete without asking");
 
   try {
     app.parse(argc, argv);
@@ -255,7 +258,19 @@ int runCli(int argc, char** argv, BatchShare* share) {
     if (*list) return profileList(*store, std::cout);
     if (*exportCommand) return profileExport(*store, exportFile, std::cout, std::cerr);
     if (*importCommand) return profileImport(*store, file, std::cerr);
-    if (*reset) return profileReset(*store);
+    if (*reset) {
+      // A person at a terminal is asked first; a script or a pipe is not.
+      if (!sure && isatty(STDIN_FILENO)) {
+        std::cerr << "Delete every value stored in " << profilePath.string() << "? [y/N] " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (answer != "y" && answer != "Y" && answer != "yes") {
+          std::cerr << "ironwake: nothing deleted\n";
+          return kExitBadInput;
+        }
+      }
+      return profileReset(*store);
+    }
   } catch (const PreferenceStoreError& error) {
     // A write that failed: what was written before it stays.
     std::cerr << "ironwake: " << error.what() << '\n';

@@ -69,7 +69,7 @@ TEST_F(CliTest, ExportImportAndReset) {
   profile({"set", "InfiniteMode", "No"});
   std::string exported = profile({"export"}).out;
   std::ofstream(dir / "backup.json") << exported;
-  EXPECT_EQ(profile({"reset"}).exitCode, 0);
+  EXPECT_EQ(profile({"reset", "--yes"}).exitCode, 0);
   EXPECT_EQ(profile({"list"}).out, "");
   EXPECT_EQ(profile({"import", (dir / "backup.json").string()}).exitCode, 0);
   EXPECT_EQ(profile({"export"}).out, exported);
