@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -357,6 +359,42 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
   CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "story"});
   EXPECT_NE(bad.exitCode, 0);
   EXPECT_THAT(bad.err, HasSubstr("--mode"));
+}
+
+// The same session as text, as result lines only and as JSON lines: one line each, the same facts.
+TEST_F(CliTest, QuietAndJsonTranscriptsTellWhatTheTextOneTells) {
+  const std::vector<std::string> session{"--profile", ":memory:", "--seed", "4",     "play", "--scene",
+                                         "MainMenu",  "--mode",   "team",   "--map", "1"};
+  auto with = [&session](const char* flag) {
+    std::vector<std::string> args = session;
+    if (*flag) args.push_back(flag);
+    return runIronwake(args).out;
+  };
+  std::vector<std::string> text, results;
+  std::istringstream textLines(with(""));
+  for (std::string line; std::getline(textLines, line);) {
+    text.push_back(line);
+    if (line.find("] result ") != std::string::npos || line.find("] summary ") != std::string::npos) {
+      results.push_back(line);
+    }
+  }
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(with("--quiet"), results[0] + "\n" + results[1] + "\n");
+  std::istringstream jsonLines(with("--json"));
+  std::size_t n = 0;
+  for (std::string line; std::getline(jsonLines, line); ++n) {
+    nlohmann::json event = nlohmann::json::parse(line);
+    ASSERT_LT(n, text.size());
+    std::string kind = event["event"];
+    EXPECT_THAT(text[n], StartsWith(fmt::format("[{:.3f}] {}", event["time"].get<double>(), kind))) << line;
+    if (kind == "result") {
+      EXPECT_THAT(text[n],
+                  HasSubstr(fmt::format("mode=team map=1 level=0 outcome={} ", event["outcome"].get<std::string>())));
+      EXPECT_THAT(text[n], HasSubstr(fmt::format(" cash={}->{} ", event["cashBefore"].get<int>(),
+                                                 event["cashAfter"].get<int>())));
+    }
+  }
+  EXPECT_EQ(n, text.size());
 }
 
 TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
