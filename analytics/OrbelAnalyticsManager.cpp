@@ -10,8 +10,8 @@
 #include "engine/analytics/AnalyticsBackend.h"
 #include "engine/platform/TextResources.h"
 
-bool OrbelAnalyticsManager::isFirebaseReady = false;
-iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::_instance;
+thread_local bool OrbelAnalyticsManager::isFirebaseReady = false;
+thread_local iw::Handle<OrbelAnalyticsManager> OrbelAnalyticsManager::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] {

@@ -16,8 +16,8 @@ class OrbelAnalyticsManager : public iw::Behaviour {
   bool _DebugMode = false;
   OrbelAdAnalyticsIDS _adAnalyticsIDS;
 
-  static bool isFirebaseReady;
-  static iw::Handle<OrbelAnalyticsManager> _instance;
+  static thread_local bool isFirebaseReady;
+  static thread_local iw::Handle<OrbelAnalyticsManager> _instance;
   // The registered manager, searched for in the loaded scenes while none is stored.
   static iw::Handle<OrbelAnalyticsManager> Instance();
   // Logs `EventName` or `event` through the registered manager; nothing without one.

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SingleInstance.h"
 
-iw::Handle<OrbelLogsManager> OrbelLogsManager::_instance;
+thread_local iw::Handle<OrbelLogsManager> OrbelLogsManager::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { OrbelLogsManager::_instance = {}; });
@@ -22,7 +22,7 @@ std::string line(const iw::Object& sender, std::string_view message) {
 }  // namespace
 
 OrbelLogsManager& OrbelLogsManager::instance() {
-  static OrbelLogsManager placeholder;  // attached to no object
+  static thread_local OrbelLogsManager placeholder;  // attached to no object
   iw::Handle<OrbelLogsManager> found = iw::findKeptInstance(_instance);
   return found ? *found : placeholder;
 }

@@ -8,7 +8,7 @@
 class OrbelLogsManager : public iw::Behaviour {
  public:
   // The log manager found in the loaded scenes; absent until one is found.
-  static iw::Handle<OrbelLogsManager> _instance;
+  static thread_local iw::Handle<OrbelLogsManager> _instance;
 
   // The stored log manager, searched for in the loaded scenes while the stored one is absent. When
   // no scene holds one, the detached placeholder answers, so a log call still writes its line.

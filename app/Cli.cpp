@@ -1,33 +1,65 @@
 #include "app/Cli.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <regex>
+#include <thread>
 
+#include "app/ArgumentChecks.h"
 #include "app/DataFolder.h"
+#include "app/ExitCodes.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
+#include "app/RunScript.h"
+#include "app/SimulateCommand.h"
 #include "engine/Log.h"
+#include "engine/SceneError.h"
 #include "engine/Settings.h"
 #include "engine/analytics/AnalyticsOutbox.h"
 #include "engine/prefs/ProfilePath.h"
 
 namespace iw::app {
 
-int runCli(int argc, char** argv) {
+namespace {
+
+constexpr const char* kExitCodesHelp =
+    "Exit codes: 0 done, 1 bad input (an argument, setting, scene, script or file), 2 the profile cannot be "
+    "opened or written, 3 a script's check failed, 4 the bot gave up on the session.";
+
+// CLI11's own words for what went wrong, without its internals, and exit code 1 for any of them.
+int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
+  if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+  std::string message = error.what();
+  // "--matches: 1 required K missing": an option given without its value.
+  static const std::regex missing(R"(^(\S+): \d+ required \S+ missing$)");
+  message = std::regex_replace(message, missing, "$1 needs a value");
+  std::cerr << "ironwake: " << message << "\nRun `ironwake --help` (or `ironwake <command> --help`) for more.\n";
+  return kExitBadInput;
+}
+
+}  // namespace
+
+int runCli(int argc, char** argv, BatchShare* share) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("ironwake ") + IRONWAKE_VERSION);
+  app.footer(kExitCodesHelp);
   // Global options may also follow the subcommand (`play --seed 3`); subcommands inherit this.
   app.fallthrough();
   std::optional<std::string> profileFlag;
   std::optional<std::uint64_t> seed;
   app.add_option("--profile", profileFlag,
                  "Profile file (SQLite; \":memory:\" keeps nothing). Default: $IRONWAKE_PROFILE, else "
-                 "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db");
-  app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly");
+                 "$XDG_DATA_HOME/ironwake/profile.db, else ~/.local/share/ironwake/profile.db")
+      ->type_name("PATH");
+  app.add_option("--seed", seed, "Seed of the random generator; the same seed repeats a session exactly")
+      ->type_name("N")
+      ->check(seedNumber());
   std::optional<std::string> dataFlag;
   app.add_option("--data", dataFlag,
                  "Data folder (settings, scenes, catalogues). Default: $IRONWAKE_DATA, else the folder installed "
@@ -45,25 +77,83 @@ int runCli(int argc, char** argv) {
 
   CLI::App* play = app.add_subcommand("play", "Run the game from the splash scene (or --scene) on the simulated clock");
   PlayOptions playOptions;
-  play->add_option("--scene", playOptions.scene, "Start at this scene of the build list (name or index)");
+  play->add_option("--scene", playOptions.scene,
+                   "Start at this scene of the build list (name or index); a scene outside the game's flow "
+                   "(Duel) needs --seconds")
+      ->type_name("NAME|INDEX");
   play->add_option("--seconds", playOptions.seconds, "Stop after this much simulated real time")
-      ->check(CLI::PositiveNumber);
-  play->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
+      ->type_name("S")
+      ->check(positiveSeconds());
+  bool quiet = false, json = false;
+  // What the transcript shows, for a session the bot plays and for one a script plays.
+  auto transcriptFlags = [&](CLI::App* command) {
+    command->add_flag("--log", playOptions.showLog, "Show the debug log lines in the transcript");
+    command
+        ->add_option(
+            "--trace", playOptions.trace,
+            "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
+        ->type_name("GLOB")
+        ->allow_extra_args(false);
+    CLI::Option* quietFlag =
+        command->add_flag("--quiet", quiet, "Print only the result lines and the session's summary");
+    command->add_flag("--json", json, "Print each transcript line as one JSON object with the same facts")
+        ->excludes(quietFlag);
+  };
+  transcriptFlags(play);
   play->add_flag("--realtime", playOptions.realTime, "Pace the session to real time instead of running flat out");
+  std::optional<std::string> mode;
+  play->add_option("--mode", mode,
+                   "The bot plays waves matches, team battles or the story (default: waves), chosen on the "
+                   "main menu")
+      ->type_name("waves|team|story")
+      ->check(oneOf({"waves", "team", "story"}));
+  play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")
+      ->type_name("M")
+      ->check(wholeNumber(0, 3));
   play->add_option(
-          "--trace", playOptions.trace,
-          "Print each showing and hiding of objects whose path matches this glob (repeatable), e.g. */retryPanel")
-      ->allow_extra_args(false);
-  play->add_option("--mode", playOptions.bot.mode,
-                   "The bot plays waves matches, team battles or the story (default: the profile's mode)")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, kit::GameMode>{
-          {"waves", kit::GameMode::Waves}, {"team", kit::GameMode::TeamBattle}, {"story", kit::GameMode::Story}}));
-  play->add_option("--map", playOptions.bot.map, "Map 0 to 3 (default: the profile's map)")->check(CLI::Range(0, 3));
-  play->add_option("--level", playOptions.bot.level,
-                   "Level 0 to 19 on that map, or the level of the scene \"GamePlay\" (default: the profile's level)")
-      ->check(CLI::Range(0, 19));
-  play->add_option("--matches", playOptions.bot.matches, "Results to play before the session ends (default 1)")
-      ->check(CLI::PositiveNumber);
+          "--level", playOptions.bot.level,
+          "Level 0 to 19 on that map, or the level the scene \"GamePlay\" opens with (default: the newest open "
+          "level)")
+      ->type_name("L")
+      ->check(wholeNumber(0, 19));
+  play->add_option("--matches", playOptions.bot.matches,
+                   "Results to play before the session ends, 1 to 1000000 (default 1)")
+      ->type_name("K")
+      ->check(wholeNumber(1, 1000000));
+
+  CLI::App* runScriptCommand = app.add_subcommand(
+      "run-script", "Play a script of steps (press, hold, look, move, wait, check, set, dump) instead of the bot");
+  std::string scriptFile;
+  runScriptCommand->add_option("FILE", scriptFile, "The script, or - for standard input (the README lists the steps)")
+      ->required();
+  transcriptFlags(runScriptCommand);
+
+  CLI::App* simulate = app.add_subcommand(
+      "simulate", "Play many independent sessions with the bot, each on a fresh profile, and report on them");
+  SimulationOptions simulation;
+  simulation.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::filesystem::path reportFolder = "ironwake-report";
+  simulate->add_option("--sessions", simulation.sessions, "Sessions to play, 1 to 100000")
+      ->type_name("N")
+      ->required()
+      ->check(wholeNumber(1, 100000));
+  simulate->add_option("--matches", simulation.matches, "Results each session plays, 1 to 1000 (default 5)")
+      ->type_name("K")
+      ->check(wholeNumber(1, 1000));
+  simulate->add_option("--jobs", simulation.jobs, "Threads, 1 to 1024 (default: one per core)")
+      ->type_name("J")
+      ->check(wholeNumber(1, 1024));
+  std::optional<std::string> simulatedMode;
+  simulate
+      ->add_option("--mode", simulatedMode,
+                   "waves, team, or both (even sessions waves, odd ones team battles); default: waves, what a "
+                   "fresh profile plays")
+      ->type_name("waves|team|both")
+      ->check(oneOf({"waves", "team", "both"}));
+  simulate
+      ->add_option("--out", reportFolder,
+                   "Folder for report.txt, report.csv, report.json and the charts (default ironwake-report)")
+      ->type_name("DIR");
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);
@@ -73,23 +163,37 @@ int runCli(int argc, char** argv) {
   CLI::App* set = profile->add_subcommand("set", "Store VALUE under KEY");
   set->add_option("KEY", key)->required();
   set->add_option("VALUE", value)->required();
-  ValueType type = ValueType::Guess;
-  set->add_option("--type", type, "int, float or string (default: int for integers, float for numbers, else string)")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, ValueType>{
-          {"int", ValueType::Int}, {"float", ValueType::Float}, {"string", ValueType::String}}));
+  std::optional<std::string> typeName;
+  set->add_option("--type", typeName,
+                  "int, float or string (default: int for integers, float for numbers, else string)")
+      ->type_name("int|float|string")
+      ->check(oneOf({"int", "float", "string"}));
   CLI::App* list = profile->add_subcommand("list", "Every key with its type and value, sorted");
   CLI::App* exportCommand = profile->add_subcommand("export", "Write the profile as JSON to standard output or FILE");
   std::optional<std::string> exportFile;
   exportCommand->add_option("FILE", exportFile, "Write to FILE instead, replacing it whole (or not at all)");
   CLI::App* importCommand = profile->add_subcommand("import", "Store every value of an exported JSON file");
   importCommand->add_option("FILE", file)->required()->check(CLI::ExistingFile);
-  CLI::App* reset = profile->add_subcommand("reset", "Delete every stored value");
+  CLI::App* reset =
+      profile->add_subcommand("reset", "Delete every stored value (on a terminal, after asking; --yes asks nothing)");
+  bool sure = false;
+  reset->add_flag("--yes,-y", sure, "Delete without asking");
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    return parseFailure(app, error);
   }
+  playOptions.style = json ? TranscriptStyle::Json : quiet ? TranscriptStyle::Quiet : TranscriptStyle::Text;
+  if (mode) {
+    playOptions.bot.mode = *mode == "team"    ? kit::GameMode::TeamBattle
+                           : *mode == "story" ? kit::GameMode::Story
+                                              : kit::GameMode::Waves;
+  }
+  ValueType type = !typeName              ? ValueType::Guess
+                   : *typeName == "int"   ? ValueType::Int
+                   : *typeName == "float" ? ValueType::Float
+                                          : ValueType::String;
 
   // The data folder and the settings come first: a bad one stops the command before the profile is
   // touched.
@@ -100,10 +204,33 @@ int runCli(int argc, char** argv) {
     settings = Settings::load(dataDir / "settings.json", Settings::processEnvironment, assignments);
   } catch (const DataFolderError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 1;
+    return kExitBadInput;
   } catch (const SettingsError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 1;
+    return kExitBadInput;
+  }
+  if (*play) {
+    std::optional<std::string> why;
+    try {
+      why = playRefusal(BuildList::load(dataDir / "scenes" / "build.json"), playOptions);
+    } catch (const SceneError& error) {
+      why = error.what();
+    }
+    if (why) {
+      std::cerr << "ironwake: " << *why << '\n';
+      return kExitBadInput;
+    }
+  }
+
+  if (*simulate) {
+    // Every session has a fresh profile of its own: the stored one is not opened.
+    simulation.seed = seed ? *seed : 0;
+    simulation.alternateModes = simulatedMode == "both";
+    if (simulatedMode == "team") simulation.mode = kit::GameMode::TeamBattle;
+    if (simulatedMode == "waves") simulation.mode = kit::GameMode::Waves;
+    simulation.dataDir = dataDir;
+    return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                       share);
   }
 
   // Opening the profile reports a file that had to be moved aside; show that even without --log.
@@ -119,30 +246,44 @@ int runCli(int argc, char** argv) {
     store = openPreferenceStore(profilePath, reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 2;
+    return kExitProfile;
   }
   setLogSink(std::move(previous));
 
   try {
-    if (*play) {
-      playOptions.seed = seed ? *seed : std::random_device{}();
+    if (*play || *runScriptCommand) {
+      // A script plays the same way each time unless given a seed; the bot's sessions differ.
+      playOptions.seed = seed ? *seed : *play ? std::random_device{}() : 0;
       playOptions.openLinks = openLinks;
       playOptions.dataDir = dataDir;
       playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
-      return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      if (*play) return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      return runScript(std::move(store), std::move(settings), playOptions, scriptFile, std::cin, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);
     if (*set) return profileSet(*store, key, value, type, std::cerr);
     if (*list) return profileList(*store, std::cout);
     if (*exportCommand) return profileExport(*store, exportFile, std::cout, std::cerr);
     if (*importCommand) return profileImport(*store, file, std::cerr);
-    if (*reset) return profileReset(*store);
+    if (*reset) {
+      // A person at a terminal is asked first; a script or a pipe is not.
+      if (!sure && isatty(STDIN_FILENO)) {
+        std::cerr << "Delete every value stored in " << profilePath.string() << "? [y/N] " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (answer != "y" && answer != "Y" && answer != "yes") {
+          std::cerr << "ironwake: nothing deleted\n";
+          return kExitBadInput;
+        }
+      }
+      return profileReset(*store);
+    }
   } catch (const PreferenceStoreError& error) {
     // A write that failed: what was written before it stays.
     std::cerr << "ironwake: " << error.what() << '\n';
-    return 2;
+    return kExitProfile;
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace iw::app

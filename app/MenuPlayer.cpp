@@ -20,6 +20,9 @@ constexpr int kUpgradesPerVisit = 3;
 constexpr double kRouletteSeconds = 2.2;
 constexpr int kNoPrice = std::numeric_limits<int>::max();
 
+constexpr int kRetries = 3;  // failed connectivity checks in a row after which the bot stops trying
+
+const std::string kConnectivityAlert = "InternetCheck/retryPanel";
 const std::string kCanvas = "MenuCanvas/";
 const std::string kPrivacyNotice = kCanvas + "PrivacyNotice";
 const std::string kBundles = "CashBundles/CashBundleScreen";
@@ -113,6 +116,23 @@ std::optional<int> MenuPlayer::number(const std::string& path) const {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+bool MenuPlayer::connectivityAlertShown() const { return shown(kConnectivityAlert) != nullptr; }
+
+bool MenuPlayer::onConnectivityAlert() {
+  double now = engine_.time().unscaledTime;
+  if (!connectivityAlertShown()) {
+    // Hidden with the clock going again: the last check passed.
+    if (engine_.time().timeScale > 0.0f) failedRetries_ = 0;
+    return true;
+  }
+  if (now < nextTap_) return true;
+  nextTap_ = now + kTapInterval;
+  if (failedRetries_ == kRetries) return false;
+  ++failedRetries_;
+  press(kConnectivityAlert + "/RetryButton");
+  return true;
 }
 
 bool MenuPlayer::fail(std::string why) {

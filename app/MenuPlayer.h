@@ -37,6 +37,11 @@ class MenuPlayer {
   // (`failure()` says why).
   bool step();
   bool startedMatch() const { return startedMatch_; }
+  // A failed connectivity check shows its alert and stops the game's clock, in the menu or a match.
+  // While it is up the bot taps Retry now and then (true); after a few failures in a row it gives up
+  // (false).
+  bool onConnectivityAlert();
+  bool connectivityAlertShown() const;
   const std::optional<std::string>& failure() const { return failure_; }
   // Whether a visit to the menu would buy something with `cash`, from the prices seen so far.
   bool wantsToShop(int cash) const;
@@ -76,6 +81,7 @@ class MenuPlayer {
   bool touching_ = false;  // a finger on the screen since the last step
   bool startedMatch_ = false;
   std::optional<std::string> failure_;
+  int failedRetries_ = 0;  // Retry presses in a row the connectivity check failed after
 
   // Through the session.
   bool freeCashSeen_ = false;

@@ -6,62 +6,51 @@
 #include <charconv>
 #include <ostream>
 
-#include "engine/Clock.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/DataCheck.h"
+#include "app/ExitCodes.h"
+#include "app/GameSession.h"
+#include "app/TranscriptWriter.h"
 #include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Log.h"
-#include "engine/SceneError.h"
-#include "engine/TextFormat.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/WebRequests.h"
-#include "engine/prefs/GuardedPreferenceStore.h"
-#include "game/GameComponents.h"
-#include "profile/CheckedPreferenceStore.h"
+#include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
 
 namespace iw::app {
-namespace {
 
-// Restores the previous log sink when the session ends.
-class LogCapture {
- public:
-  explicit LogCapture(LogSink sink) : previous_(setLogSink(std::move(sink))) {}
-  ~LogCapture() { setLogSink(std::move(previous_)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
- private:
-  LogSink previous_;
-};
-
-std::string stamp(const Engine& engine) { return "[" + text::fixed(engine.time().time, 3) + "]"; }
-
-}  // namespace
+std::optional<int> sceneIndex(const std::string& scene) {
+  int index = 0;
+  auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  return ec == std::errc{} && end == scene.data() + scene.size() ? std::optional<int>(index) : std::nullopt;
+}
 
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options) {
-  auto line = [&engine, &out](const std::string& text) { out << stamp(engine) << ' ' << text << '\n'; };
+  TranscriptWriter& writer = TranscriptWriter::of(engine);
+  writer.setOutput(&out, options.style);
   if (options.withAudio) {
-    engine.audio().addListener([line](const AudioEvent& event) {
-      line(fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source));
+    engine.audio().addListener([&writer](const AudioEvent& event) {
+      writer.write("audio", fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source),
+                   {{"action", audioEventName(event.kind)}, {"clip", event.clip}, {"source", event.source}});
     });
   }
-  engine.addSceneLoadedListener(
-      [line](const SceneInfo& scene) { line(fmt::format("scene {} ({})", scene.name, scene.buildIndex)); });
-  engine.application().addLinkListener([line](const std::string& link) { line("link " + link); });
-  engine.addTimeScaleListener([line](float scale) { line("time scale " + text::shortFloat(scale)); });
-  engine.addNoteListener([line](std::string_view kind, std::string_view note) {
+  engine.addSceneLoadedListener([&writer](const SceneInfo& scene) {
+    writer.write("scene", fmt::format("scene {} ({})", scene.name, scene.buildIndex),
+                 {{"name", scene.name}, {"index", scene.buildIndex}});
+  });
+  engine.application().addLinkListener([&writer](const std::string& link) {
+    writer.write("link", "link " + link, {{"url", link}});
+  });
+  engine.addNoteListener([&writer](std::string_view kind, std::string_view note) {
     std::string oneLine;
     for (char c : note) oneLine += c == '\n' ? std::string("\\n") : std::string(1, c);
-    line(fmt::format("{} {}", kind, oneLine));
+    writer.say(kind, oneLine);
   });
   if (!options.trace.empty()) {
-    engine.addActiveListener([line, patterns = options.trace](GameObject& object, bool active) {
+    engine.addActiveListener([&writer, patterns = options.trace](GameObject& object, bool active) {
       std::string path = object.path();
       for (const std::string& pattern : patterns) {
         if (fnmatch(pattern.c_str(), path.c_str(), 0) == 0) {
-          line(fmt::format("{} {}", active ? "shown" : "hidden", path));
+          const char* kind = active ? "shown" : "hidden";
+          writer.write(kind, fmt::format("{} {}", kind, path), {{"path", path}});
           return;
         }
       }
@@ -69,69 +58,51 @@ void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions&
   }
 }
 
+// The bot picks a match in the main menu, so match options need a start before it; a scene outside
+// the game's flow never ends by itself, so it needs a time limit.
+std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options) {
+  std::optional<int> index = options.scene ? sceneIndex(*options.scene) : 0;
+  const BuildEntry* entry = index ? scenes.byIndex(*index) : scenes.byName(*options.scene);
+  if (!entry) return std::nullopt;  // the load says what is missing
+  const BuildEntry& start = *entry;
+  const bool beforeMenu = start.index == GameScenes::kSplash || start.index == GameScenes::kMainMenu;
+  // The level framework's scene takes --level as the level it opens with.
+  const bool levelScene = start.name == GameScenes::kLevelFrameworkName;
+  // Scenes the bot plays to a result, which ends the session.
+  const bool match = (start.index >= GameScenes::kFirstMap && start.index < GameScenes::ofMap(GameScenes::kMapCount)) ||
+                     start.index == GameScenes::kStory || levelScene;
+  if (!beforeMenu && (options.bot.mode || options.bot.map || (options.bot.level && !levelScene))) {
+    return fmt::format(
+        "--mode, --map and --level choose the match the bot starts from the main menu, and --scene {} starts "
+        "past it: leave them out, or start at the main menu (--scene {})",
+        start.name, GameScenes::kMainMenuName);
+  }
+  if (!beforeMenu && !match && !options.seconds) {
+    return fmt::format("scene {} has no end of its own: say how long to play with --seconds S", start.name);
+  }
+  return std::nullopt;
+}
+
+void storeStartingLevel(const std::string& scene, const BotOptions& bot) {
+  if (scene != GameScenes::kLevelFrameworkName || !bot.level) return;
+  // The level menu stores its choice 1-based.
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot.level + 1);
+  GameConfiguration::SetSelectedMode(kit::GameMode::Waves);
+}
+
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err) {
-  registerGameComponents(ComponentRegistry::global());
-  EngineConfig config;
-  auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
-  const GuardedPreferenceStore& writes = *guarded;
-  config.prefs = std::make_unique<CheckedPreferenceStore>(std::move(guarded));
-  config.seed = options.seed;
-  config.dataDir = options.dataDir;
-  config.settings = std::move(settings);
-  config.analyticsOutbox = options.analyticsOutbox;
-  Engine engine(std::move(config));
-  engine.application().setLinkOpening(options.openLinks);
-
-  LogCapture capture([&](LogLevel level, std::string_view line) {
-    if (options.showLog) {
-      out << fmt::format("{} {}: {}\n", stamp(engine), logLevelName(level), line);
-    } else if (level != LogLevel::Info) {
-      err << fmt::format("{}: {}\n", logLevelName(level), line);
-    }
-  });
-  printTranscript(engine, out, {options.showLog, options.trace});
-  PlayerBot bot(engine, options.bot, out);
-
-  try {
-    engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
-    checkDataFiles(engine.dataDir(), engine.buildList());
-    int index = 0;
-    const std::string* name = options.scene ? &*options.scene : nullptr;
-    if (name && std::from_chars(name->data(), name->data() + name->size(), index).ptr == name->data() + name->size()) {
-      name = nullptr;
-    }
-    if (name) {
-      engine.loadSceneNow(*name);
-    } else {
-      engine.loadSceneNow(index);
-    }
-  } catch (const SceneError& error) {
-    err << "ironwake: " << error.what() << '\n';
-    return 1;
-  }
-
-  std::unique_ptr<Clock> clock =
-      options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
-  // A scene that fails to load, or a write to the profile that fails, ends the session.
-  while (!engine.quitRequested() && !engine.lastSceneError() && !writes.failure() &&
-         (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
-    // On the simulated clock the network takes no game time: a frame waits for a request in flight
-    // (at most its timeout), so a session replays the same way however fast the machine is.
-    if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
-    bot.beforeFrame();
-    engine.tick(clock->nextFrameDelta());
-  }
-  engine.quit();
+  GameSession session(std::move(prefs), std::move(settings), options, &out, err);
+  PlayerBot bot(session.engine(), options.bot);
+  if (options.scene) storeStartingLevel(*options.scene, options.bot);
+  if (!session.start()) return kExitBadInput;
+  while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
+  int code = session.finish();
   if (bot.failure()) {
     err << "ironwake: the bot cannot play the match asked for: " << *bot.failure() << '\n';
-    return 1;
+    return kExitBadInput;
   }
-  if (writes.failure()) {
-    err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
-    return 2;
-  }
-  return engine.lastSceneError() ? 1 : 0;
+  return code == kExitDone && bot.gaveUp() ? kExitGaveUp : code;
 }
 
 }  // namespace iw::app

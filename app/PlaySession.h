@@ -1,7 +1,8 @@
 #pragma once
 // `ironwake play`: runs the game from a scene of the build list on the simulated clock and prints
 // a transcript, one line per scene load ("[<scaled time>] scene <name> (<index>)"), one per link the
-// game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal.
+// game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal;
+// a session that played matches closes with a summary of them.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "app/PlayerBot.h"
+#include "app/TranscriptWriter.h"
+#include "engine/BuildList.h"
 #include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -31,16 +34,30 @@ struct PlayOptions {
   std::vector<std::string> trace;         // globs over object paths: print their showing and hiding
   BotOptions bot;                         // the matches the player bot plays from the main menu
   std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
+  TranscriptStyle style = TranscriptStyle::Text;
 };
 
 struct TranscriptOptions {
   bool withAudio = false;          // each start and stop of a sound
   std::vector<std::string> trace;  // globs over object paths whose showing and hiding is printed
+  TranscriptStyle style = TranscriptStyle::Text;
 };
 
-// From now on, writes a transcript line to `out` for each scene load, opened link, time-scale change
-// and game note (popup messages), and what the options add.
+// From now on, writes a transcript line to `out` through the engine's TranscriptWriter for each
+// scene load, opened link, time-scale change or pause and game note (popup messages), and what the
+// options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
+
+// The build index --scene names when it is a number (else it names a scene by name).
+std::optional<int> sceneIndex(const std::string& scene);
+
+// Why a session cannot run as `options` ask with these scenes (match options with a start past the
+// main menu, a scene that never ends without --seconds), or nothing when it can.
+std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options);
+
+// A session started straight on the level framework's scene opens the level `bot.level` asks for, as
+// that scene's level menu would have stored it, in a match of the waves mode.
+void storeStartingLevel(const std::string& scene, const BotOptions& bot);
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded or the bot could
 // not choose the match asked for on the menu (a locked mode, map or level), 2 when a write to the

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 
+#include "app/TranscriptWriter.h"
 #include "combat/CustomCharacterController.h"
 #include "combat/PickupCoins.h"
 #include "combat/SmoothMouseLook.h"
@@ -57,8 +57,11 @@ float wrapDegrees(float a) {
 
 }  // namespace
 
-PlayerBot::PlayerBot(Engine& engine, BotOptions options, std::ostream& out)
-    : engine_(engine), options_(std::move(options)), out_(out), menu_(engine, options_.matches >= kLongSession) {
+PlayerBot::PlayerBot(Engine& engine, BotOptions options)
+    : engine_(engine),
+      options_(std::move(options)),
+      transcript_(TranscriptWriter::of(engine)),
+      menu_(engine, options_.matches >= kLongSession) {
   engine_.addSceneLoadedListener([this](const SceneInfo& scene) { sceneLoaded(scene); });
 }
 
@@ -111,6 +114,11 @@ void PlayerBot::beforeFrame() {
   kit::TouchControls& touch = kit::TouchControls::of(engine_);
   touch.setMove({0.0f, 0.0f});
   touch.releaseButton("Fire");
+  if (!menu_.onConnectivityAlert()) {
+    giveUp("the connectivity check keeps failing");
+    return;
+  }
+  if (menu_.connectivityAlertShown()) return;
   if (inMenu_ && played_ < options_.matches && !menu_.step()) {
     inMenu_ = false;
     engine_.quit();
@@ -120,15 +128,19 @@ void PlayerBot::beforeFrame() {
   // A match lasts its timer and a few panels; one that has not ended long after is a bot stuck on
   // something it does not understand, and the session ends instead of running on for ever.
   if (engine_.time().unscaledTime - startRealTime_ > kGiveUpAfter) {
-    out_ << "[" << text::fixed(engine_.time().time, 3) << "] bot gave up: the match has not ended after "
-         << text::fixed(kGiveUpAfter / 60.0, 0) << " minutes\n";
-    inMatch_ = false;
-    engine_.quit();
+    giveUp(fmt::format("the match has not ended after {} minutes", text::fixed(kGiveUpAfter / 60.0, 0)));
     return;
   }
   if (startWeapon_ < 0) startWeapon_ = weaponInHand();
   if (route_.playLevel() || workPanels()) return;
   fight();
+}
+
+void PlayerBot::giveUp(const std::string& why) {
+  transcript_.write("gave up", "bot gave up: " + why, {{"text", why}});
+  gaveUp_ = true;
+  inMatch_ = inMenu_ = false;
+  engine_.quit();
 }
 
 bool PlayerBot::workPanels() {
@@ -254,12 +266,28 @@ void PlayerBot::reportResult(bool won) {
   bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
   bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  out_ << fmt::format(
-      "[{}] result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-      "oponentsPoints={} payout={} coins={} cash={}->{} time={} weapon={}\n",
-      text::fixed(engine_.time().time, 3), team ? "team" : "waves", manager.current_Environment_Number,
-      manager.current_Level_Number, outcome, reason, kills, headShots, myPoints, oponentsPoints, manager.lastPayout(),
-      coins, cashBefore_, cashAfter, text::fixed(seconds, 1), startWeapon_);
+  const char* mode = team ? "team" : "waves";
+  transcript_.write("result",
+                    fmt::format("result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
+                                "oponentsPoints={} payout={} coins={} cash={}->{} time={} weapon={}",
+                                mode, manager.current_Environment_Number, manager.current_Level_Number, outcome, reason,
+                                kills, headShots, myPoints, oponentsPoints, manager.lastPayout(), coins, cashBefore_,
+                                cashAfter, text::fixed(seconds, 1), startWeapon_),
+                    {{"mode", mode},
+                     {"map", manager.current_Environment_Number},
+                     {"level", manager.current_Level_Number},
+                     {"outcome", outcome},
+                     {"reason", reason},
+                     {"kills", kills},
+                     {"headshots", headShots},
+                     {"myPoints", myPoints},
+                     {"oponentsPoints", oponentsPoints},
+                     {"payout", manager.lastPayout()},
+                     {"coins", coins},
+                     {"cashBefore", cashBefore_},
+                     {"cashAfter", cashAfter},
+                     {"seconds", std::round(seconds * 10.0) / 10.0},
+                     {"weapon", startWeapon_}});
   inMatch_ = false;
   // The session ends as the menu opens again.
   if (last && !left) engine_.quit();

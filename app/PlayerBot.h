@@ -2,11 +2,10 @@
 // The player bot: plays matches as a person would, only through what a player can touch: the
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
 // rate-us prompt) and the touch controls (look drag, move stick, "Fire"). On the main menu it works
-// the screens through to the chosen match (MenuPlayer). After each match it prints one result line
-// and leaves by the result panel: Next after a win, Home when it lost, has something to buy or has
-// played its last match (the session ends as the menu opens).
+// the screens through to the chosen match (MenuPlayer). After each match it writes one result line to
+// the engine's transcript and leaves by the result panel: Next after a win, Home when it lost, has something to buy or
+// has played its last match (the session ends as the menu opens).
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -30,6 +29,8 @@ class PlayerCharacter;
 
 namespace iw::app {
 
+class TranscriptWriter;
+
 // The first match's choice on the menu screens; later matches go on as a player would.
 struct BotOptions {
   std::optional<kit::GameMode> mode;  // waves, story or team battle; waves when absent
@@ -41,18 +42,22 @@ struct BotOptions {
 
 class PlayerBot {
  public:
-  PlayerBot(Engine& engine, BotOptions options, std::ostream& out);
+  PlayerBot(Engine& engine, BotOptions options);
 
   // Reads the screen and works the controls for the coming frame.
   void beforeFrame();
   int matchesPlayed() const { return played_; }
   // Why the bot could not go on (a locked mode, map or level it was asked to play), or none.
   const std::optional<std::string>& failure() const { return menu_.failure(); }
+  // Whether the bot ended the session as one it cannot finish (the transcript says why).
+  bool gaveUp() const { return gaveUp_; }
 
  private:
   // Walks the story routes and plays the level framework's levels with this bot's fight and walk.
   friend class RouteBot;
   void sceneLoaded(const SceneInfo& scene);
+  // Ends the session with a transcript line saying why the bot cannot go on.
+  void giveUp(const std::string& why);
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
   void fight();
@@ -78,11 +83,12 @@ class PlayerBot {
 
   Engine& engine_;
   BotOptions options_;
-  std::ostream& out_;
+  TranscriptWriter& transcript_;
   MenuPlayer menu_;
   int played_ = 0;
   bool inMenu_ = false;
   bool inMatch_ = false;
+  bool gaveUp_ = false;
   bool matchStarted_ = false;  // the objective panel was confirmed
   bool paused_ = false;
   bool pausedOnce_ = false;

@@ -107,20 +107,29 @@ int profileGet(const PreferenceStore& store, const std::string& key, std::ostrea
   return 0;
 }
 
-int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
-               std::ostream& err) {
+std::optional<PrefValue> parseValueFor(const std::string& key, const std::string& text, ValueType type,
+                                       std::string& whyNot) {
   // A key the game reads is parsed as the type the game reads it as.
   const std::optional<ProfileValueRules::Rule> rule = ProfileValueRules::find(key);
   if (rule && type == ValueType::Guess) type = kTypesByIndex[rule->type];
-  std::string whyNot;
-  std::optional<PrefValue> parsed = parseValue(value, type, whyNot);
+  std::optional<PrefValue> parsed = parseValue(text, type, whyNot);
   if (!parsed) {
     if (rule) whyNot = fmt::format("\"{}\" holds {}, and {}", key, ProfileValueRules::typeName(*rule), whyNot);
-    err << "ironwake: " << whyNot << '\n';
-    return 1;
+    return std::nullopt;
   }
   if (std::optional<std::string> problem = ProfileValueRules::problem(key, *parsed)) {
-    err << "ironwake: " << *problem << '\n';
+    whyNot = *problem;
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
+               std::ostream& err) {
+  std::string whyNot;
+  std::optional<PrefValue> parsed = parseValueFor(key, value, type, whyNot);
+  if (!parsed) {
+    err << "ironwake: " << whyNot << '\n';
     return 1;
   }
   store.set(key, std::move(*parsed));

@@ -13,6 +13,10 @@ enum class ValueType { Guess, Int, Float, String };
 // Parses VALUE as the given type; without one: int when it is an integer, float when it is a
 // number, else string. Returns nothing (and says why) when VALUE does not fit the type.
 std::optional<PrefValue> parseValue(const std::string& text, ValueType type, std::string& whyNot);
+// VALUE for KEY as `profile set` stores it: a key the game reads is parsed as the type the game
+// reads (unless `type` says otherwise) and checked against what the game can use.
+std::optional<PrefValue> parseValueFor(const std::string& key, const std::string& text, ValueType type,
+                                       std::string& whyNot);
 // The value as the tools print it: decimal ints, shortest round-trip floats, strings as they are.
 std::string formatValue(const PrefValue& value);
 

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <span>
 #include <string_view>
 
 #include "app/PlayerBot.h"
+#include "app/TranscriptWriter.h"
 #include "combat/PickupCoins.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -50,17 +52,11 @@ bool RouteBot::sceneLoaded() {
   started_ = false;
   kind_ = Kind::None;
   // A story shows its first checkpoint (the menu's story button chose the mode); a level comes with
-  // the level framework's screen, played as a match of mode 0 (the bot's --level, once, as the level
-  // menu would).
+  // the level framework's screen.
   if (GameStat::instance && engine_.findWithTag("CheckPoint")) {
     kind_ = Kind::Story;
   } else if (UIController::instance) {
     kind_ = Kind::Level;
-    GameConfiguration::SetSelectedMode(GameMode::Waves);
-    if (bot_.options_.level && !levelChosen_) {
-      GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot_.options_.level + 1);
-    }
-    levelChosen_ = true;
   }
   return kind_ != Kind::None;
 }
@@ -128,7 +124,7 @@ bool RouteBot::reportStoryResult(bool won) {
   int payout = won && story ? story->lastPayout() : 0;
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   // Next leads nowhere from a story; the bot plays it again.
-  finish(won ? "complete" : "failed", reason, kills, counter ? counter->HeadSHotCOunter : 0, payout, "-",
+  finish(won ? "complete" : "failed", reason, kills, counter ? counter->HeadSHotCOunter : 0, payout, -1,
          won ? stat.CompletePanel.get() : stat.FailPanel.get(), "Restart");
   return true;
 }
@@ -140,22 +136,35 @@ void RouteBot::reportLevelResult(bool won) {
   // After a win the controller holds the stored 1-based choice; before, the index.
   if (won) level -= 1;
   finish(won ? "complete" : "failed", "-", game ? game->enemyKilled : 0, game ? game->headshotCount : 0,
-         won && game ? game->reward : 0, text::decimal(level),
-         won ? ui.LevelCompletePanel.get() : ui.LevelFailedPanel.get(), won ? "Next" : "Replay");
+         won && game ? game->reward : 0, level, won ? ui.LevelCompletePanel.get() : ui.LevelFailedPanel.get(),
+         won ? "Next" : "Replay");
 }
 
-void RouteBot::finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout,
-                      const std::string& level, GameObject* panel, const char* wayOn) {
+void RouteBot::finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout, int level,
+                      GameObject* panel, const char* wayOn) {
   ++bot_.played_;
   int coins = PickupCoins::cashPaidThisMatch();
   // Leaving pays what is still due, so the cash is read after the press.
   bot_.pressIn(panel, wayOn);
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  bot_.out_ << fmt::format(
-      "[{}] result mode={} map=- level={} outcome={} reason={} kills={} headshots={} myPoints=0 oponentsPoints=0 "
-      "payout={} coins={} cash={}->{} time={}\n",
-      text::fixed(engine_.time().time, 3), kind_ == Kind::Story ? "story" : "level", level, outcome, reason, kills,
-      headShots, payout, coins, bot_.cashBefore_, cashAfter, text::fixed(engine_.time().time - bot_.startTime_, 1));
+  const char* mode = kind_ == Kind::Story ? "story" : "level";
+  const double seconds = engine_.time().time - bot_.startTime_;
+  bot_.transcript_.write("result",
+                         fmt::format("result mode={} map=- level={} outcome={} reason={} kills={} headshots={} "
+                                     "myPoints=0 oponentsPoints=0 payout={} coins={} cash={}->{} time={}",
+                                     mode, level < 0 ? "-" : text::decimal(level), outcome, reason, kills, headShots,
+                                     payout, coins, bot_.cashBefore_, cashAfter, text::fixed(seconds, 1)),
+                         {{"mode", mode},
+                          {"level", level < 0 ? nlohmann::json("-") : nlohmann::json(level)},
+                          {"outcome", outcome},
+                          {"reason", reason},
+                          {"kills", kills},
+                          {"headshots", headShots},
+                          {"payout", payout},
+                          {"coins", coins},
+                          {"cashBefore", bot_.cashBefore_},
+                          {"cashAfter", cashAfter},
+                          {"seconds", std::round(seconds * 10.0) / 10.0}});
   bot_.inMatch_ = false;
   if (bot_.played_ >= bot_.options_.matches) engine_.quit();
 }

@@ -43,15 +43,14 @@ class RouteBot {
  private:
   void reportLevelResult(bool won);
   // Counts the result, presses the panel's way on and prints the result line.
-  void finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout,
-              const std::string& level, GameObject* panel, const char* wayOn);
+  void finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout, int level,
+              GameObject* panel, const char* wayOn);
   GameObject* nearestMarker(Vector3 from) const;
 
   PlayerBot& bot_;
   Engine& engine_;
   Kind kind_ = Kind::None;
-  bool started_ = false;      // the objective was confirmed
-  bool levelChosen_ = false;  // the bot's level choice went into the profile
+  bool started_ = false;  // the objective was confirmed
 };
 
 }  // namespace iw::app

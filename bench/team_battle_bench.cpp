@@ -4,8 +4,6 @@
 // allocations of a frame of play (20 s in; fighters spawning and dying included).
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
 #include "app/PlayerBot.h"
 #include "bench/AllocationCounter.h"
 #include "engine/BuildList.h"
@@ -32,11 +30,9 @@ void BM_TeamBattle(benchmark::State& state) {
     GameConfiguration::SetFirstTimePlay();
     GameConfiguration::SetSelectedMode(GameMode::TeamBattle);
     GameConfiguration::SetSelectedEnvironment(static_cast<int>(state.range(0)));
-    std::ostringstream transcript;
     iw::app::PlayerBot bot(
         engine,
-        {.mode = iw::kit::GameMode::TeamBattle, .map = static_cast<int>(state.range(0)), .level = {}, .matches = 1},
-        transcript);
+        {.mode = iw::kit::GameMode::TeamBattle, .map = static_cast<int>(state.range(0)), .level = {}, .matches = 1});
     engine.loadSceneNow(static_cast<int>(state.range(0)) + 2);
     // A bound well past the longest battle (the 8:40 timer, the countdown, the result panels).
     for (long frame = 0; frame < 60L * 60 * 12 && !engine.quitRequested(); ++frame) {

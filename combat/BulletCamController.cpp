@@ -7,7 +7,7 @@
 
 namespace BulletActionCam {
 
-iw::Handle<BulletCamController> BulletCamController::Instance;
+thread_local iw::Handle<BulletCamController> BulletCamController::Instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { BulletCamController::Instance = {}; });

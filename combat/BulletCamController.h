@@ -14,7 +14,7 @@ class TimeScaleController;
 
 class BulletCamController : public iw::Behaviour {
  public:
-  static iw::Handle<BulletCamController> Instance;
+  static thread_local iw::Handle<BulletCamController> Instance;
 
   iw::Handle<Bullet> bullet;
   iw::Handle<TimeScaleController> timeScaleController;

@@ -26,7 +26,7 @@
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<CustomCharacterController> CustomCharacterController::instance;
+thread_local iw::Handle<CustomCharacterController> CustomCharacterController::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { CustomCharacterController::instance = {}; });

@@ -20,7 +20,7 @@
 
 class CustomCharacterController : public iw::Behaviour {
  public:
-  static iw::Handle<CustomCharacterController> instance;
+  static thread_local iw::Handle<CustomCharacterController> instance;
 
   iw::Handle<iw::kit::PlayerCharacter> fpSPlayer;
   iw::Handle<iw::kit::WeaponInventory> playerWeapons;

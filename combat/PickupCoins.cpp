@@ -6,8 +6,8 @@
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 
-int PickupCoins::paid_ = 0;
-iw::Handle<iw::Behaviour> PickupCoins::paidIn_;
+thread_local int PickupCoins::paid_ = 0;
+thread_local iw::Handle<iw::Behaviour> PickupCoins::paidIn_;
 const bool PickupCoins::kReset_ = iw::registerClassStateReset([] {
   paid_ = 0;
   paidIn_ = {};

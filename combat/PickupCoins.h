@@ -24,8 +24,8 @@ class PickupCoins : public GamePickup {
 
  private:
   // Cash paid, and the match it was paid in; a new engine starts with none.
-  static int paid_;
-  static iw::Handle<iw::Behaviour> paidIn_;
+  static thread_local int paid_;
+  static thread_local iw::Handle<iw::Behaviour> paidIn_;
   static iw::Handle<iw::Behaviour> runningMatch();
   static const bool kReset_;
 };

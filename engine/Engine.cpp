@@ -30,7 +30,7 @@
 
 namespace iw {
 namespace {
-Engine* g_current = nullptr;
+thread_local Engine* g_current = nullptr;
 
 // The configured analytics backend. A destination that cannot be used is reported and events are
 // dropped, rather than keeping the game from starting.

@@ -59,7 +59,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The running engine; class-wide game code reaches the platform through it.
+  // The running engine of this thread; class-wide game code reaches the platform through it.
   static Engine& current();
   static bool hasCurrent();
   // The data folder the build was made with, used when the configuration names none.

@@ -1,5 +1,6 @@
 #pragma once
-// Weak handles. Every engine object takes a slot in one process-wide table; a handle is the slot
+// Weak handles. Every engine object takes a slot in its thread's table (each thread runs its own
+// engines, so sessions on several threads never share one); a handle is the slot
 // index plus the generation the slot had when the object was made. Destroying the object bumps the
 // generation, so every handle to it tests absent from then on, and a handle that was never set
 // tests absent too. Handles are trivially copyable and cost one table read to resolve.
@@ -40,7 +41,7 @@ class ObjectTable {
     std::vector<std::uint32_t> free;
   };
   static Table& table() {
-    static Table instance;
+    static thread_local Table instance;
     return instance;
   }
 };

@@ -6,7 +6,7 @@
 namespace iw {
 namespace {
 LogSink& currentSink() {
-  static LogSink sink;
+  static thread_local LogSink sink;
   return sink;
 }
 }  // namespace

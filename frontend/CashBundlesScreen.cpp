@@ -10,7 +10,7 @@
 #include "startup/GenericPopup.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<CashBundlesScreen> CashBundlesScreen::_instance;
+thread_local iw::Handle<CashBundlesScreen> CashBundlesScreen::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { CashBundlesScreen::_instance = {}; });

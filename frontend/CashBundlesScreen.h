@@ -7,7 +7,7 @@
 
 class CashBundlesScreen : public iw::Behaviour {
  public:
-  static iw::Handle<CashBundlesScreen> _instance;
+  static thread_local iw::Handle<CashBundlesScreen> _instance;
   static constexpr int kFreeClaimCash = 1000;
 
   iw::Handle<iw::GameObject> _UIRoot;

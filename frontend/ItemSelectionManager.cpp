@@ -23,7 +23,7 @@ using iw::kit::ProfileKeys;
 using MenuWidgets::show;
 using MenuWidgets::write;
 
-iw::Handle<ItemSelectionManager> ItemSelectionManager::instance;
+thread_local iw::Handle<ItemSelectionManager> ItemSelectionManager::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { ItemSelectionManager::instance = {}; });

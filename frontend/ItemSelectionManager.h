@@ -16,7 +16,7 @@
 
 class ItemSelectionManager : public iw::Behaviour {
  public:
-  static iw::Handle<ItemSelectionManager> instance;  // the shop of the menu scene
+  static thread_local iw::Handle<ItemSelectionManager> instance;  // the shop of the menu scene
 
   iw::Handle<iw::GameObject> gunSelectionTutorialPanel;       // first-play hint
   iw::Handle<iw::GameObject> gunMedicSelectionPanel;          // the grenade and medikit screen, next after a choice

@@ -10,7 +10,7 @@
 #include "frontend/Panels.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<LevelManager> LevelManager::instance;
+thread_local iw::Handle<LevelManager> LevelManager::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { LevelManager::instance = {}; });

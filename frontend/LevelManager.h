@@ -15,7 +15,7 @@ class LevelManager : public iw::Behaviour {
   static constexpr std::size_t kCaptionChild = 0;
   static constexpr std::size_t kMarkerChild = 1;
 
-  static iw::Handle<LevelManager> instance;
+  static thread_local iw::Handle<LevelManager> instance;
 
   std::vector<iw::Handle<iw::GameObject>> Levels;
   iw::Handle<iw::Button> backBtn, selectBtn, unlockLevelBtn;

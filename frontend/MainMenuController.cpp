@@ -23,8 +23,8 @@
 
 using frontend::setShown;
 
-iw::Handle<MainMenuController> MainMenuController::instance;
-bool MainMenuController::CamsAreoff = false;
+thread_local iw::Handle<MainMenuController> MainMenuController::instance;
+thread_local bool MainMenuController::CamsAreoff = false;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] {

@@ -13,9 +13,9 @@
 
 class MainMenuController : public iw::Behaviour {
  public:
-  static iw::Handle<MainMenuController> instance;
+  static thread_local iw::Handle<MainMenuController> instance;
   // True while the settings screen has switched the background cameras off.
-  static bool CamsAreoff;
+  static thread_local bool CamsAreoff;
 
   std::vector<iw::Handle<iw::Camera>> otherCams;
   iw::Handle<iw::GameObject> MainMenuPanel, mainmenuTutorialPanel;

@@ -11,7 +11,7 @@
 using frontend::entry;
 using frontend::setShown;
 
-bool NewLevelSelection::tryAnyLvlTrial = false;
+thread_local bool NewLevelSelection::tryAnyLvlTrial = false;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { NewLevelSelection::tryAnyLvlTrial = false; });

@@ -19,7 +19,7 @@ class NewLevelSelection : public iw::Behaviour {
   static constexpr std::size_t kOverlayChild = 3;
 
   // Read by the match's panel; false whenever a map screen starts.
-  static bool tryAnyLvlTrial;
+  static thread_local bool tryAnyLvlTrial;
 
   iw::Handle<iw::GameObject> levelSelectionTutorialPanel;
   iw::Handle<iw::GameObject> multiplayerModePanel;

@@ -11,7 +11,7 @@
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<SettingsPanel> SettingsPanel::_instance;
+thread_local iw::Handle<SettingsPanel> SettingsPanel::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { SettingsPanel::_instance = {}; });

@@ -20,7 +20,7 @@ class SettingsPanel : public iw::Behaviour {
   static constexpr float kDefaultSensitivity = 0.4f;
   static constexpr float kMusicVolume = 0.7f;
 
-  static iw::Handle<SettingsPanel> _instance;
+  static thread_local iw::Handle<SettingsPanel> _instance;
   static iw::Handle<SettingsPanel> Instance() { return _instance; }
   // Shows the registered panel; nothing when there is none.
   static void Open() {

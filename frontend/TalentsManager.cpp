@@ -13,14 +13,14 @@
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 
-int TalentsManager::healtheCounter = 0;
-int TalentsManager::coinsCounter = 0;
-int TalentsManager::bulletsCounter = 0;
-int TalentsManager::reloadCounter = 0;
-int TalentsManager::fireCounter = 0;
-int TalentsManager::powerCounter = 0;
-int TalentsManager::upgradePriceIndex = 0;
-int TalentsManager::combatValue = 0;
+thread_local int TalentsManager::healtheCounter = 0;
+thread_local int TalentsManager::coinsCounter = 0;
+thread_local int TalentsManager::bulletsCounter = 0;
+thread_local int TalentsManager::reloadCounter = 0;
+thread_local int TalentsManager::fireCounter = 0;
+thread_local int TalentsManager::powerCounter = 0;
+thread_local int TalentsManager::upgradePriceIndex = 0;
+thread_local int TalentsManager::combatValue = 0;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] {
@@ -86,7 +86,7 @@ void TalentsManager::reflect(iw::FieldList<TalentsManager>& f) {
 }
 
 int& TalentsManager::LevelCounter(int index) {
-  static int unused = 0;
+  static thread_local int unused = 0;
   switch (index) {
     case 0:
       return healtheCounter;

@@ -36,9 +36,9 @@ class TalentsManager : public iw::Behaviour {
   };
 
   // Class-wide: each talent's current level (talents 0 to 5 in this order).
-  static int healtheCounter, coinsCounter, bulletsCounter, reloadCounter, fireCounter, powerCounter;
-  static int upgradePriceIndex;  // upgrades bought, as stored under "PriceIndex"
-  static int combatValue;        // as stored under "CombatValue"
+  static thread_local int healtheCounter, coinsCounter, bulletsCounter, reloadCounter, fireCounter, powerCounter;
+  static thread_local int upgradePriceIndex;  // upgrades bought, as stored under "PriceIndex"
+  static thread_local int combatValue;        // as stored under "CombatValue"
   // The counter of talent `index` (0 to 5); any other index gets a scratch counter that reads 0.
   static int& LevelCounter(int index);
 

@@ -8,7 +8,7 @@
 #include "frontend/SettingsPanel.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
+thread_local iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { TopBarGameplay::_instance = {}; });

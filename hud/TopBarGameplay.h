@@ -18,7 +18,7 @@ class TopBarGameplay : public iw::Behaviour {
   std::string _MoreGamesLink = "https://ironwake.example/more-games";
 
   // The registered bar; absent until one registers, and callers skip their call then.
-  static iw::Handle<TopBarGameplay> _instance;
+  static thread_local iw::Handle<TopBarGameplay> _instance;
   static iw::Handle<TopBarGameplay> Instance() { return _instance; }
 
   void awake() override;

@@ -24,7 +24,7 @@ const bool kReset = registerClassStateReset([] { DailyRewards::calendarDay = loc
 
 }  // namespace
 
-std::function<long()> DailyRewards::calendarDay = localDaysSinceEpoch;
+thread_local std::function<long()> DailyRewards::calendarDay = localDaysSinceEpoch;
 
 int DailyRewards::nextDay() const {
   // A day count that cannot go on (negative, or at the largest number) starts the schedule over.

@@ -28,7 +28,7 @@ class DailyRewards : public Behaviour {
  public:
   using ClaimHook = std::function<void(const std::string& unit, int amount, int day)>;
   // Today as days since the epoch in the player's time zone; replaceable so a test can set the date.
-  static std::function<long()> calendarDay;
+  static thread_local std::function<long()> calendarDay;
 
   std::vector<DailyReward> rewards;
   std::vector<Handle<Text>> dayTexts;  // one label per reward, in order

@@ -7,7 +7,7 @@
 namespace iw::kit {
 
 namespace {
-Handle<ImpactEffects> sceneLookup;
+thread_local Handle<ImpactEffects> sceneLookup;
 const bool kReset = registerClassStateReset([] { sceneLookup = {}; });
 }  // namespace
 

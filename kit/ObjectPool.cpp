@@ -13,7 +13,7 @@
 namespace iw::kit {
 
 namespace {
-Handle<ObjectPool> scenePool;
+thread_local Handle<ObjectPool> scenePool;
 const bool kReset = registerClassStateReset([] { scenePool = {}; });
 }  // namespace
 

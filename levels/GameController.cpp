@@ -8,7 +8,7 @@
 #include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<GameController> GameController::instance;
+thread_local iw::Handle<GameController> GameController::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { GameController::instance = {}; });

@@ -11,7 +11,7 @@
 
 class GameController : public iw::Behaviour {
  public:
-  static iw::Handle<GameController> instance;
+  static thread_local iw::Handle<GameController> instance;
 
   iw::Handle<iw::GameObject> PlayerCharacter;
   std::vector<iw::Handle<iw::GameObject>> Levels;  // each carries a LevelController

@@ -9,7 +9,7 @@
 #include "levels/GameController.h"
 #include "levels/UIController.h"
 
-iw::Handle<LevelController> LevelController::instance;
+thread_local iw::Handle<LevelController> LevelController::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { LevelController::instance = {}; });

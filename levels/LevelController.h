@@ -12,7 +12,7 @@
 class LevelController : public iw::Behaviour {
  public:
   // The level registered last: the active one.
-  static iw::Handle<LevelController> instance;
+  static thread_local iw::Handle<LevelController> instance;
 
   LevelType levelType = LevelType::SimpleMode;
   iw::Handle<iw::GameObject> InitialPlayerPos;

@@ -7,7 +7,7 @@
 #include "match/EnemyCounter.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<LevelSettings> LevelSettings::instance;
+thread_local iw::Handle<LevelSettings> LevelSettings::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { LevelSettings::instance = {}; });

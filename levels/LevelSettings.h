@@ -8,7 +8,7 @@
 
 class LevelSettings : public iw::Behaviour {
  public:
-  static iw::Handle<LevelSettings> instance;
+  static thread_local iw::Handle<LevelSettings> instance;
 
   std::vector<iw::Handle<iw::GameObject>> Levels;          // not read
   std::vector<iw::Handle<iw::GameObject>> LevelPositions;  // one start position per level

@@ -18,7 +18,7 @@
 
 using iw::kit::MatchBalance;
 
-iw::Handle<StroyModeManager> StroyModeManager::instance;
+thread_local iw::Handle<StroyModeManager> StroyModeManager::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { StroyModeManager::instance = {}; });

@@ -29,7 +29,7 @@ class StroyModeManager : public iw::Behaviour {
     static void reflect(iw::FieldList<StroyLogic>& f);
   };
 
-  static iw::Handle<StroyModeManager> instance;
+  static thread_local iw::Handle<StroyModeManager> instance;
 
   std::vector<StroyLogic> storyCheckPoints;
   int checkPointIndex = 0;

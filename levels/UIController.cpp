@@ -11,7 +11,7 @@
 #include "levels/LevelController.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<UIController> UIController::instance;
+thread_local iw::Handle<UIController> UIController::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { UIController::instance = {}; });

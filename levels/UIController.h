@@ -14,7 +14,7 @@
 
 class UIController : public iw::Behaviour {
  public:
-  static iw::Handle<UIController> instance;
+  static thread_local iw::Handle<UIController> instance;
 
   iw::Handle<iw::GameObject> playerControlsObj, gamePlayUIObj;
   iw::Handle<iw::Button> pauseBtn, changeViewBtn, OkBtn;

@@ -9,7 +9,7 @@
 #include "engine/SingleInstance.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<CutSceneScript> CutSceneScript::instance;
+thread_local iw::Handle<CutSceneScript> CutSceneScript::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { CutSceneScript::instance = {}; });

@@ -8,7 +8,7 @@
 
 class CutSceneScript : public iw::Behaviour {
  public:
-  static iw::Handle<CutSceneScript> instance;
+  static thread_local iw::Handle<CutSceneScript> instance;
 
   iw::Handle<iw::GameObject> CutSceneObject;  // may be absent
   iw::Handle<iw::GameObject> GamePlayUI;

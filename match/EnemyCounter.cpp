@@ -19,7 +19,7 @@
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<EnemyCounter> EnemyCounter::instance;
+thread_local iw::Handle<EnemyCounter> EnemyCounter::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { EnemyCounter::instance = {}; });

@@ -16,7 +16,7 @@
 
 class EnemyCounter : public iw::Behaviour {
  public:
-  static iw::Handle<EnemyCounter> instance;
+  static thread_local iw::Handle<EnemyCounter> instance;
 
   iw::Handle<iw::kit::Weapon> ak47PickUp_Weapon, scriflePickUp_Weapon;  // the two weapons found on the ground
   iw::Handle<iw::kit::Weapon> gernadeWeaaponBehaviour;                  // its ammunition is the grenade count

@@ -17,10 +17,10 @@
 
 using iw::kit::MatchBalance;
 
-iw::Handle<GameStat> GameStat::instance;
-int GameStat::myPoints = 0;
-int GameStat::oponentsPoints = 0;
-int GameStat::DummyVar = 0;
+thread_local iw::Handle<GameStat> GameStat::instance;
+thread_local int GameStat::myPoints = 0;
+thread_local int GameStat::oponentsPoints = 0;
+thread_local int GameStat::DummyVar = 0;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] {

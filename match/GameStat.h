@@ -23,10 +23,10 @@
 class GameStat : public iw::Behaviour {
  public:
   // Class-wide: they keep their values across scene loads.
-  static iw::Handle<GameStat> instance;
-  static int myPoints;        // team battle: kills by the player's side
-  static int oponentsPoints;  // team battle: kills by the enemy side (a team mate or the player died)
-  static int DummyVar;        // 1 after Next: the main menu opens on the level selection
+  static thread_local iw::Handle<GameStat> instance;
+  static thread_local int myPoints;        // team battle: kills by the player's side
+  static thread_local int oponentsPoints;  // team battle: kills by the enemy side (a team mate or the player died)
+  static thread_local int DummyVar;        // 1 after Next: the main menu opens on the level selection
   // Both team scores back to 0: every way out of a match does this, so the next one starts at 0:0.
   static void ResetScores() { myPoints = oponentsPoints = 0; }
 

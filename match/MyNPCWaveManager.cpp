@@ -25,7 +25,7 @@
 
 using iw::kit::MatchBalance;
 
-iw::Handle<MyNPCWaveManager> MyNPCWaveManager::instance;
+thread_local iw::Handle<MyNPCWaveManager> MyNPCWaveManager::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { MyNPCWaveManager::instance = {}; });

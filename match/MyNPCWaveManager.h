@@ -33,7 +33,7 @@ class MyNPCWaveManager : public iw::Behaviour {
     static void reflect(iw::FieldList<EnvironmentLogic>& f);
   };
 
-  static iw::Handle<MyNPCWaveManager> instance;
+  static thread_local iw::Handle<MyNPCWaveManager> instance;
   // A spawn-point draw gives up after this many points the player stands in.
   static constexpr int kSpawnPointDraws = 64;
 

@@ -11,7 +11,7 @@
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<OnObjectives> OnObjectives::instance;
+thread_local iw::Handle<OnObjectives> OnObjectives::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { OnObjectives::instance = {}; });

@@ -8,7 +8,7 @@
 
 class OnObjectives : public iw::Behaviour {
  public:
-  static iw::Handle<OnObjectives> instance;
+  static thread_local iw::Handle<OnObjectives> instance;
 
   iw::Handle<iw::GameObject> ObjectivePanel;
 

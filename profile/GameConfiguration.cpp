@@ -30,9 +30,9 @@ const std::string GameConfiguration::KEY_TUTORIAL = "Tutorial";
 const std::string GameConfiguration::autoFirePref{ProfileKeys::AutoFire.name};
 const std::string GameConfiguration::targetAssistPref{ProfileKeys::TargetAssist.name};
 
-int GameConfiguration::levelCount = 20;
-bool GameConfiguration::isFromSplash = false;
-bool GameConfiguration::isGernadePanelActive = false;
+thread_local int GameConfiguration::levelCount = 20;
+thread_local bool GameConfiguration::isFromSplash = false;
+thread_local bool GameConfiguration::isGernadePanelActive = false;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] {

@@ -39,9 +39,9 @@ class GameConfiguration : public iw::Behaviour {
   static const std::string targetAssistPref;
 
   // Class-wide state, fresh in every game process.
-  static int levelCount;
-  static bool isFromSplash;
-  static bool isGernadePanelActive;
+  static thread_local int levelCount;
+  static thread_local bool isFromSplash;
+  static thread_local bool isGernadePanelActive;
 
   void awake() override;
 

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "startup/OrbelSoundManager.h"
 
-iw::Handle<GenericPopup> GenericPopup::_instance;
+thread_local iw::Handle<GenericPopup> GenericPopup::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { GenericPopup::_instance = {}; });

@@ -15,7 +15,7 @@ class GenericPopup : public iw::Behaviour {
   std::string sceneName;
   iw::DataRef<WeaponsData> weaponsData;
 
-  static iw::Handle<GenericPopup> _instance;
+  static thread_local iw::Handle<GenericPopup> _instance;
   static iw::Handle<GenericPopup> Instance() { return _instance; }
 
   void awake() override;

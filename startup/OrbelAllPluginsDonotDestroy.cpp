@@ -5,7 +5,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
 
-iw::Handle<OrbelAllPluginsDonotDestroy> OrbelAllPluginsDonotDestroy::_instance;
+thread_local iw::Handle<OrbelAllPluginsDonotDestroy> OrbelAllPluginsDonotDestroy::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { OrbelAllPluginsDonotDestroy::_instance = {}; });

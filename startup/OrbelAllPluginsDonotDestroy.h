@@ -4,7 +4,7 @@
 
 class OrbelAllPluginsDonotDestroy : public iw::Behaviour {
  public:
-  static iw::Handle<OrbelAllPluginsDonotDestroy> _instance;
+  static thread_local iw::Handle<OrbelAllPluginsDonotDestroy> _instance;
   // The holder found in the loaded scenes, searched for while none is stored.
   static iw::Handle<OrbelAllPluginsDonotDestroy> instance();
 

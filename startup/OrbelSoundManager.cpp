@@ -6,7 +6,7 @@
 #include "engine/SingleInstance.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<OrbelSoundManager> OrbelSoundManager::_instance;
+thread_local iw::Handle<OrbelSoundManager> OrbelSoundManager::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { OrbelSoundManager::_instance = {}; });

@@ -15,7 +15,7 @@ class OrbelSoundManager : public iw::Behaviour {
   iw::Handle<iw::AudioPlayer> _audioSourceMusic;
 
   // The registered sound manager; absent until one registers, and callers skip their call then.
-  static iw::Handle<OrbelSoundManager> _instance;
+  static thread_local iw::Handle<OrbelSoundManager> _instance;
   static iw::Handle<OrbelSoundManager> Instance() { return _instance; }
   // The registered manager's effect `name` and button click; nothing without a manager.
   static void Play(const std::string& name) {

@@ -9,7 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 
-iw::Handle<QualitySettingsAdjusterScript> QualitySettingsAdjusterScript::instance;
+thread_local iw::Handle<QualitySettingsAdjusterScript> QualitySettingsAdjusterScript::instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { QualitySettingsAdjusterScript::instance = {}; });

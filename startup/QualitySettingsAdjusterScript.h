@@ -11,7 +11,7 @@ class QualitySettingsAdjusterScript : public iw::Behaviour {
  public:
   enum class SceneType { Mainmenu = 0, Gameplay = 1 };
 
-  static iw::Handle<QualitySettingsAdjusterScript> instance;
+  static thread_local iw::Handle<QualitySettingsAdjusterScript> instance;
   // The profile key of the chosen quality tier (1 to 3).
   static constexpr const char* kQualityLevelKey = "QualityLevel";
 

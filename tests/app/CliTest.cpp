@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -70,7 +72,7 @@ TEST_F(CliTest, ExportImportAndReset) {
   profile({"set", "InfiniteMode", "No"});
   std::string exported = profile({"export"}).out;
   std::ofstream(dir / "backup.json") << exported;
-  EXPECT_EQ(profile({"reset"}).exitCode, 0);
+  EXPECT_EQ(profile({"reset", "--yes"}).exitCode, 0);
   EXPECT_EQ(profile({"list"}).out, "");
   EXPECT_EQ(profile({"import", (dir / "backup.json").string()}).exitCode, 0);
   EXPECT_EQ(profile({"export"}).out, exported);
@@ -355,6 +357,7 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
   EXPECT_EQ(team.exitCode, 0) << team.err;
   EXPECT_THAT(team.out, HasSubstr("] scene Map3 (4)\n"));
   EXPECT_THAT(team.out, HasSubstr("result mode=team map=2 level=0 outcome="));
+  EXPECT_THAT(team.out, ::testing::ContainsRegex("\\] summary matches=1 wins=[01] cash=0->[0-9]+ time=[0-9.]+\n$"));
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "2\n");
 
   CommandResult bad = runIronwake({"--profile", ":memory:", "play", "--mode", "duel"});
@@ -381,6 +384,42 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
   EXPECT_EQ(level.exitCode, 0) << level.err;
   EXPECT_THAT(level.out, HasSubstr("result mode=level map=- level=3 outcome=complete reason=- kills=3"));
   EXPECT_EQ(profile({"get", "CompletedLevels"}).out, "5\n");
+}
+
+// The same session as text, as result lines only and as JSON lines: one line each, the same facts.
+TEST_F(CliTest, QuietAndJsonTranscriptsTellWhatTheTextOneTells) {
+  const std::vector<std::string> session{"--profile", ":memory:", "--seed", "4",     "play", "--scene",
+                                         "MainMenu",  "--mode",   "waves",  "--map", "0"};
+  auto with = [&session](const char* flag) {
+    std::vector<std::string> args = session;
+    if (*flag) args.push_back(flag);
+    return runIronwake(args).out;
+  };
+  std::vector<std::string> text, results;
+  std::istringstream textLines(with(""));
+  for (std::string line; std::getline(textLines, line);) {
+    text.push_back(line);
+    if (line.find("] result ") != std::string::npos || line.find("] summary ") != std::string::npos) {
+      results.push_back(line);
+    }
+  }
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(with("--quiet"), results[0] + "\n" + results[1] + "\n");
+  std::istringstream jsonLines(with("--json"));
+  std::size_t n = 0;
+  for (std::string line; std::getline(jsonLines, line); ++n) {
+    nlohmann::json event = nlohmann::json::parse(line);
+    ASSERT_LT(n, text.size());
+    std::string kind = event["event"];
+    EXPECT_THAT(text[n], StartsWith(fmt::format("[{:.3f}] {}", event["time"].get<double>(), kind))) << line;
+    if (kind == "result") {
+      EXPECT_THAT(text[n],
+                  HasSubstr(fmt::format("mode=waves map=0 level=0 outcome={} ", event["outcome"].get<std::string>())));
+      EXPECT_THAT(text[n], HasSubstr(fmt::format(" cash={}->{} ", event["cashBefore"].get<int>(),
+                                                 event["cashAfter"].get<int>())));
+    }
+  }
+  EXPECT_EQ(n, text.size());
 }
 
 TEST_F(CliTest, ABadSettingStopsTheCommandBeforeTheProfileIsOpened) {
@@ -474,12 +513,59 @@ TEST_F(CliTest, TheDataOptionBeatsTheEnvironmentAndAMissingFolderIsAnError) {
   }
 }
 
-TEST_F(CliTest, HelpIsOnEveryLevel) {
+TEST_F(CliTest, HelpIsOnEveryLevelAndNamesTheExitCodes) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"play", "--help"}, {"profile", "--help"}, {"profile", "set", "--help"}}) {
     CommandResult help = runIronwake(args);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("Usage:"));
+    EXPECT_THAT(help.out, Not(HasSubstr("1.79769")));
+  }
+  EXPECT_THAT(runIronwake({"--help"}).out, HasSubstr("3 a script's check failed"));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"play", "--version"}}) {
+    CommandResult version = runIronwake(args);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, StartsWith("ironwake 1."));
+  }
+}
+
+// Each kind of argument error says what is wrong in plain words and exits with 1, before the
+// profile is opened.
+TEST_F(CliTest, ArgumentErrorsArePlainAndExitWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"play", "--map", "abc"}, "--map: \"abc\" is not a number"},
+      {{"play", "--map", "2.5"}, "--map: 2.5 is not a whole number"},
+      {{"play", "--map", "7"}, "--map: must be 0 to 3, not 7"},
+      {{"play", "--level", "99999999999999999999999"}, "--level: must be 0 to 19, not 99999999999999999999999"},
+      {{"play", "--matches", "0"}, "--matches: must be 1 to 1000000, not 0"},
+      {{"play", "--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
+      {{"play", "--seconds", "-1"}, "--seconds: must be more than 0, not -1"},
+      {{"play", "--seconds", "1e400"}, "--seconds: 1e400 is too large"},
+      {{"play", "--mode", "duel"}, "--mode: \"duel\" is not one of waves, team, story"},
+      {{"play", "--seed", "abc"}, "--seed: \"abc\" is not a number"},
+      {{"--seed", "-3", "play"}, "--seed: a seed is 0 or more, not -3"},
+      {{"play", "--matches"}, "--matches needs a value"},
+      {{"profile", "set", "a", "1", "--type", "double"}, "--type: \"double\" is not one of int, float, string"},
+      {{"play", "--bogus"}, "--bogus"},
+      {{"simulate", "--sessions", "0"}, "--sessions: must be 1 to 100000, not 0"},
+      {{"simulate"}, "--sessions is required"},
+      {{}, "subcommand"},
+      {{"play", "--scene", "Map2", "--mode", "team"}, "--scene Map2 starts past it"},
+      {{"play", "--scene", "Duel"}, "scene Duel has no end of its own: say how long to play with --seconds S"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--profile", db.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    CommandResult result = runIronwake(args);
+    EXPECT_EQ(result.exitCode, 1) << c.says;
+    EXPECT_THAT(result.err, HasSubstr(c.says));
+    EXPECT_THAT(result.err, Not(HasSubstr("{")));
+    EXPECT_THAT(result.err, Not(HasSubstr("INT")));
+    EXPECT_FALSE(std::filesystem::exists(db)) << c.says;
   }
 }
 

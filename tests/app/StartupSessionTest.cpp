@@ -41,12 +41,15 @@ TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
   for (const std::string& url :
        {"http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/", probe.url("/missing")}) {
     CommandResult result = play(url);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, StartsWith("[0.000] scene Splash (0)\n")) << url;
     EXPECT_THAT(result.out, HasSubstr("[10.017] scene MainMenu (1)\n"
                                       "[10.033] shown InternetCheck/retryPanel\n"
-                                      "[10.033] time scale 0\n"))
+                                      "[10.033] paused: retryPanel\n"))
         << url;
+    // The bot presses Retry a few times, and gives up on a network that stays dead.
+    EXPECT_EQ(result.exitCode, 4) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("] hidden InternetCheck/retryPanel\n")) << url;
+    EXPECT_THAT(result.out, HasSubstr("] bot gave up: the connectivity check keeps failing\n")) << url;
   }
 }
 

@@ -42,7 +42,8 @@ class MatchScenarioTest : public ::testing::Test {
                    const std::string& scene = "MainMenu") {
     std::ostringstream out;
     app::printTranscript(*engine, out);
-    app::PlayerBot bot(*engine, options, out);
+    app::PlayerBot bot(*engine, options);
+    app::storeStartingLevel(scene, options);
     engine->addSceneLoadedListener([&](const SceneInfo&) {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });

@@ -90,7 +90,7 @@ def bar(name, id):
 
 def main_panel():
     return screen("MainMenuPanel", comp("EntranceAnimation"), id="mainPanel", children=[
-        btn("StartButton", id="startBtn"), btn("SettingsButton", id="settingsBtn"),
+        text("Title", "IRONWAKE"), btn("StartButton", id="startBtn"), btn("SettingsButton", id="settingsBtn"),
         btn("TalentsButton", id="talentBtn"), btn("PrivacyButton", id="privacyBtn"),
         btn("RateUsButton", id="rateUsBtn"), btn("MoreGamesButton", id="moreGamesBtn"),
         btn("WatchVideoButton", id="watchVideoBtn"), btn("ExitButton", call(MENU, "OnExitBtnClick")),

@@ -1,0 +1,118 @@
+#include "app/GameSession.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ostream>
+
+#include "app/ExitCodes.h"
+#include "app/TranscriptWriter.h"
+#include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DataCheck.h"
+#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/Log.h"
+#include "engine/SceneError.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WebRequests.h"
+#include "engine/prefs/GuardedPreferenceStore.h"
+#include "game/GameComponents.h"
+#include "profile/CheckedPreferenceStore.h"
+
+namespace iw::app {
+namespace {
+
+// Sessions on several threads share the registry: it is filled once, before the first.
+void registerComponentsOnce() {
+  static const bool registered = (registerGameComponents(ComponentRegistry::global()), true);
+  (void)registered;
+}
+
+}  // namespace
+
+// Restores the previous log sink when the session ends.
+class GameSession::LogCapture {
+ public:
+  explicit LogCapture(LogSink sink) : previous_(setLogSink(std::move(sink))) {}
+  ~LogCapture() { setLogSink(std::move(previous_)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+ private:
+  LogSink previous_;
+};
+
+GameSession::GameSession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
+                         std::ostream* out, std::ostream& err)
+    : options_(options), err_(err) {
+  registerComponentsOnce();
+  EngineConfig config;
+  auto guarded = std::make_unique<GuardedPreferenceStore>(std::move(prefs));
+  writes_ = guarded.get();
+  config.prefs = std::make_unique<CheckedPreferenceStore>(std::move(guarded));
+  config.seed = options.seed;
+  config.dataDir = options.dataDir;
+  config.settings = std::move(settings);
+  config.analyticsOutbox = options.analyticsOutbox;
+  engine_ = std::make_unique<Engine>(std::move(config));
+  engine_->application().setLinkOpening(options.openLinks);
+
+  transcript_ = &TranscriptWriter::of(*engine_);
+  capture_ = std::make_unique<LogCapture>([this](LogLevel level, std::string_view line) {
+    if (options_.showLog) {
+      transcript_->write("log", fmt::format("{}: {}", logLevelName(level), line),
+                         {{"level", logLevelName(level)}, {"text", line}});
+    } else if (level != LogLevel::Info) {
+      err_ << fmt::format("{}: {}\n", logLevelName(level), line);
+    }
+  });
+  if (out) printTranscript(*engine_, *out, {options.showLog, options.trace, options.style});
+  tally_ = std::make_unique<SessionTally>(*engine_, *transcript_);
+  clock_ = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
+                            : std::unique_ptr<Clock>(std::make_unique<SimulatedClock>());
+}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::start() {
+  try {
+    engine_->setBuildList(BuildList::load(engine_->dataDir() / "scenes" / "build.json"));
+    checkDataFiles(engine_->dataDir(), engine_->buildList());
+    std::optional<int> index = options_.scene ? sceneIndex(*options_.scene) : 0;
+    if (index) {
+      engine_->loadSceneNow(*index);
+    } else {
+      engine_->loadSceneNow(*options_.scene);
+    }
+  } catch (const SceneError& error) {
+    err_ << "ironwake: " << error.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool GameSession::over() const {
+  return engine_->quitRequested() || engine_->lastSceneError() || writes_->failure() ||
+         (options_.seconds && engine_->time().unscaledTime + 1e-9 >= *options_.seconds);
+}
+
+void GameSession::frame(const std::function<void()>& beforeTick) {
+  // On the simulated clock the network takes no game time: a frame waits for a request in flight
+  // (at most its timeout), so a session replays the same way however fast the machine is.
+  if (!options_.realTime) engine_->webRequests().waitForFinished(engine_->webRequests().defaultTimeouts().totalSeconds);
+  if (beforeTick) beforeTick();
+  engine_->tick(clock_->nextFrameDelta());
+}
+
+int GameSession::finish() {
+  engine_->quit();
+  tally_->writeSummary();
+  if (writes_->failure()) {
+    err_ << "ironwake: " << *writes_->failure() << "; the session ended there, and what was saved before stays\n";
+    return kExitProfile;
+  }
+  return engine_->lastSceneError() ? kExitBadInput : kExitDone;
+}
+
+}  // namespace iw::app

@@ -1,0 +1,111 @@
+#include "app/Simulation.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "app/PlayerBot.h"
+#include "engine/Engine.h"
+#include "engine/prefs/ProfilePath.h"
+#include "profile/GameConfiguration.h"
+#include "startup/GameScenes.h"
+
+namespace iw::app {
+
+Simulation::Simulation(SimulationOptions options, Settings settings)
+    : options_(std::move(options)), settings_(std::move(settings)) {}
+
+nlohmann::json toJson(const SessionOutcome& outcome) {
+  nlohmann::json matches = nlohmann::json::array(), purchases = nlohmann::json::array();
+  for (const MatchRecord& m : outcome.matches) {
+    matches.push_back({m.mode, m.map, m.level, m.won, m.cashBefore, m.cashAfter, m.seconds, m.deaths});
+  }
+  for (const Purchase& p : outcome.purchases) purchases.push_back({p.what, p.matchesBefore});
+  return {{"index", outcome.index},
+          {"exitCode", outcome.exitCode},
+          {"error", outcome.error},
+          {"matches", matches},
+          {"purchases", purchases}};
+}
+
+SessionOutcome outcomeFromJson(const nlohmann::json& json) {
+  SessionOutcome outcome;
+  outcome.index = json.at("index");
+  outcome.exitCode = json.at("exitCode");
+  outcome.error = json.at("error");
+  for (const auto& m : json.at("matches")) {
+    outcome.matches.push_back({m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7]});
+  }
+  for (const auto& p : json.at("purchases")) outcome.purchases.push_back({p[0], p[1]});
+  return outcome;
+}
+
+std::uint64_t Simulation::sessionSeed(std::uint64_t seed, int index) {
+  // splitmix64 of the pair: neighbouring sessions get unrelated seeds.
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(index) + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+SessionOutcome Simulation::playOne(int index) const {
+  PlayOptions options;
+  options.seed = sessionSeed(options_.seed, index);
+  options.dataDir = options_.dataDir;
+  // The session opens on the main menu of a profile that has been launched once: the splash adds
+  // nothing to a match but ten seconds and a connectivity probe.
+  options.scene = GameScenes::kMainMenuName;
+  options.bot.matches = options_.matches;
+  options.bot.mode =
+      options_.alternateModes ? (index % 2 ? kit::GameMode::TeamBattle : kit::GameMode::Waves) : options_.mode;
+  std::ostringstream err;
+  GameSession session(openPreferenceStore(":memory:", StoreAccess::Write), settings_, options, nullptr, err);
+  GameConfiguration::SetFirstTimePlay();
+  PlayerBot bot(session.engine(), options.bot);
+  SessionOutcome outcome;
+  outcome.index = index;
+  if (session.start()) {
+    while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
+    outcome.exitCode = session.finish();
+  } else {
+    outcome.exitCode = 1;
+  }
+  outcome.matches = session.tally().matches();
+  outcome.purchases = session.tally().purchases();
+  outcome.error = err.str();
+  return outcome;
+}
+
+std::vector<SessionOutcome> Simulation::run(const std::function<void(int done)>& progress, int first, int step) {
+  const int count = first < options_.sessions ? (options_.sessions - first + step - 1) / step : 0;
+  std::vector<SessionOutcome> outcomes(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+  int done = 0;
+  auto work = [&] {
+    for (int slot = next++; slot < count; slot = next++) {
+      SessionOutcome outcome = playOne(first + slot * step);
+      std::lock_guard lock(mutex);
+      outcomes[static_cast<std::size_t>(slot)] = std::move(outcome);
+      ++done;
+      finished.notify_one();
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (int i = 0; i < std::min(options_.jobs, count); ++i) workers.emplace_back(work);
+  std::unique_lock lock(mutex);
+  for (int reported = 0; reported < count;) {
+    finished.wait(lock, [&] { return done > reported; });
+    reported = done;
+    lock.unlock();
+    progress(reported);
+    lock.lock();
+  }
+  return outcomes;
+}
+
+}  // namespace iw::app

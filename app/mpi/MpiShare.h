@@ -1,0 +1,22 @@
+#pragma once
+// A batch shared among the processes of an MPI job (`mpirun -np P ironwake-mpi simulate ...`).
+#include "app/BatchShare.h"
+
+namespace iw::app {
+
+class MpiShare : public BatchShare {
+ public:
+  MpiShare(int* argc, char*** argv);  // joins the job
+  ~MpiShare() override;               // leaves it
+  MpiShare(const MpiShare&) = delete;
+  MpiShare& operator=(const MpiShare&) = delete;
+
+  int rank() const override { return rank_; }
+  int ranks() const override { return ranks_; }
+  std::vector<std::string> gather(const std::string& mine) override;
+
+ private:
+  int rank_ = 0, ranks_ = 1;
+};
+
+}  // namespace iw::app

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "app/SimulationReport.h"
+#include "support/Command.h"
+#include "support/TempDir.h"
+
+namespace iw::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kReportFiles[] = {"report.txt", "report.csv", "report.json", "progression.svg",
+                                    "winrate-by-level.svg"};
+
+TEST(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
+  TempDir dir;
+  auto simulate = [&dir](const std::string& jobs) {
+    return runIronwake({"--seed", "11", "simulate", "--sessions", "6", "--matches", "2", "--jobs", jobs, "--out",
+                        (dir / jobs).string()});
+  };
+  CommandResult one = simulate("1");
+  CommandResult eight = simulate("8");
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(eight.exitCode, 0) << eight.err;
+  EXPECT_EQ(one.out, eight.out);
+  EXPECT_THAT(one.err, HasSubstr("6/6 sessions\n"));  // plain progress lines off a terminal
+  for (const char* name : kReportFiles) {
+    SCOPED_TRACE(name);
+    std::string first = readText(dir / "1" / name);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == readText(dir / "8" / name));
+  }
+  nlohmann::json report = nlohmann::json::parse(readText(dir / "1" / "report.json"));
+  EXPECT_EQ(report["all"]["matches"], 12);
+  EXPECT_EQ(report["failedSessions"], 0);
+}
+
+// The figures of a report from two made-up sessions.
+TEST(SimulateTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
+  app::SimulationOptions options;
+  options.sessions = options.matches = 2;
+  std::vector<app::SessionOutcome> outcomes(2);
+  outcomes[0].matches = {{"waves", 0, 0, true, 0, 1000, 20.0, 0}, {"waves", 0, 1, false, 1000, 1100, 40.0, 2}};
+  outcomes[0].purchases = {{"Carbine", 1}};
+  outcomes[1].matches = {{"waves", 0, 0, true, 0, 1200, 30.0, 1}, {"team", 1, 0, true, 1200, 4200, 60.0, 1}};
+  outcomes[1].purchases = {{"Carbine", 2}};
+  app::SimulationReport report(options, outcomes);
+  EXPECT_EQ(report.csv(),
+            "mode,map,level,matches,wins,win_rate,cash_per_match,seconds_per_match,deaths_per_match\n"
+            "all,,,4,3,0.7500,1325.00,37.50,1.0000\n"
+            "team,,,1,1,1.0000,3000.00,60.00,1.0000\n"
+            "team,1,,1,1,1.0000,3000.00,60.00,1.0000\n"
+            "team,1,0,1,1,1.0000,3000.00,60.00,1.0000\n"
+            "waves,,,3,2,0.6667,766.67,30.00,1.0000\n"
+            "waves,0,,3,2,0.6667,766.67,30.00,1.0000\n"
+            "waves,0,0,2,2,1.0000,1100.00,25.00,0.5000\n"
+            "waves,0,1,1,0,0.0000,100.00,40.00,2.0000\n");
+  nlohmann::json json = nlohmann::json::parse(report.json());
+  EXPECT_EQ(json["cashAfterMatch"], nlohmann::json::parse("[1100.0, 2650.0]"));
+  EXPECT_EQ(json["matchesBeforePurchase"]["Carbine"]["matchesBefore"], 1.5);
+  EXPECT_THAT(report.winRateByLevelSvg(), HasSubstr("<svg"));
+  EXPECT_THAT(report.progressionSvg(), HasSubstr("<polyline"));
+}
+
+TEST(SimulateTest, AReportFolderThatCannotBeWrittenIsAnError) {
+  TempDir dir;
+  std::ofstream(dir / "file") << "x";
+  CommandResult result =
+      runIronwake({"simulate", "--sessions", "1", "--matches", "1", "--out", (dir / "file" / "report").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.err, HasSubstr((dir / "file" / "report").string()));
+}
+
+}  // namespace
+}  // namespace iw::test

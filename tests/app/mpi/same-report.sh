@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# A simulate batch shared among four MPI processes gives the report one process gives.
+# Arguments: the ironwake program, the ironwake-mpi program, mpirun.
+set -euo pipefail
+ironwake=$1 ironwake_mpi=$2 mpirun=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+args=(--seed 11 simulate --sessions 7 --matches 2 --jobs 2)
+"$ironwake" "${args[@]}" --out "$scratch/one" >/dev/null 2>&1
+# Root may start the processes here (containers), and four fit whatever the core count.
+"$mpirun" --allow-run-as-root --oversubscribe -np 4 "$ironwake_mpi" "${args[@]}" --out "$scratch/four" >/dev/null
+diff -r "$scratch/one" "$scratch/four"
