@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -17,7 +18,7 @@
 
 namespace iw::app {
 
-int runCli(int argc, char** argv) {
+int runCli(int argc, char** argv, const WindowFactory& window) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
   // Global options may also follow the subcommand (`play --seed 3`); subcommands inherit this.
@@ -63,6 +64,36 @@ int runCli(int argc, char** argv) {
       ->check(CLI::Range(0, 19));
   play->add_option("--matches", playOptions.bot.matches, "Results to play before the session ends (default 1)")
       ->check(CLI::PositiveNumber);
+  WindowOptions windowOptions;
+  bool inWindow = false;
+  CLI::Option* windowFlag =
+      play->add_flag("--window", inWindow, "Draw the session in a window; mouse and keyboard play");
+  std::string size;
+  play->add_option("--size", size, "Window size in pixels (default 1280x720)")
+      ->type_name("WxH")
+      ->check(CLI::Validator(
+          [&windowOptions](std::string& text) -> std::string {
+            int width = 0, height = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width < 64 ||
+                height < 64 || width > 8192 || height > 8192) {
+              return "expected WIDTHxHEIGHT, each 64 to 8192, not " + text;
+            }
+            windowOptions.width = width;
+            windowOptions.height = height;
+            return "";
+          },
+          "WxH"))
+      ->needs(windowFlag);
+  play->add_flag("--bot", windowOptions.watchOnly, "In a window, the player bot plays and the window only watches")
+      ->needs(windowFlag);
+  CLI::Option* screenshot =
+      play->add_option("--screenshot", windowOptions.screenshot, "Write a PNG of the window at --at, then end")
+          ->type_name("FILE")
+          ->needs(windowFlag);
+  play->add_option("--at", windowOptions.screenshotAt, "Scaled time of the screenshot (default 0)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(screenshot);
 
   CLI::App* profile = app.add_subcommand("profile", "Show and change the stored profile");
   profile->require_subcommand(1);
@@ -128,6 +159,14 @@ int runCli(int argc, char** argv) {
       playOptions.openLinks = openLinks;
       playOptions.dataDir = dataDir;
       playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
+      if (inWindow) {
+        if (!window) {
+          std::cerr << "ironwake: --window is unavailable: this program was built without SDL2\n";
+          return 1;
+        }
+        playOptions.botPlays = windowOptions.watchOnly;
+        playOptions.observe = [&window, &windowOptions](Engine& engine) { return window(engine, windowOptions); };
+      }
       return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);

@@ -4,7 +4,9 @@
 #include <fnmatch.h>
 
 #include <charconv>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -91,7 +93,15 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     }
   });
   printTranscript(engine, out, {options.showLog, options.trace});
-  PlayerBot bot(engine, options.bot, out);
+  std::optional<PlayerBot> bot;
+  if (options.botPlays) bot.emplace(engine, options.bot, out);
+  std::unique_ptr<FrameObserver> observer;
+  try {
+    if (options.observe) observer = options.observe(engine);
+  } catch (const std::runtime_error& error) {
+    err << "ironwake: " << error.what() << '\n';
+    return 1;
+  }
 
   try {
     engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
@@ -119,8 +129,15 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
     // (at most its timeout), so a session replays the same way however fast the machine is.
     if (!options.realTime) engine.webRequests().waitForFinished(engine.webRequests().defaultTimeouts().totalSeconds);
-    bot.beforeFrame();
+    if (bot) bot->beforeFrame();
+    if (observer && !observer->beforeFrame()) break;
     engine.tick(clock->nextFrameDelta());
+    try {
+      if (observer && !observer->afterFrame()) break;
+    } catch (const std::runtime_error& error) {
+      err << "ironwake: " << error.what() << '\n';
+      return 1;
+    }
   }
   engine.quit();
   if (writes.failure()) {

@@ -4,12 +4,14 @@
 // game opens ("[<scaled time>] link <url>") and, when asked, the debug log lines and the audio journal.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FrameObserver.h"
 #include "app/PlayerBot.h"
 #include "engine/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -31,6 +33,9 @@ struct PlayOptions {
   std::vector<std::string> trace;         // globs over object paths: print their showing and hiding
   BotOptions bot;                         // the matches the player bot plays from the main menu
   std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
+  bool botPlays = true;                   // the player bot works the controls
+  // Follows every frame (a window); made once the engine exists.
+  std::function<std::unique_ptr<FrameObserver>(Engine&)> observe;
 };
 
 struct TranscriptOptions {
