@@ -42,6 +42,9 @@ struct Widgets {
     }
   }
   bool widget() const { return button || image || text || slider || scroll; }
+  // Widgets that hold others inside them, as a label on its button; a picture that holds widgets is
+  // a panel instead, and lays them out like a group.
+  bool fills() const { return button || text || slider || scroll; }
   // A rect transform left at its defaults places nothing: the layout chooses.
   bool authored() const {
     return rect && (rect->anchoredPosition != Vector2{0.0f} || rect->sizeDelta != Vector2{100.0f, 100.0f});
@@ -56,12 +59,33 @@ struct Widgets {
   }
 };
 
+bool holdsWidgets(const GameObject& object) {
+  for (const Transform* child : object.transform().children()) {
+    const GameObject& below = child->gameObject();
+    if (below.activeSelf() && (Widgets(below).widget() || holdsWidgets(below))) return true;
+  }
+  return false;
+}
+
 bool holdsText(const GameObject& object) {
   for (const Transform* child : object.transform().children()) {
     const GameObject& below = child->gameObject();
     if (below.activeSelf() && (below.getComponent<Text>() || holdsText(below))) return true;
   }
   return false;
+}
+
+// What a button shows when its scene gives it no text: its object's name in words ("AutoFireButton"
+// reads "Auto Fire").
+std::string buttonLabel(const std::string& name) {
+  std::string words = name.ends_with("Button") && name.size() > 6 ? name.substr(0, name.size() - 6) : name;
+  std::string out;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const bool upper = words[i] >= 'A' && words[i] <= 'Z';
+    if (upper && i > 0 && words[i - 1] >= 'a' && words[i - 1] <= 'z') out += ' ';
+    out += words[i];
+  }
+  return out;
 }
 
 Rect centred(Vector2 centre, Vector2 size) { return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}; }
@@ -105,7 +129,7 @@ std::optional<Vector2> UiLayout::measure(const GameObject& object) const {
   if (!object.activeSelf()) return std::nullopt;
   const Widgets w(object);
   if (w.authored()) return glm::abs(w.rect->sizeDelta);
-  if (w.widget()) return w.widgetSize();
+  if (w.fills() || (w.image && !holdsWidgets(object))) return w.widgetSize();
   Flow flow(kGap);
   bool any = w.rect != nullptr;
   for (const Transform* child : object.transform().children()) {
@@ -135,7 +159,7 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
     item.kind = UiItem::Kind::Button;
     item.color = w.image ? w.image->color : kButtonColor;
     if (!w.button->interactable || !w.button->enabled()) item.color.a *= 0.45f;
-    if (!w.text && !holdsText(object)) item.label = object.name();
+    if (!w.text && !holdsText(object)) item.label = buttonLabel(object.name());
   } else if (w.slider) {
     item.kind = UiItem::Kind::Slider;
     item.slider = w.slider;
@@ -186,9 +210,9 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, Context con
     }
     auto size = measure(below);
     if (!size) continue;
-    if (self.widget()) {
-      place(below, rect, false, context);  // a label on its button, a fill in its bar
-    } else if (root && !w.widget()) {
+    if (self.fills()) {
+      place(below, rect, false, context);  // a label on its button
+    } else if (root && (!w.widget() || (w.image && !w.fills() && holdsWidgets(below)))) {
       place(below, centred(centre, *size * s), false, context);
     } else {
       flow.add(below, *size * s);
