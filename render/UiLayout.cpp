@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kGap = 10.0f, kPad = 18.0f;
 constexpr float kMaxColumn = 600.0f;  // a column of widgets taller than this continues beside it
-constexpr float kWorldScale = 0.5f;   // widgets over the 3D world, against those on the screen
+constexpr float kWorldScale = 0.4f;   // widgets over the 3D world, against those on the screen
 const Color kButtonColor{0.16f, 0.30f, 0.48f, 0.95f};
 const Color kPanelColor{0.05f, 0.07f, 0.11f, 0.80f};
 
@@ -54,7 +54,7 @@ struct Widgets {
     if (slider) return {260, 26};
     if (scroll) return {260, 100};
     if (text) return {std::clamp(13.0f * static_cast<float>(text->text.size()) + 30.0f, 100.0f, 900.0f), 34};
-    if (image) return image->sprite.name.empty() ? Vector2{220, 22} : Vector2{72, 72};
+    if (image) return image->sprite.name.empty() ? Vector2{220, 22} : Vector2{48, 48};
     return {0, 0};
   }
 };
@@ -94,7 +94,8 @@ bool contains(const Rect& r, Vector2 p) {
   return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
 }
 
-// Widgets stacked top down in columns no taller than kMaxColumn, the columns side by side.
+// Widgets stacked top down in columns no taller than kMaxColumn, the columns side by side; or, in a
+// row, each widget a column of its own.
 struct Flow {
   struct Column {
     float width = 0, height = 0;
@@ -102,10 +103,12 @@ struct Flow {
   };
   std::vector<Column> columns;
   float gap;
+  bool row;
 
-  explicit Flow(float spacing) : gap(spacing) {}
+  Flow(float spacing, bool inRow) : gap(spacing), row(inRow) {}
   void add(const GameObject& object, Vector2 size) {
-    if (columns.empty() || (!columns.back().entries.empty() && columns.back().height + gap + size.y > kMaxColumn)) {
+    if (row || columns.empty() ||
+        (!columns.back().entries.empty() && columns.back().height + gap + size.y > kMaxColumn)) {
       columns.emplace_back();
     }
     Column& c = columns.back();
@@ -125,18 +128,18 @@ struct Flow {
 
 }  // namespace
 
-std::optional<Vector2> UiLayout::measure(const GameObject& object) const {
+std::optional<Vector2> UiLayout::measure(const GameObject& object, bool root, bool row) const {
   if (!object.activeSelf()) return std::nullopt;
   const Widgets w(object);
   if (w.authored()) return glm::abs(w.rect->sizeDelta);
   if (w.fills() || (w.image && !holdsWidgets(object))) return w.widgetSize();
-  Flow flow(kGap);
+  Flow flow(kGap, row);
   bool any = w.rect != nullptr;
   for (const Transform* child : object.transform().children()) {
     const GameObject& below = child->gameObject();
     if (Widgets(below).authored() && below.activeSelf()) {
       any = true;
-    } else if (auto size = measure(below)) {
+    } else if (auto size = measure(below, false, !root && !w.authored() && !w.widget())) {
       any = true;
       flow.add(below, *size);
     }
@@ -191,12 +194,14 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
   items_.push_back(std::move(item));
 }
 
-void UiLayout::place(const GameObject& object, Rect rect, bool root, Context context) {
+void UiLayout::place(const GameObject& object, Rect rect, bool root, bool row, Context context) {
   emit(object, rect, root, context);
   const Widgets self(object);
   const Vector2 centre = centreOf(rect);
   const float s = context.scale;
-  Flow flow(kGap * s);
+  // The groups inside a group line their widgets up in a row (a line of a list).
+  const bool rowsBelow = !root && !self.authored() && !self.widget();
+  Flow flow(kGap * s, row);
   for (const Transform* child : object.transform().children()) {
     const GameObject& below = child->gameObject();
     if (!below.activeSelf()) continue;
@@ -205,15 +210,15 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, Context con
       place(below,
             centred(centre + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y} * s,
                     glm::abs(w.rect->sizeDelta) * s),
-            false, context);
+            false, false, context);
       continue;
     }
-    auto size = measure(below);
+    auto size = measure(below, false, rowsBelow);
     if (!size) continue;
     if (self.fills()) {
-      place(below, rect, false, context);  // a label on its button
+      place(below, rect, false, false, context);  // a label on its button
     } else if (root && (!w.widget() || (w.image && !w.fills() && holdsWidgets(below)))) {
-      place(below, centred(centre, *size * s), false, context);
+      place(below, centred(centre, *size * s), false, false, context);
     } else {
       flow.add(below, *size * s);
     }
@@ -223,7 +228,7 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, Context con
   for (const Flow::Column& column : flow.columns) {
     float y = centre.y - total.y / 2;
     for (const auto& [below, size] : column.entries) {
-      place(*below, {x + (column.width - size.x) / 2, y, size.x, size.y}, false, context);
+      place(*below, {x + (column.width - size.x) / 2, y, size.x, size.y}, false, rowsBelow, context);
       y += size.y + flow.gap;
     }
     x += column.width + flow.gap;
@@ -238,7 +243,8 @@ void UiLayout::placeWorld(const GameObject& object, const Projector& project) {
       placeWorld(below, project);
       continue;
     }
-    auto size = measure(below);
+    // A plate over a head: its widgets side by side.
+    auto size = measure(below, false, true);
     if (!size) {
       placeWorld(below, project);
       continue;
@@ -246,7 +252,7 @@ void UiLayout::placeWorld(const GameObject& object, const Projector& project) {
     auto at = project(below.transform().position());
     if (!at) continue;
     const Vector2 ref{at->x / toWindow_.x, at->y / toWindow_.y};
-    place(below, centred(ref, *size * kWorldScale), false, {nullptr, true, kWorldScale});
+    place(below, centred(ref, *size * kWorldScale), false, true, {nullptr, true, kWorldScale});
   }
 }
 
@@ -263,12 +269,12 @@ void UiLayout::build(const Engine& engine, Vector2 window, const Projector& proj
     const GameObject& object = root->gameObject();
     if (!object.activeInHierarchy()) continue;
     const Widgets w(object);
-    if (w.collider || !measure(object)) continue;
+    if (w.collider || !measure(object, true, false)) continue;
     const Rect rect = w.authored()
                           ? centred(centreOf(screen) + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y},
                                     glm::abs(w.rect->sizeDelta))
                           : screen;
-    place(object, rect, true, {});
+    place(object, rect, true, false, {});
   }
 }
 

@@ -7,7 +7,8 @@
 // parent's rect, y up. Where the scene leaves the placement open the layout chooses one: a root
 // fills the screen; widgets without children are sized by kind and stacked in columns inside their
 // parent; groups of widgets become panels sized to what they hold, each centred on the screen when
-// they sit on a root, drawn with a backdrop; the children of a widget fill it (a button's label).
+// they sit on a root, drawn with a backdrop, and groups within a group line up their widgets in a
+// row; the children of a widget fill it (a button's label).
 // Widgets below an object of the 3D world (a fighter's name plate) float over its place on screen.
 #include <functional>
 #include <optional>
@@ -61,8 +62,10 @@ class UiLayout {
     bool inWorld = false;
     float scale = 1.0f;  // of widgets floating in the world
   };
-  std::optional<Vector2> measure(const GameObject& object) const;
-  void place(const GameObject& object, Rect rect, bool root, Context context);
+  // The size a widget or group takes, in reference pixels; none when it shows nothing. `root`: it is
+  // a root of the screen; `row`: a group that lines its widgets up in a row.
+  std::optional<Vector2> measure(const GameObject& object, bool root, bool row) const;
+  void place(const GameObject& object, Rect rect, bool root, bool row, Context context);
   void placeWorld(const GameObject& object, const Projector& project);
   void emit(const GameObject& object, Rect rect, bool root, Context& context);
 

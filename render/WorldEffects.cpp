@@ -71,8 +71,8 @@ void WorldEffects::update() {
         continue;
       }
       if (rounds < known->rounds) {
-        const Vector3 muzzle = eye.position() + eye.forward() * 0.9f + eye.right() * 0.22f - eye.up() * 0.18f;
-        flashes_.push_back({muzzle, 0.12f, t, t + kMuzzleSeconds, false});
+        const Vector3 muzzle = eye.position() + eye.forward() * 1.4f + eye.right() * 0.3f - eye.up() * 0.25f;
+        flashes_.push_back({muzzle, 0.05f, t, t + kMuzzleSeconds, false});
       }
       known->rounds = rounds;
     }

@@ -76,7 +76,12 @@ void WorldRenderer::draw(const SceneView& view) const {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  // Pulled a little towards the eye: a trigger standing on the ground shows its foot over it
+  // instead of flickering against it.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -1.0f);
   for (const Solid& solid : view.translucent) drawSolid(solid);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
 }

@@ -135,7 +135,7 @@ class Gatherer {
         color = scaled(color, 0.88f + 0.04f * shade);
       }
     }
-    if (collider.isTrigger) color.a = tagColor(object.tag()) ? 0.45f : 0.10f;
+    if (collider.isTrigger) color.a = tagColor(object.tag()) ? 0.3f : 0.08f;
     return color;
   }
 

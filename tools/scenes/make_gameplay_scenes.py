@@ -102,7 +102,8 @@ def panels():
             children=[text("Mission", id="missionCompleteNo")]),
         obj("VictoryBanner", id="victoryBanner", active=False),
         obj("TalentsBar", id="talentsBar", active=False, children=talent_rows),
-        obj("KillFeed", id="killPanel", active=False, children=[obj("Content", id="killContent")]),
+        obj("KillFeed", id="killPanel", active=False, rect=(-480, 20, 300, 420),
+            children=[obj("Content", id="killContent")]),
         obj("HeadShotBadge", id="headShotImage", active=False),
         obj("RebornScreen", id="rebornScreen", active=False, rect=(0, 0, 360, 160), children=[
             obj("Counter", comp("Text"), comp("RebornCountdown", text="@rebornCounter/Text"), id="rebornCounter")]),
