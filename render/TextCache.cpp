@@ -50,7 +50,8 @@ const TextCache::Texture* TextCache::get(const std::string& text, float pixels) 
     found->second.lastUsed = frame_;
     return &found->second;
   }
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font(size), text.c_str(), SDL_Color{255, 255, 255, 255});
+  // Wrapped only where the text breaks its lines itself.
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font(size), text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!rendered) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);

@@ -256,7 +256,7 @@ void UiLayout::placeWorld(const GameObject& object, const Projector& project) {
   }
 }
 
-void UiLayout::build(const Engine& engine, Vector2 window, const Projector& project) {
+void UiLayout::build(Engine& engine, Vector2 window, const Projector& project) {
   items_.clear();
   toWindow_ = {window.x / kReferenceWidth, window.y / kReferenceHeight};
   const Rect screen{0, 0, kReferenceWidth, kReferenceHeight};
@@ -275,6 +275,19 @@ void UiLayout::build(const Engine& engine, Vector2 window, const Projector& proj
                                     glm::abs(w.rect->sizeDelta))
                           : screen;
     place(object, rect, true, false, {});
+  }
+  // The labels of the immediate UI pass over everything, the lowest depth on top.
+  std::vector<ImmediateGui::Label> labels = engine.gui().drawn();
+  std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+  for (const ImmediateGui::Label& label : labels) {
+    UiItem item;
+    item.kind = UiItem::Kind::Text;
+    item.rect = {label.rect.x * toWindow_.x, label.rect.y * toWindow_.y, label.rect.width * toWindow_.x,
+                 label.rect.height * toWindow_.y};
+    item.label = label.text;
+    item.color = label.style.textColor;
+    item.fontPixels = static_cast<float>(label.style.fontSize) * toWindow_.y;
+    items_.push_back(std::move(item));
   }
 }
 

@@ -50,7 +50,7 @@ class UiLayout {
   // Where a world point lands on the window, in pixels; none when it is behind the eye or too far.
   using Projector = std::function<std::optional<Vector2>(Vector3)>;
 
-  void build(const Engine& engine, Vector2 window, const Projector& project);
+  void build(Engine& engine, Vector2 window, const Projector& project);
   const std::vector<UiItem>& items() const { return items_; }
   const UiItem* find(const GameObject& object) const;
   // The topmost item at `point` that takes clicks, or none when nothing does or a panel covers it.

@@ -72,7 +72,7 @@ void WorldEffects::update() {
       }
       if (rounds < known->rounds) {
         const Vector3 muzzle = eye.position() + eye.forward() * 1.4f + eye.right() * 0.3f - eye.up() * 0.25f;
-        flashes_.push_back({muzzle, 0.05f, t, t + kMuzzleSeconds, false});
+        flashes_.push_back({muzzle, 0.03f, t, t + kMuzzleSeconds, false});
       }
       known->rounds = rounds;
     }

@@ -1,5 +1,8 @@
 #include "render/WorldRenderer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace iw::render {
 namespace {
 
@@ -7,13 +10,14 @@ const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 model;
+uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
 out vec3 worldPosition;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldPosition = world.xyz;
-  worldNormal = mat3(transpose(inverse(model))) * normal;
+  worldNormal = normalMatrix * normal;
   gl_Position = viewProjection * world;
 }
 )";
@@ -47,6 +51,7 @@ WorldRenderer::WorldRenderer()
 
 void WorldRenderer::drawSolid(const Solid& solid) const {
   program_.set("model", solid.model);
+  program_.set("normalMatrix", glm::mat3(glm::transpose(glm::inverse(solid.model))));
   program_.set("color", glm::vec4(solid.color.r, solid.color.g, solid.color.b, solid.color.a));
   program_.set("glow", solid.glow);
   switch (solid.kind) {
@@ -72,7 +77,14 @@ void WorldRenderer::draw(const SceneView& view) const {
   program_.set("lightColor", glm::vec3(view.lightColor.r, view.lightColor.g, view.lightColor.b));
   program_.set("eye", view.eye);
   program_.set("haze", glm::vec3(0.55f, 0.66f, 0.78f));
-  for (const Solid& solid : view.solids) drawSolid(solid);
+  // Nearest first: the software rasteriser then skips the shading of what lies behind.
+  std::vector<const Solid*> opaque;
+  opaque.reserve(view.solids.size());
+  for (const Solid& solid : view.solids) opaque.push_back(&solid);
+  auto distance = [&view](const Solid* solid) { return glm::distance(Vector3(solid->model[3]), view.eye); };
+  std::sort(opaque.begin(), opaque.end(),
+            [&distance](const Solid* a, const Solid* b) { return distance(a) < distance(b); });
+  for (const Solid* solid : opaque) drawSolid(*solid);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
