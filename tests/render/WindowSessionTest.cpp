@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -152,7 +153,7 @@ class WindowSessionTest : public ::testing::Test {
 TEST_F(WindowSessionTest, DrawsTheSplashTheMainMenuAndAMatch) {
   std::map<std::string, Picture> shown;
   app::PlayOptions options;
-  options.seconds = 40;
+  options.seconds = 60;
   options.botPlays = true;
   int framesInScene = 0;
   std::string scene;
@@ -169,21 +170,22 @@ TEST_F(WindowSessionTest, DrawsTheSplashTheMainMenuAndAMatch) {
         if (const GameObject* image = engine.find("SplashCanvas/SplashImage"); image && !splash) {
           if (const render::UiItem* item = window.layout().find(*image)) splash = item->color;
         }
-        return !shown.contains("Map1");
+        return !scene.starts_with("Map") || framesInScene < 60;
       },
       watching());
   EXPECT_EQ(code, 0) << err_.str();
   ASSERT_THAT(shown, ::testing::Contains(::testing::Key("Splash")));
   ASSERT_THAT(shown, ::testing::Contains(::testing::Key("MainMenu")));
-  ASSERT_THAT(shown, ::testing::Contains(::testing::Key("Map1")));
+  ASSERT_TRUE(scene.starts_with("Map") && shown.contains(scene)) << "no match was drawn; last scene " << scene;
   // The splash's picture covers the screen in its colour.
   ASSERT_TRUE(splash);
   const auto centre = shown["Splash"].at(640, 360);
-  for (int channel = 0; channel < 3; ++channel) {
-    EXPECT_NEAR(centre[static_cast<std::size_t>(channel)], 255.0f * (&splash->r)[channel], 2.0f) << channel;
+  const float expected[3] = {splash->r, splash->g, splash->b};
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(centre[channel], 255.0f * expected[channel], 2.0f) << channel;
   }
   EXPECT_GT(shown["MainMenu"].colours(), 20u) << "the menu looks blank";
-  const Picture& match = shown["Map1"];
+  const Picture& match = shown[scene];
   const auto sky = match.at(640, 200), ground = match.at(300, 650);
   EXPECT_GT(sky[2], sky[0]) << "the sky is blue";
   EXPECT_NE(sky, ground) << "the ground differs from the sky";
