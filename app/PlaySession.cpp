@@ -124,6 +124,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
   std::unique_ptr<Clock> clock =
       options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>()) : std::make_unique<SimulatedClock>();
   // A scene that fails to load, or a write to the profile that fails, ends the session.
+  std::optional<std::string> observerFailure;
   while (!engine.quitRequested() && !engine.lastSceneError() && !writes.failure() &&
          (!options.seconds || engine.time().unscaledTime + 1e-9 < *options.seconds)) {
     // On the simulated clock the network takes no game time: a frame waits for a request in flight
@@ -135,11 +136,15 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     try {
       if (observer && !observer->afterFrame()) break;
     } catch (const std::runtime_error& error) {
-      err << "ironwake: " << error.what() << '\n';
-      return 1;
+      observerFailure = error.what();
+      break;
     }
   }
   engine.quit();
+  if (observerFailure) {
+    err << "ironwake: " << *observerFailure << '\n';
+    return 1;
+  }
   if (writes.failure()) {
     err << "ironwake: " << *writes.failure() << "; the session ended there, and what was saved before stays\n";
     return 2;

@@ -47,8 +47,9 @@ struct TranscriptOptions {
 // and game note (popup messages), and what the options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
 
-// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, 2 when a write
-// to the profile failed (the session ends after that frame, reporting the cause to `err`).
+// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded or the frame
+// observer failed (no window, a screenshot not written), 2 when a write to the profile failed (the
+// session ends after that frame, reporting the cause to `err`).
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err);
 

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "render/WindowSession.h"
+#include "support/Command.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
@@ -309,6 +310,37 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsTheSession) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(err_.str(), "");
   EXPECT_EQ(after, 0) << "frames ran after the window closed";
+}
+
+// The program's window options, and what goes wrong with them: each ends with exit code 1 and says
+// why, naming the file or the option.
+TEST_F(WindowSessionTest, TheProgramRefusesWhatItCannotDo) {
+  const std::vector<std::string> session{"--profile", ":memory:", "--set", "probe.url=" + probe_.url("/generate_204"),
+                                         "play",      "--scene",  "Map1",  "--seconds",
+                                         "5",         "--window"};
+  auto with = [&session](std::vector<std::string> extra) {
+    std::vector<std::string> args = session;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  TempDir dir;
+  CommandResult drawn =
+      runIronwake(with({"--size", "320x200", "--screenshot", (dir / "map.png").string(), "--at", "1"}));
+  EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+  EXPECT_EQ(readPng(dir / "map.png").width, 320);
+
+  const std::string missing = (dir / "no" / "such" / "folder" / "map.png").string();
+  CommandResult unwritable = runIronwake(with({"--screenshot", missing}));
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_THAT(unwritable.err, ::testing::HasSubstr("cannot write the screenshot " + missing));
+
+  CommandResult noVideo = runIronwake(with({}), {{"SDL_VIDEODRIVER", "none-such"}});
+  EXPECT_EQ(noVideo.exitCode, 1);
+  EXPECT_THAT(noVideo.err, ::testing::HasSubstr("cannot open the window"));
+
+  EXPECT_NE(runIronwake(with({"--size", "12x5000"})).exitCode, 0);
+  EXPECT_NE(runIronwake({"play", "--at", "3"}).exitCode, 0) << "--at without --screenshot";
+  EXPECT_NE(runIronwake({"play", "--bot"}).exitCode, 0) << "--bot without --window";
 }
 
 }  // namespace
