@@ -54,19 +54,28 @@ CLI::Validator seedNumber() {
       "");
 }
 
-CLI::Validator positiveSeconds() {
+namespace {
+
+CLI::Validator seconds(bool zeroAllowed) {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [zeroAllowed](std::string& text) -> std::string {
         double value = 0.0;
         std::from_chars_result result = parse(text, value);
         if (result.ec == std::errc::result_out_of_range) return fmt::format("{} is too large", text);
         if (result.ec != std::errc{} || !whole(result, text) || !std::isfinite(value)) {
           return fmt::format("\"{}\" is not a number", text);
         }
+        if (zeroAllowed) return value >= 0.0 ? std::string() : fmt::format("must be 0 or more, not {}", text);
         return value > 0.0 ? std::string() : fmt::format("must be more than 0, not {}", text);
       },
       "");
 }
+
+}  // namespace
+
+CLI::Validator positiveSeconds() { return seconds(false); }
+
+CLI::Validator nonNegativeSeconds() { return seconds(true); }
 
 CLI::Validator oneOf(std::vector<std::string> names) {
   std::string list = fmt::format("{}", fmt::join(names, ", "));

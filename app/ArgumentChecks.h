@@ -14,6 +14,8 @@ CLI::Validator wholeNumber(std::int64_t lo, std::int64_t hi);
 CLI::Validator seedNumber();
 // A finite number of seconds above 0.
 CLI::Validator positiveSeconds();
+// A finite number of seconds, 0 or more.
+CLI::Validator nonNegativeSeconds();
 // One of `names`.
 CLI::Validator oneOf(std::vector<std::string> names);
 

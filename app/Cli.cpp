@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -44,7 +45,7 @@ int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
 
 }  // namespace
 
-int runCli(int argc, char** argv, BatchShare* share) {
+int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share) {
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
   app.require_subcommand(1);
   app.set_version_flag("--version", std::string("ironwake ") + IRONWAKE_VERSION);
@@ -120,6 +121,38 @@ int runCli(int argc, char** argv, BatchShare* share) {
                    "Results to play before the session ends, 1 to 1000000 (default 1)")
       ->type_name("K")
       ->check(wholeNumber(1, 1000000));
+
+  WindowOptions windowOptions;
+  bool inWindow = false;
+  CLI::Option* windowFlag =
+      play->add_flag("--window", inWindow, "Draw the session in a window; mouse and keyboard play");
+  std::string size;
+  play->add_option("--size", size, "Window size in pixels (default 1280x720)")
+      ->type_name("WxH")
+      ->check(CLI::Validator(
+          [&windowOptions](std::string& text) -> std::string {
+            int width = 0, height = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width < 64 ||
+                height < 64 || width > 8192 || height > 8192) {
+              return "expected WIDTHxHEIGHT, each 64 to 8192, not " + text;
+            }
+            windowOptions.width = width;
+            windowOptions.height = height;
+            return "";
+          },
+          "WxH"))
+      ->needs(windowFlag);
+  play->add_flag("--bot", windowOptions.watchOnly, "In a window, the player bot plays and the window only watches")
+      ->needs(windowFlag);
+  CLI::Option* screenshot =
+      play->add_option("--screenshot", windowOptions.screenshot, "Write a PNG of the window at --at, then end")
+          ->type_name("FILE")
+          ->needs(windowFlag);
+  play->add_option("--at", windowOptions.screenshotAt, "Scaled time of the screenshot (default 0)")
+      ->type_name("SECONDS")
+      ->check(nonNegativeSeconds())
+      ->needs(screenshot);
 
   CLI::App* runScriptCommand = app.add_subcommand(
       "run-script", "Play a script of steps (press, hold, look, move, wait, check, set, dump) instead of the bot");
@@ -257,7 +290,17 @@ int runCli(int argc, char** argv, BatchShare* share) {
       playOptions.openLinks = openLinks;
       playOptions.dataDir = dataDir;
       playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
-      if (*play) return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      if (*play) {
+        if (inWindow) {
+          if (!window) {
+            std::cerr << "ironwake: --window is unavailable: this program was built without SDL2\n";
+            return kExitBadInput;
+          }
+          playOptions.botPlays = windowOptions.watchOnly;
+          playOptions.observe = [&window, &windowOptions](Engine& engine) { return window(engine, windowOptions); };
+        }
+        return runPlaySession(std::move(store), std::move(settings), playOptions, std::cout, std::cerr);
+      }
       return runScript(std::move(store), std::move(settings), playOptions, scriptFile, std::cin, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);

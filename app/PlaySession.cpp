@@ -4,7 +4,9 @@
 #include <fnmatch.h>
 
 #include <charconv>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/ExitCodes.h"
 #include "app/GameSession.h"
@@ -93,16 +95,40 @@ void storeStartingLevel(const std::string& scene, const BotOptions& bot) {
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err) {
   GameSession session(std::move(prefs), std::move(settings), options, &out, err);
-  PlayerBot bot(session.engine(), options.bot);
-  if (options.scene) storeStartingLevel(*options.scene, options.bot);
-  if (!session.start()) return kExitBadInput;
-  while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
-  int code = session.finish();
-  if (bot.failure()) {
-    err << "ironwake: the bot cannot play the match asked for: " << *bot.failure() << '\n';
+  std::optional<PlayerBot> bot;
+  if (options.botPlays) bot.emplace(session.engine(), options.bot);
+  std::unique_ptr<FrameObserver> observer;
+  try {
+    if (options.observe) observer = options.observe(session.engine());
+  } catch (const std::runtime_error& error) {
+    err << "ironwake: " << error.what() << '\n';
     return kExitBadInput;
   }
-  return code == kExitDone && bot.gaveUp() ? kExitGaveUp : code;
+  if (options.scene) storeStartingLevel(*options.scene, options.bot);
+  if (!session.start()) return kExitBadInput;
+  std::optional<std::string> observerFailure;
+  while (!session.over()) {
+    if (observer && !observer->beforeFrame()) break;
+    session.frame([&bot] {
+      if (bot) bot->beforeFrame();
+    });
+    try {
+      if (observer && !observer->afterFrame()) break;
+    } catch (const std::runtime_error& error) {
+      observerFailure = error.what();
+      break;
+    }
+  }
+  int code = session.finish();
+  if (observerFailure) {
+    err << "ironwake: " << *observerFailure << '\n';
+    return kExitBadInput;
+  }
+  if (bot && bot->failure()) {
+    err << "ironwake: the bot cannot play the match asked for: " << *bot->failure() << '\n';
+    return kExitBadInput;
+  }
+  return code == kExitDone && bot && bot->gaveUp() ? kExitGaveUp : code;
 }
 
 }  // namespace iw::app

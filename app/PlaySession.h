@@ -5,12 +5,14 @@
 // a session that played matches closes with a summary of them.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FrameObserver.h"
 #include "app/PlayerBot.h"
 #include "app/TranscriptWriter.h"
 #include "engine/BuildList.h"
@@ -35,6 +37,9 @@ struct PlayOptions {
   BotOptions bot;                         // the matches the player bot plays from the main menu
   std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
   TranscriptStyle style = TranscriptStyle::Text;
+  bool botPlays = true;  // the player bot works the controls
+  // Follows every frame (a window); made once the engine exists.
+  std::function<std::unique_ptr<FrameObserver>(Engine&)> observe;
 };
 
 struct TranscriptOptions {
@@ -59,9 +64,10 @@ std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOption
 // that scene's level menu would have stored it, in a match of the waves mode.
 void storeStartingLevel(const std::string& scene, const BotOptions& bot);
 
-// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded or the bot could
-// not choose the match asked for on the menu (a locked mode, map or level), 2 when a write to the
-// profile failed (the session ends after that frame, reporting the cause to `err`).
+// Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, the bot could not
+// choose the match asked for on the menu (a locked mode, map or level) or the frame observer failed
+// (no window, a screenshot not written), 2 when a write to the profile failed (the session ends after
+// that frame, reporting the cause to `err`), 4 when the bot gave up on the session.
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
                    std::ostream& out, std::ostream& err);
 

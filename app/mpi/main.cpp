@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   iw::app::MpiShare share(&argc, &argv);
-  return iw::app::runCli(argc, argv, &share);
+  return iw::app::runCli(argc, argv, {}, &share);
 }

@@ -21,7 +21,11 @@ def comp(type_name, **fields):
     return {"type": type_name, "fields": fields} if fields else {"type": type_name}
 
 
-def obj(name, *components, id=None, children=(), position=None, active=True, tag=None, rotation=None):
+def obj(name, *components, id=None, children=(), position=None, active=True, tag=None, rotation=None, rect=None):
+    """rect: (x, y, width, height) of a screen widget on the 1280 x 720 reference screen, its centre
+    relative to the centre of its parent's rect, y up."""
+    if rect is not None:
+        components = (comp("RectTransform", anchoredPosition=list(rect[:2]), sizeDelta=list(rect[2:])),) + components
     o = {}
     if id:
         o["id"] = id
@@ -48,16 +52,19 @@ def call(target, method, argument=None):
     return c
 
 
-def button(name, *calls, id=None):
-    return obj(name, comp("Button", onClick=list(calls)), id=id)
+def button(name, *calls, id=None, rect=None):
+    return obj(name, comp("Button", onClick=list(calls)), id=id, rect=rect)
 
 
-def text(name, value="", id=None, active=True):
-    return obj(name, comp("Text", text=value), id=id, active=active)
+def text(name, value="", id=None, active=True, rect=None):
+    return obj(name, comp("Text", text=value), id=id, active=active, rect=rect)
 
 
-def image(name, id=None, active=True, **fields):
-    return obj(name, comp("Image", **fields), id=id, active=active)
+def image(name, id=None, active=True, rect=None, **fields):
+    return obj(name, comp("Image", **fields), id=id, active=active, rect=rect)
+
+
+SCREEN = (0, 0, 1280, 720)  # a group of widgets spread over the whole screen
 
 
 GS = "@gs/GameStat"
@@ -128,14 +135,16 @@ def panels():
         obj("VictoryPanel", id="victoryPanel", active=False, children=[
             text("Statement", id="victoryDefeatText"), text("PlayerScore", id="playerScore"),
             text("OpponentScore", id="oponentScore"), button("Continue", call(GS, "NextButtonClicked"))]),
-        obj("MissionStrip", id="missionStrip", active=False, children=[text("Mission", id="missionCompleteNo")]),
+        obj("MissionStrip", id="missionStrip", active=False, rect=(0, 200, 600, 60),
+            children=[text("Mission", id="missionCompleteNo")]),
         obj("VictoryBanner", id="victoryBanner", active=False),
         # The talents bar comes up as play starts; its strip fills while it is shown.
         obj("TalentsBar", comp("BarAnim", Amount=1.0, Fill="@talentsFill/Image"), id="talentsBar", active=False,
             children=talent_rows + [image("Fill", id="talentsFill", fillAmount=0.0)]),
-        obj("KillFeed", id="killPanel", active=False, children=[obj("Content", id="killContent")]),
+        obj("KillFeed", id="killPanel", active=False, rect=(-480, 20, 300, 420),
+            children=[obj("Content", id="killContent")]),
         obj("HeadShotBadge", id="headShotImage", active=False),
-        obj("RebornScreen", id="rebornScreen", active=False, children=[
+        obj("RebornScreen", id="rebornScreen", active=False, rect=(0, 0, 360, 160), children=[
             obj("Counter", comp("Text"), comp("RebornCountdown", text="@rebornCounter/Text"), id="rebornCounter")]),
         obj("CountDown", comp("AudioPlayer"), comp("Text"),
             comp("CountDownScript", text="@countDown/Text",
@@ -144,50 +153,58 @@ def panels():
             # In a team battle the objective panel comes up when the countdown has gone (under the
             # versus screen, which covers it for four more seconds).
             comp("ShowHideEvents", onHidden=[call("@objectives/OnObjectives", "MyFun")]),
-            id="countDown", active=False),
+            id="countDown", active=False, rect=(0, 120, 300, 120)),
         obj("VersusScreen", comp("versusScreenScript"), id="versus", active=False),
         obj("Objectives", comp("OnObjectives", ObjectivePanel="@objectivePanel"), id="objectives"),
         obj("ObjectivePanel", id="objectivePanel", active=False, children=[
             text("Objective", id="objectiveText"), button("OK", call("@objectives/OnObjectives", "OkButtonWork"))]),
-        obj("ScoreBar", id="scoreBar", active=False, children=[text("MyKills", " 0", id="myKills"),
-                                                                 text("OpponentKills", " 0", id="oponentKills")]),
-        obj("EnemyBar", id="enemyBar", active=False, children=[text("Remaining", id="remainingText")]),
+        obj("ScoreBar", id="scoreBar", active=False, rect=(0, 320, 420, 48),
+            children=[text("MyKills", " 0", id="myKills", rect=(-105, 0, 200, 40)),
+                      text("OpponentKills", " 0", id="oponentKills", rect=(105, 0, 200, 40))]),
+        obj("EnemyBar", id="enemyBar", active=False, rect=(0, 322, 320, 44),
+            children=[text("Remaining", id="remainingText")]),
         # In a waves match the objective panel comes up with the timer bar, at the match's set-up.
         obj("TimerBar", comp("ShowHideEvents", onShown=[call("@objectives/OnObjectives", "MyFun")]),
-            id="timerBar", active=False, children=[text("Time", id="timeText")]),
+            id="timerBar", active=False, rect=(0, 272, 200, 40), children=[text("Time", id="timeText")]),
         obj("RateUs", comp("RateUsPanelNew", email="feedback@ironwake.example", subject="Ironwake feedback",
                            body="", fillStars=["@fill%d" % (i + 1) for i in range(5)]),
             id="rateUs", active=False, children=stars + fill),
         obj("LoadingScreen", id="loadingScreen", active=False),
-        obj("Controls", id="controls", children=[
-            button("PauseButton", call(GS, "PauseFun")),
-            button("WeaponsButton", call(GS, "WeaponSelectionPanel")),
+        # The controls lie along the screen's edges: pause and the panels top right, the fire buttons
+        # bottom right, the medikit bottom left, the pickup offers above the bottom centre.
+        obj("Controls", id="controls", rect=SCREEN, children=[
+            button("PauseButton", call(GS, "PauseFun"), rect=(555, 322, 150, 48)),
+            button("WeaponsButton", call(GS, "WeaponSelectionPanel"), rect=(555, 266, 150, 48)),
             obj("MedicButton", comp("Button", onClick=[call("@player/CustomCharacterController", "RefillPlayerHealth")]),
-                children=[text("Count", "0", id="medicCount")]),
+                rect=(-545, -250, 150, 60), children=[text("Count", "0", id="medicCount")]),
             obj("PickupHealthButton", comp("Button", onClick=[call("@player/CustomCharacterController", "HealthPickup")]),
-                id="pickupHealthButton", active=False),
+                id="pickupHealthButton", active=False, rect=(-250, -170, 230, 52)),
             obj("PickupGrenadeButton",
                 comp("Button", onClick=[call("@player/CustomCharacterController", "GrenadePickup")]),
-                id="pickupGrenadeButton", active=False),
+                id="pickupGrenadeButton", active=False, rect=(0, -170, 230, 52)),
             obj("PickupWeaponButton", comp("Button", onClick=[call("@player/CustomCharacterController", "GunPickup")]),
-                id="pickupWeaponButton", active=False),
-            obj("FireButton", comp("Button"), id="fireButton"),
+                id="pickupWeaponButton", active=False, rect=(250, -170, 230, 52)),
+            obj("FireButton", comp("Button"), id="fireButton", rect=(525, -250, 200, 120)),
             obj("DummyFireButton", id="dummyFireButton", active=False),
             obj("AutoFireButton", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleAutoFire")]),
-                id="autoFireButton"),
+                id="autoFireButton", rect=(525, -150, 200, 48)),
             # The target-assist switch of the match; the pause panel shows and hides it.
             obj("TargetAssist", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleTargetAssist")]),
-                id="targetAssist"),
-            obj("ZoomSlider", comp("ScrollView"), id="zoomSlider")]),
+                id="targetAssist", rect=(555, 210, 150, 48)),
+            obj("ZoomSlider", comp("ScrollView"), id="zoomSlider", rect=(610, 20, 36, 220))]),
         obj("MiniMap", id="miniMap"),
-        obj("PlayerCanvas", id="playerCanvas", children=[
-            image("HealthBar", id="healthBar"), image("Crosshair", id="crosshair"),
-            obj("OnScreen", id="onScreen"), image("CompanionPortrait", id="companionImage"),
-            obj("CompanionPanel", id="companionPanel", active=False, children=[image("CompanionHealth", id="companionHealth")]),
-            text("GrenadesLeft", "0", id="grenadesLeft"), image("FlagFill", id="flagImage", fillAmount=0.0)]),
+        obj("PlayerCanvas", id="playerCanvas", rect=SCREEN, children=[
+            image("HealthBar", id="healthBar", rect=(-440, 322, 360, 22), color=[0.35, 0.85, 0.4]),
+            image("Crosshair", id="crosshair", rect=(0, 0, 8, 8), color=[1, 1, 1, 0.85]),
+            obj("OnScreen", id="onScreen"),
+            image("CompanionPortrait", id="companionImage", rect=(-580, 262, 64, 64), color=[0.3, 0.45, 0.8]),
+            obj("CompanionPanel", id="companionPanel", active=False, rect=(-440, 262, 200, 14),
+                children=[image("CompanionHealth", id="companionHealth", rect=(0, 0, 200, 14), color=[0.35, 0.85, 0.4])]),
+            text("GrenadesLeft", "0", id="grenadesLeft", rect=(-545, -175, 150, 34)),
+            image("FlagFill", id="flagImage", fillAmount=0.0, rect=(0, 230, 300, 14), color=[0.95, 0.8, 0.15])]),
         obj("ZoomOverlay", id="zoomImage", active=False),
-        obj("PickupBanner", comp("Image"), id="pickupBanner", active=False,
-            children=[text("Collected", id="collectedText")]),
+        obj("PickupBanner", comp("Image", color=[0.1, 0.3, 0.15, 0.85]), id="pickupBanner", active=False,
+            rect=(0, -90, 360, 50), children=[text("Collected", id="collectedText")]),
         weapon_panel(),
         obj("GrenadePanel", id="grenadePanel", active=False),
         gift_panel(),

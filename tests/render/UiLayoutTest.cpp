@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "render/InputMapper.h"
+#include "render/UiLayout.h"
+
+namespace iw::test {
+namespace {
+
+// A screen of widgets built in code, laid out on a window twice the reference size.
+class UiLayoutTest : public ::testing::Test {
+ protected:
+  GameObject& widget(const std::string& name, Transform* parent, std::optional<Rect> rect = std::nullopt) {
+    GameObject& object = engine.createObject(name, parent);
+    if (rect) {
+      auto& placed = object.addComponent<RectTransform>();
+      placed.anchoredPosition = {rect->x, rect->y};
+      placed.sizeDelta = {rect->width, rect->height};
+    }
+    return object;
+  }
+  void layOut() {
+    layout.build(engine, window, [](Vector3) { return std::nullopt; });
+  }
+  static Vector2 middle(const render::UiItem& item) {
+    return {item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2};
+  }
+
+  Engine engine;
+  render::UiLayout layout;
+  Vector2 window{2560, 1440};
+};
+
+TEST_F(UiLayoutTest, ASetRectIsPlacedFromItsParentsCentreYUpAndScaledToTheWindow) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& group = widget("Group", &canvas.transform(), Rect{100, 50, 400, 200});
+  GameObject& button = widget("Ok", &group.transform(), Rect{-100, -50, 100, 40});
+  button.addComponent<Button>();
+  layOut();
+  const render::UiItem* item = layout.find(button);
+  ASSERT_NE(item, nullptr);
+  // Centre: screen (640, 360) + group (100, -50) + button (-100, +50) = (640, 360) reference.
+  EXPECT_FLOAT_EQ(item->rect.x, (640 - 50) * 2.0f);
+  EXPECT_FLOAT_EQ(item->rect.y, (360 - 20) * 2.0f);
+  EXPECT_FLOAT_EQ(item->rect.width, 200.0f);
+  EXPECT_FLOAT_EQ(item->rect.height, 80.0f);
+  EXPECT_EQ(item->label, "Ok");
+}
+
+TEST_F(UiLayoutTest, WidgetsLeftUnplacedStackInAPanelWithoutOverlapping) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& panel = widget("Panel", &canvas.transform());
+  std::vector<GameObject*> buttons;
+  for (const char* name : {"Resume", "Restart", "Home"}) {
+    buttons.push_back(&widget(name, &panel.transform()));
+    buttons.back()->addComponent<Button>();
+  }
+  layOut();
+  const render::UiItem* backdrop = layout.find(panel);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->kind, render::UiItem::Kind::Panel);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const render::UiItem* item = layout.find(*buttons[i]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_GE(item->rect.x, backdrop->rect.x);
+    EXPECT_LE(item->rect.y + item->rect.height, backdrop->rect.y + backdrop->rect.height);
+    if (i > 0) {
+      const render::UiItem* previous = layout.find(*buttons[i - 1]);
+      EXPECT_GT(item->rect.y, previous->rect.y + previous->rect.height);
+    }
+  }
+}
+
+// Hits go to the topmost widget that takes clicks: a text on a button presses the button, a panel
+// drawn over a button keeps the click from it, an inactive one does not.
+TEST_F(UiLayoutTest, AClickReachesTheTopmostButtonUnlessAPanelCoversIt) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& under = widget("Under", &canvas.transform(), Rect{0, 0, 200, 60});
+  Button& underButton = under.addComponent<Button>();
+  GameObject& label = widget("Label", &under.transform());
+  label.addComponent<Text>().text = "Go";
+  GameObject& cover = widget("Cover", &canvas.transform(), Rect{0, 0, 400, 300});
+  widget("Inside", &cover.transform(), Rect{0, 100, 50, 50}).addComponent<Text>().text = "x";
+  cover.addComponent<Image>();
+
+  layOut();
+  const Vector2 point = middle(*layout.find(under));
+  EXPECT_EQ(layout.hit(point), nullptr);
+
+  cover.setActive(false);
+  layOut();
+  const render::UiItem* hit = layout.hit(point);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->button, &underButton);
+  EXPECT_EQ(hit->object, &label) << "the label lies on top and passes the click to its button";
+  EXPECT_EQ(layout.hit({1, 1}), nullptr);
+}
+
+SDL_Event mouse(Uint32 type, Vector2 at) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = static_cast<int>(at.x);
+  event.button.y = static_cast<int>(at.y);
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = static_cast<int>(at.x);
+    event.motion.y = static_cast<int>(at.y);
+  }
+  return event;
+}
+
+// With a free cursor a press counts on release over the same button, and a slider follows the drag.
+TEST_F(UiLayoutTest, TheMousePressesButtonsOnReleaseAndDragsSliders) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& ok = widget("Ok", &canvas.transform(), Rect{0, 200, 200, 60});
+  int presses = 0;
+  ok.addComponent<Button>().onClick.addListener([&presses] { ++presses; });
+  GameObject& volume = widget("Volume", &canvas.transform(), Rect{0, -200, 400, 30});
+  Slider& slider = volume.addComponent<Slider>();
+  slider.maxValue = 10;
+  layOut();
+  render::InputMapper input(engine);
+  const Vector2 scale{1.0f};
+
+  const Vector2 button = middle(*layout.find(ok));
+  input.handle(mouse(SDL_MOUSEBUTTONDOWN, button), layout, scale);
+  EXPECT_EQ(presses, 0);
+  input.handle(mouse(SDL_MOUSEBUTTONUP, button), layout, scale);
+  EXPECT_EQ(presses, 1);
+  input.handle(mouse(SDL_MOUSEBUTTONDOWN, button), layout, scale);
+  input.handle(mouse(SDL_MOUSEBUTTONUP, {1, 1}), layout, scale);
+  EXPECT_EQ(presses, 1) << "released away from the button";
+
+  const Rect& track = layout.find(volume)->rect;
+  input.handle(mouse(SDL_MOUSEBUTTONDOWN, {track.x + track.width * 0.25f, middle(*layout.find(volume)).y}), layout,
+               scale);
+  EXPECT_NEAR(slider.value(), 2.5f, 0.05f);
+  input.handle(mouse(SDL_MOUSEMOTION, {track.x + track.width * 0.8f, 0}), layout, scale);
+  EXPECT_NEAR(slider.value(), 8.0f, 0.05f);
+  input.handle(mouse(SDL_MOUSEBUTTONUP, {track.x + track.width * 0.8f, 0}), layout, scale);
+  input.handle(mouse(SDL_MOUSEMOTION, {track.x, 0}), layout, scale);
+  EXPECT_NEAR(slider.value(), 8.0f, 0.05f) << "moved after the button came up";
+}
+
+}  // namespace
+}  // namespace iw::test
