@@ -269,10 +269,10 @@ void PlayerBot::reportResult(bool won) {
   const char* mode = team ? "team" : "waves";
   transcript_.write("result",
                     fmt::format("result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-                                "oponentsPoints={} payout={} coins={} cash={}->{} time={} weapon={}",
+                                "oponentsPoints={} payout={} coins={} bonus={} cash={}->{} time={} weapon={}",
                                 mode, manager.current_Environment_Number, manager.current_Level_Number, outcome, reason,
-                                kills, headShots, myPoints, oponentsPoints, manager.lastPayout(), coins, cashBefore_,
-                                cashAfter, text::fixed(seconds, 1), startWeapon_),
+                                kills, headShots, myPoints, oponentsPoints, manager.lastPayout(), coins,
+                                stat.moreCoinsPaid(), cashBefore_, cashAfter, text::fixed(seconds, 1), startWeapon_),
                     {{"mode", mode},
                      {"map", manager.current_Environment_Number},
                      {"level", manager.current_Level_Number},
@@ -284,6 +284,7 @@ void PlayerBot::reportResult(bool won) {
                      {"oponentsPoints", oponentsPoints},
                      {"payout", manager.lastPayout()},
                      {"coins", coins},
+                     {"bonus", stat.moreCoinsPaid()},
                      {"cashBefore", cashBefore_},
                      {"cashAfter", cashAfter},
                      {"seconds", std::round(seconds * 10.0) / 10.0},

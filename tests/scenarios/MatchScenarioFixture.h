@@ -86,7 +86,9 @@ class MatchScenarioTest : public ::testing::Test {
   // Every match pays its payout once, plus the 50 paid at each head shot and what coins paid.
   static void expectPaidOnce(const std::map<std::string, std::string>& r) {
     int before = std::stoi(r.at("cash"));
-    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots") + number(r, "coins"))
+    // The cash talent's bonus comes with the waves and team results only.
+    const int bonus = r.count("bonus") ? number(r, "bonus") : 0;
+    EXPECT_EQ(cashAfter(r) - before, number(r, "payout") + 50 * number(r, "headshots") + number(r, "coins") + bonus)
         << r.at("cash");
   }
 
