@@ -85,7 +85,11 @@ std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOption
   return std::nullopt;
 }
 
-void storeStartingLevel(const std::string& scene, const BotOptions& bot) {
+void storeStartingChoice(const std::string& scene, const BotOptions& bot) {
+  if (scene == GameScenes::kStoryName || sceneIndex(scene) == GameScenes::kStory) {
+    GameConfiguration::SetSelectedMode(kit::GameMode::Story);
+    return;
+  }
   if (scene != GameScenes::kLevelFrameworkName || !bot.level) return;
   // The level menu stores its choice 1-based.
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot.level + 1);
@@ -104,7 +108,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     err << "ironwake: " << error.what() << '\n';
     return kExitBadInput;
   }
-  if (options.scene) storeStartingLevel(*options.scene, options.bot);
+  if (options.scene) storeStartingChoice(*options.scene, options.bot);
   if (!session.start()) return kExitBadInput;
   std::optional<std::string> observerFailure;
   while (!session.over()) {

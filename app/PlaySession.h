@@ -60,9 +60,10 @@ std::optional<int> sceneIndex(const std::string& scene);
 // main menu, a scene that never ends without --seconds), or nothing when it can.
 std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options);
 
-// A session started straight on the level framework's scene opens the level `bot.level` asks for, as
-// that scene's level menu would have stored it, in a match of the waves mode.
-void storeStartingLevel(const std::string& scene, const BotOptions& bot);
+// What the menu would have stored for a session started straight on a scene past it: the story mode
+// for the story's scene; for the level framework's, the level `bot.level` asks for, as that scene's
+// level menu stores it, in a match of the waves mode.
+void storeStartingChoice(const std::string& scene, const BotOptions& bot);
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, the bot could not
 // choose the match asked for on the menu (a locked mode, map or level) or the frame observer failed

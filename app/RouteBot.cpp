@@ -144,8 +144,10 @@ void RouteBot::finish(const char* outcome, const std::string& reason, int kills,
                       GameObject* panel, const char* wayOn) {
   ++bot_.played_;
   int coins = PickupCoins::cashPaidThisMatch();
-  // Leaving pays what is still due, so the cash is read after the press.
-  bot_.pressIn(panel, wayOn);
+  // After the last match the bot goes home, as a player would; leaving pays what is still due, so the
+  // cash is read after the press.
+  const bool last = bot_.played_ >= bot_.options_.matches;
+  const bool left = bot_.pressIn(panel, last ? "Home" : wayOn);
   int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
   const char* mode = kind_ == Kind::Story ? "story" : "level";
   const double seconds = engine_.time().time - bot_.startTime_;
@@ -166,7 +168,8 @@ void RouteBot::finish(const char* outcome, const std::string& reason, int kills,
                           {"cashAfter", cashAfter},
                           {"seconds", std::round(seconds * 10.0) / 10.0}});
   bot_.inMatch_ = false;
-  if (bot_.played_ >= bot_.options_.matches) engine_.quit();
+  // The session ends as the menu opens again.
+  if (last && !left) engine_.quit();
 }
 
 }  // namespace iw::app

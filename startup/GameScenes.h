@@ -12,6 +12,7 @@ struct GameScenes {
   static constexpr int kFirstMap = 2;
   static constexpr int kMapCount = 4;
   static constexpr int kStory = 6;
+  static constexpr const char* kStoryName = "Story";
   static constexpr const char* kLevelFrameworkName = "GamePlay";
   // Team battles are played on maps 0 to 2, one after the other.
   static constexpr int kTeamBattleMaps = 3;

@@ -384,6 +384,12 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
   EXPECT_EQ(level.exitCode, 0) << level.err;
   EXPECT_THAT(level.out, HasSubstr("result mode=level map=- level=3 outcome=complete reason=- kills=3"));
   EXPECT_EQ(profile({"get", "CompletedLevels"}).out, "5\n");
+
+  // Started straight on the story's scene, the session plays the story as the menu would have chosen it.
+  CommandResult direct = runIronwake({"--profile", ":memory:", "--seed", "1", "play", "--scene", "Story"});
+  EXPECT_EQ(direct.exitCode, 0) << direct.err;
+  EXPECT_THAT(direct.out, HasSubstr("] milestone 3\n"));
+  EXPECT_THAT(direct.out, HasSubstr("result mode=story map=- level=- outcome=complete"));
 }
 
 // The same session as text, as result lines only and as JSON lines: one line each, the same facts.

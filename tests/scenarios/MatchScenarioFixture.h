@@ -43,7 +43,7 @@ class MatchScenarioTest : public ::testing::Test {
     std::ostringstream out;
     app::printTranscript(*engine, out);
     app::PlayerBot bot(*engine, options);
-    app::storeStartingLevel(scene, options);
+    app::storeStartingChoice(scene, options);
     engine->addSceneLoadedListener([&](const SceneInfo&) {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });
