@@ -1,0 +1,211 @@
+#include "kit/FighterSenses.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/NoiseReports.h"
+#include "kit/PlayerCharacter.h"
+
+namespace iw::kit {
+
+void FighterSenses::reflect(FieldList<FighterSenses>& f) {
+  f.field("viewAngle", &FighterSenses::viewAngle)
+      .field("sightRange", &FighterSenses::sightRange)
+      .field("hearingRadius", &FighterSenses::hearingRadius)
+      .field("eyeHeight", &FighterSenses::eyeHeight)
+      .field("chestHeight", &FighterSenses::chestHeight)
+      .field("lookInterval", &FighterSenses::lookInterval)
+      .field("memoryTime", &FighterSenses::memoryTime)
+      .field("reactionTime", &FighterSenses::reactionTime)
+      .field("spread", &FighterSenses::spread)
+      .field("aggression", &FighterSenses::aggression)
+      .field("registry", &FighterSenses::registry)
+      .field("player", &FighterSenses::player);
+}
+
+void FighterSenses::start() {
+  self_ = Handle<CharacterDamage>(getComponent<CharacterDamage>());
+  // Fighters made from templates cannot name scene objects: they find the registry and the player.
+  if (!registry) registry = Handle<FighterRegistry>(engine().findFirstObjectOfType<FighterRegistry>());
+  if (!player) player = Handle<PlayerCharacter>(engine().findFirstObjectOfType<PlayerCharacter>());
+  if (self_ && registry) registry->join(*self_);
+  contacts_.reserve(kMemory);
+  // Noises made before the fighter came are not its to hear.
+  nextNoise_ = NoiseReports::of(engine()).next();
+  // Each fighter looks at a phase of its own (the golden ratio scatters consecutive objects evenly),
+  // so a crowd that starts together does not look all in one frame.
+  double phase = std::fmod(static_cast<double>(Handle<GameObject>(&gameObject()).id().index) * 0.6180339887, 1.0);
+  nextLook_ = engine().time().time + phase * lookInterval;
+}
+
+void FighterSenses::update() {
+  if (self_ && self_->dead()) return;
+  double now = engine().time().time;
+  if (now + 1e-9 < nextLook_) return;
+  nextLook_ = now + lookInterval;
+  look();
+}
+
+int FighterSenses::side() const { return self_ ? self_->side : 2; }
+
+Vector3 FighterSenses::eye() const { return transform().position() + Vector3{0.0f, eyeHeight, 0.0f}; }
+
+bool FighterSenses::isEnemy(const GameObject& figure) const {
+  if (const auto* fighter = figure.getComponent<CharacterDamage>())
+    return fighter != self_.get() && !fighter->dead() && fighter->side != side();
+  if (const auto* thePlayer = figure.getComponent<PlayerCharacter>()) return side() != 1 && !thePlayer->dead();
+  return false;
+}
+
+bool FighterSenses::inCone(Vector3 point) const {
+  Vector3 toward = point - transform().position();
+  Vector3 forward = transform().forward();
+  toward.y = forward.y = 0.0f;
+  float length = glm::length(toward), forwardLength = glm::length(forward);
+  if (length < 1e-4f || forwardLength < 1e-4f) return true;
+  return glm::dot(toward / length, forward / forwardLength) >= std::cos(glm::radians(viewAngle * 0.5f));
+}
+
+bool FighterSenses::clearLine(Vector3 from, Vector3 to, const GameObject& figure) const {
+  // Nothing before the point, or the first thing there is the figure itself.
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(from, to - from, glm::length(to - from));
+  return !hit || hit->gameObject().transform().isChildOf(figure.transform());
+}
+
+bool FighterSenses::sees(const GameObject& figure) const {
+  Vector3 point = figure.transform().position() + Vector3{0.0f, chestHeight, 0.0f};
+  return glm::length(point - eye()) <= sightRange && inCone(point) && clearLine(eye(), point, figure);
+}
+
+void FighterSenses::look() {
+  double now = engine().time().time;
+  std::erase_if(contacts_, [&](const Contact& c) {
+    return !c.who || !isEnemy(*c.who) || now - c.knownAt() > static_cast<double>(memoryTime);
+  });
+  listen();
+  see(now);
+  lastLook_ = now;
+}
+
+void FighterSenses::listen() {
+  NoiseReports& noises = NoiseReports::of(engine());
+  Vector3 here = transform().position();
+  noises.since(nextNoise_, [&](const NoiseReports::Noise& noise) {
+    if (glm::length(noise.position - here) > hearingRadius * noise.loudness) return;
+    GameObject* maker = noise.maker.get();
+    bool enemy = maker && isEnemy(*maker);
+    // A friend's shot and the fighter's own say nothing; a blast's maker is the explosive, which tells
+    // nothing of who threw it, and is heard as it is.
+    if (maker && !enemy && (maker->getComponent<CharacterDamage>() || maker->getComponent<PlayerCharacter>())) return;
+    heard_ = Noise{noise.position, noise.time};
+    if (!enemy) return;
+    Contact& known = remember(*maker);
+    known.position = noise.position;
+    known.heardAt = noise.time;
+  });
+  nextNoise_ = noises.next();
+}
+
+void FighterSenses::consider(GameObject& figure, std::array<Candidate, kAttention>& nearest, std::size_t& count) const {
+  Vector3 point = figure.transform().position() + Vector3{0.0f, chestHeight, 0.0f};
+  float distance = glm::length(point - eye());
+  if (distance > sightRange || !inCone(point)) return;
+  if (count == kAttention && distance >= nearest[count - 1].distance) return;
+  // Insertion into the short list, nearest first.
+  std::size_t at = count < kAttention ? count++ : count - 1;
+  while (at > 0 && nearest[at - 1].distance > distance) {
+    nearest[at] = nearest[at - 1];
+    --at;
+  }
+  nearest[at] = Candidate{&figure, point, distance};
+}
+
+void FighterSenses::see(double now) {
+  std::array<Candidate, kAttention> nearest{};
+  std::size_t count = 0;
+  if (registry) {
+    for (const Handle<CharacterDamage>& other : registry->fighters()) {
+      if (other.get() != self_.get() && !other->dead() && other->side != side())
+        consider(other->gameObject(), nearest, count);
+    }
+  }
+  if (player && side() != 1 && !player->dead()) consider(player->gameObject(), nearest, count);
+  for (Contact& known : contacts_) known.inSight = false;
+  Vector3 from = eye();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Candidate& candidate = nearest[i];
+    if (!clearLine(from, candidate.point, *candidate.figure)) continue;
+    Contact& known = remember(*candidate.figure);
+    // A sighting goes on while the enemy was in sight at the look before too.
+    if (known.seenAt == Contact::kNever || known.seenAt < lastLook_) known.sightedSince = now;
+    known.position = candidate.figure->transform().position();
+    known.seenAt = now;
+    known.inSight = true;
+  }
+}
+
+FighterSenses::Contact& FighterSenses::remember(GameObject& figure) {
+  Handle<GameObject> who(&figure);
+  for (Contact& known : contacts_) {
+    if (known.who == who) return known;
+  }
+  if (contacts_.size() == kMemory) {
+    auto stalest = std::min_element(contacts_.begin(), contacts_.end(),
+                                    [](const Contact& a, const Contact& b) { return a.knownAt() < b.knownAt(); });
+    *stalest = Contact{};
+    stalest->who = who;
+    return *stalest;
+  }
+  contacts_.push_back(Contact{});
+  contacts_.back().who = who;
+  return contacts_.back();
+}
+
+const FighterSenses::Contact* FighterSenses::contact(const GameObject& figure) const {
+  for (const Contact& known : contacts_) {
+    if (known.who.get() == &figure) return &known;
+  }
+  return nullptr;
+}
+
+const FighterSenses::Contact* FighterSenses::target() const {
+  double now = engine().time().time;
+  Vector3 here = transform().position();
+  const Contact* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const Contact& known : contacts_) {
+    if (!known.inSight || !known.who || now - known.sightedSince + 1e-9 < static_cast<double>(reactionTime)) continue;
+    float distance = glm::length(known.position - here);
+    if (distance < bestDistance) {
+      best = &known;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+const FighterSenses::Contact* FighterSenses::latest() const {
+  const Contact* best = nullptr;
+  for (const Contact& known : contacts_) {
+    if (known.who && (!best || known.knownAt() > best->knownAt())) best = &known;
+  }
+  return best;
+}
+
+std::optional<FighterSenses::Noise> FighterSenses::heard() const {
+  if (engine().time().time - heard_.time > static_cast<double>(memoryTime)) return std::nullopt;
+  return heard_;
+}
+
+std::optional<Vector3> FighterSenses::heardDirection() const {
+  std::optional<Noise> noise = heard();
+  if (!noise) return std::nullopt;
+  Vector3 toward = noise->position - transform().position();
+  toward.y = 0.0f;
+  if (glm::length(toward) < 1e-4f) return std::nullopt;
+  return glm::normalize(toward);
+}
+
+}  // namespace iw::kit
