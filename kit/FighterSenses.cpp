@@ -59,14 +59,27 @@ bool FighterSenses::isEnemy(const GameObject& figure) const {
   return false;
 }
 
-bool FighterSenses::inCone(Vector3 point) const {
-  Vector3 toward = point - transform().position();
+FighterSenses::View FighterSenses::view() const {
+  View v;
+  v.here = transform().position();
+  v.eye = v.here + Vector3{0.0f, eyeHeight, 0.0f};
   Vector3 forward = transform().forward();
-  toward.y = forward.y = 0.0f;
-  float length = glm::length(toward), forwardLength = glm::length(forward);
-  if (length < 1e-4f || forwardLength < 1e-4f) return true;
-  return glm::dot(toward / length, forward / forwardLength) >= std::cos(glm::radians(viewAngle * 0.5f));
+  forward.y = 0.0f;
+  float length = glm::length(forward);
+  v.forward = length > 1e-4f ? forward / length : Vector3{0.0f};
+  v.cosHalfAngle = std::cos(glm::radians(viewAngle * 0.5f));
+  return v;
 }
+
+bool FighterSenses::inCone(const View& view, Vector3 point) {
+  Vector3 toward = point - view.here;
+  toward.y = 0.0f;
+  float length = glm::length(toward);
+  if (length < 1e-4f || view.forward == Vector3{0.0f}) return true;
+  return glm::dot(toward, view.forward) >= view.cosHalfAngle * length;
+}
+
+bool FighterSenses::inCone(Vector3 point) const { return inCone(view(), point); }
 
 bool FighterSenses::clearLine(Vector3 from, Vector3 to, const GameObject& figure) const {
   // Nothing before the point, or the first thing there is the figure itself.
@@ -92,15 +105,14 @@ void FighterSenses::look() {
 void FighterSenses::listen() {
   NoiseReports& noises = NoiseReports::of(engine());
   Vector3 here = transform().position();
+  const int mySide = side();
   noises.since(nextNoise_, [&](const NoiseReports::Noise& noise) {
-    if (glm::length(noise.position - here) > hearingRadius * noise.loudness) return;
-    GameObject* maker = noise.maker.get();
-    bool enemy = maker && isEnemy(*maker);
     // A friend's shot and the fighter's own say nothing; a blast's maker is the explosive, which tells
     // nothing of who threw it, and is heard as it is.
-    if (maker && !enemy && (maker->getComponent<CharacterDamage>() || maker->getComponent<PlayerCharacter>())) return;
+    if (noise.side == mySide || glm::length(noise.position - here) > hearingRadius * noise.loudness) return;
     heard_ = Noise{noise.position, noise.time};
-    if (!enemy) return;
+    GameObject* maker = noise.maker.get();
+    if (noise.side == NoiseReports::kNoSide || !maker) return;
     Contact& known = remember(*maker);
     known.position = noise.position;
     known.heardAt = noise.time;
@@ -108,11 +120,12 @@ void FighterSenses::listen() {
   nextNoise_ = noises.next();
 }
 
-void FighterSenses::consider(GameObject& figure, std::array<Candidate, kAttention>& nearest, std::size_t& count) const {
+void FighterSenses::consider(const View& view, GameObject& figure, std::array<Candidate, kAttention>& nearest,
+                             std::size_t& count) const {
   Vector3 point = figure.transform().position() + Vector3{0.0f, chestHeight, 0.0f};
-  float distance = glm::length(point - eye());
-  if (distance > sightRange || !inCone(point)) return;
-  if (count == kAttention && distance >= nearest[count - 1].distance) return;
+  float distance = glm::length(point - view.eye);
+  if (distance > sightRange || (count == kAttention && distance >= nearest[count - 1].distance)) return;
+  if (!inCone(view, point)) return;
   // Insertion into the short list, nearest first.
   std::size_t at = count < kAttention ? count++ : count - 1;
   while (at > 0 && nearest[at - 1].distance > distance) {
@@ -123,20 +136,24 @@ void FighterSenses::consider(GameObject& figure, std::array<Candidate, kAttentio
 }
 
 void FighterSenses::see(double now) {
+  const View sight = view();
   std::array<Candidate, kAttention> nearest{};
   std::size_t count = 0;
+  const CharacterDamage* self = self_.get();
+  const int mySide = side();
   if (registry) {
     for (const Handle<CharacterDamage>& other : registry->fighters()) {
-      if (other.get() != self_.get() && !other->dead() && other->side != side())
-        consider(other->gameObject(), nearest, count);
+      CharacterDamage* fighter = other.get();
+      if (fighter != self && fighter->side != mySide && !fighter->dead())
+        consider(sight, fighter->gameObject(), nearest, count);
     }
   }
-  if (player && side() != 1 && !player->dead()) consider(player->gameObject(), nearest, count);
+  PlayerCharacter* thePlayer = player.get();
+  if (thePlayer && mySide != 1 && !thePlayer->dead()) consider(sight, thePlayer->gameObject(), nearest, count);
   for (Contact& known : contacts_) known.inSight = false;
-  Vector3 from = eye();
   for (std::size_t i = 0; i < count; ++i) {
     const Candidate& candidate = nearest[i];
-    if (!clearLine(from, candidate.point, *candidate.figure)) continue;
+    if (!clearLine(sight.eye, candidate.point, *candidate.figure)) continue;
     Contact& known = remember(*candidate.figure);
     // A sighting goes on while the enemy was in sight at the look before too.
     if (known.seenAt == Contact::kNever || known.seenAt < lastLook_) known.sightedSince = now;

@@ -85,6 +85,13 @@ class FighterSenses : public Behaviour {
   static void reflect(FieldList<FighterSenses>& f);
 
  private:
+  // Where and how the fighter looks, worked out once per look.
+  struct View {
+    Vector3 eye{0.0f};
+    Vector3 here{0.0f};
+    Vector3 forward{0.0f};  // level and of unit length; zero looking straight up or down
+    float cosHalfAngle = 1.0f;
+  };
   struct Candidate {
     GameObject* figure = nullptr;
     Vector3 point{0.0f};
@@ -92,7 +99,10 @@ class FighterSenses : public Behaviour {
   };
   void listen();
   void see(double now);
-  void consider(GameObject& figure, std::array<Candidate, kAttention>& nearest, std::size_t& count) const;
+  View view() const;
+  static bool inCone(const View& view, Vector3 point);
+  void consider(const View& view, GameObject& figure, std::array<Candidate, kAttention>& nearest,
+                std::size_t& count) const;
   bool clearLine(Vector3 from, Vector3 to, const GameObject& figure) const;
   Contact& remember(GameObject& figure);
   int side() const;

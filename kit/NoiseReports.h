@@ -21,18 +21,22 @@ class NoiseReports {
   static constexpr std::size_t kCapacity = 128;
   static constexpr float kShot = 1.0f;   // the loudness of a gunshot
   static constexpr float kBlast = 2.5f;  // and of an explosion
+  static constexpr int kNoSide = 0;      // a noise nobody's side made (a blast)
 
   struct Noise {
     Vector3 position{0.0f};
     float loudness = kShot;    // a listener hears it within its hearing radius times this
     Handle<GameObject> maker;  // the shooter, or the explosive (absent once it is gone)
+    int side = kNoSide;        // the maker's side (1 the player's), read once when it is made
     double time = 0.0;         // game time
   };
 
   explicit NoiseReports(Engine& engine) : engine_(engine) {}
   static NoiseReports& of(Engine& engine);
 
-  void report(Vector3 position, float loudness, Handle<GameObject> maker);
+  void report(Vector3 position, float loudness, Handle<GameObject> maker, int side = kNoSide);
+  // The side of a noise's maker: a fighter's own, 1 for the player, kNoSide for anything else.
+  static int sideOf(const GameObject* maker);
   // The sequence number the next noise will get; a listener keeps it to read only newer noises.
   std::uint64_t next() const { return next_; }
   // Calls `hear(noise)` for every kept noise numbered from `since` on, oldest first.

@@ -41,7 +41,9 @@ std::optional<RaycastHit> ShotRay::fire(Engine& engine) const {
 
 std::optional<RaycastHit> ShotRay::cast(Engine& engine) const {
   playKitSound(engine, fireSound, origin, fireSoundPlayer);
-  if (loudness > 0.0f) NoiseReports::of(engine).report(origin, loudness, damage.attacker);
+  if (loudness > 0.0f) {
+    NoiseReports::of(engine).report(origin, loudness, damage.attacker, NoiseReports::sideOf(damage.attacker.get()));
+  }
   return PhysicsWorld::of(engine).raycast(origin, direction, range, hitMask);
 }
 

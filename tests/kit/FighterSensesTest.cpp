@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "kit/Explosive.h"
 #include "kit/FighterSenses.h"
 #include "kit/ShotRay.h"
 #include "support/FighterFigure.h"
@@ -123,6 +124,18 @@ TEST_F(FighterSensesTest, HearsAShotBehindItTurnsTowardItAndThenSeesTheShooter) 
   run(0.5);
   ASSERT_NE(senses->target(), nullptr);
   EXPECT_EQ(senses->target()->who.get(), &shooter);
+}
+
+TEST_F(FighterSensesTest, HearsABlastFartherThanAShotWithoutTakingTheExplosiveForAnEnemy) {
+  run(0.3);
+  GameObject& grenade = engine.createObject("Grenade");
+  grenade.transform().localPosition = {0, 0, -60};  // beyond a shot's hearing, within a blast's
+  grenade.addComponent<Explosive>().explode();
+  run(0.3);
+  std::optional<Vector3> toward = senses->heardDirection();
+  ASSERT_TRUE(toward.has_value());
+  EXPECT_NEAR(toward->z, -1.0f, 1e-4f);
+  EXPECT_TRUE(senses->contacts().empty());
 }
 
 TEST_F(FighterSensesTest, RemembersWhereAnEnemyWasSeenAfterItHidesUntilTheMemoryFades) {
