@@ -98,9 +98,10 @@ void BM_SensesFrame(benchmark::State& state) {
   iw::Engine engine;
   int fighters = static_cast<int>(state.range(0));
   buildFight(engine, fighters / 2, Mind::Senses);
-  std::vector<iw::Transform*> shooters;
+  std::vector<std::pair<iw::Transform*, int>> shooters;  // and their sides
   for (iw::Transform* root : engine.rootTransforms()) {
-    if (root->gameObject().getComponent<iw::kit::FighterSenses>()) shooters.push_back(root);
+    if (auto* damage = root->gameObject().getComponent<iw::kit::CharacterDamage>())
+      shooters.emplace_back(root, damage->side);
   }
   for (int i = 0; i < 30; ++i) engine.tick(1.0 / 60.0);
   iw::kit::NoiseReports& noises = iw::kit::NoiseReports::of(engine);
@@ -112,10 +113,9 @@ void BM_SensesFrame(benchmark::State& state) {
     bench::CountAllocations counting;
     for (auto _ : state) {
       for (shots += static_cast<double>(fighters) / 48.0; shots >= 1.0; shots -= 1.0) {
-        iw::Transform& shooter = *shooters[next++ % shooters.size()];
-        noises.report(shooter.position() + iw::Vector3{0, 1.4f, 0}, iw::kit::NoiseReports::kShot,
-                      iw::Handle<iw::GameObject>(&shooter.gameObject()),
-                      shooter.gameObject().getComponent<iw::kit::CharacterDamage>()->side);
+        auto [shooter, side] = shooters[next++ % shooters.size()];
+        noises.report(shooter->position() + iw::Vector3{0, 1.4f, 0}, iw::kit::NoiseReports::kShot,
+                      iw::Handle<iw::GameObject>(&shooter->gameObject()), side);
       }
       engine.tick(1.0 / 60.0);
     }

@@ -120,11 +120,15 @@ void FighterSenses::listen() {
   nextNoise_ = noises.next();
 }
 
-void FighterSenses::consider(const View& view, GameObject& figure, std::array<Candidate, kAttention>& nearest,
-                             std::size_t& count) const {
-  Vector3 point = figure.transform().position() + Vector3{0.0f, chestHeight, 0.0f};
-  float distance = glm::length(point - view.eye);
-  if (distance > sightRange || (count == kAttention && distance >= nearest[count - 1].distance)) return;
+void FighterSenses::consider(const View& view, GameObject& figure, Vector3 position,
+                             std::array<Candidate, kAttention>& nearest, std::size_t& count) const {
+  Vector3 point = position + Vector3{0.0f, chestHeight, 0.0f};
+  Vector3 offset = point - view.eye;
+  // Beyond the range, or no nearer than the farthest of a full short list: not worth a ray.
+  float squared = glm::dot(offset, offset);
+  if (squared > sightRange * sightRange) return;
+  if (count == kAttention && squared >= nearest[count - 1].distance * nearest[count - 1].distance) return;
+  float distance = glm::length(offset);
   if (!inCone(view, point)) return;
   // Insertion into the short list, nearest first.
   std::size_t at = count < kAttention ? count++ : count - 1;
@@ -142,18 +146,18 @@ void FighterSenses::see(double now) {
   const CharacterDamage* self = self_.get();
   const int mySide = side();
   if (registry) {
-    for (const Handle<CharacterDamage>& other : registry->fighters()) {
-      CharacterDamage* fighter = other.get();
-      if (fighter != self && fighter->side != mySide && !fighter->dead())
-        consider(sight, fighter->gameObject(), nearest, count);
+    for (const FighterRegistry::Place& place : registry->places()) {
+      if (place.side != mySide && place.fighter != self)
+        consider(sight, place.fighter->gameObject(), place.position, nearest, count);
     }
   }
   PlayerCharacter* thePlayer = player.get();
-  if (thePlayer && mySide != 1 && !thePlayer->dead()) consider(sight, thePlayer->gameObject(), nearest, count);
+  if (thePlayer && mySide != 1 && !thePlayer->dead())
+    consider(sight, thePlayer->gameObject(), thePlayer->transform().position(), nearest, count);
   for (Contact& known : contacts_) known.inSight = false;
   for (std::size_t i = 0; i < count; ++i) {
     const Candidate& candidate = nearest[i];
-    if (!clearLine(sight.eye, candidate.point, *candidate.figure)) continue;
+    if (!isEnemy(*candidate.figure) || !clearLine(sight.eye, candidate.point, *candidate.figure)) continue;
     Contact& known = remember(*candidate.figure);
     // A sighting goes on while the enemy was in sight at the look before too.
     if (known.seenAt == Contact::kNever || known.seenAt < lastLook_) known.sightedSince = now;

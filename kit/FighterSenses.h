@@ -101,7 +101,7 @@ class FighterSenses : public Behaviour {
   void see(double now);
   View view() const;
   static bool inCone(const View& view, Vector3 point);
-  void consider(const View& view, GameObject& figure, std::array<Candidate, kAttention>& nearest,
+  void consider(const View& view, GameObject& figure, Vector3 position, std::array<Candidate, kAttention>& nearest,
                 std::size_t& count) const;
   bool clearLine(Vector3 from, Vector3 to, const GameObject& figure) const;
   Contact& remember(GameObject& figure);

@@ -157,7 +157,7 @@ TEST_F(FighterSensesTest, RemembersWhereAnEnemyWasSeenAfterItHidesUntilTheMemory
   EXPECT_EQ(senses->latest(), nullptr);
 }
 
-TEST_F(FighterSensesTest, LooksOfACrowdAreSpreadOverFramesAndCastFewRays) {
+TEST_F(FighterSensesTest, ALookRaysOnlyTheNearestFewAndKnowsOfDeathsAndArrivalsInTheSameFrame) {
   for (int i = 0; i < 12; ++i) enemyAt({static_cast<float>(i - 6), 0, 10});
   engine.tick(test::kFrameDelta);
   PhysicsWorld& physics = PhysicsWorld::of(engine);
@@ -165,6 +165,20 @@ TEST_F(FighterSensesTest, LooksOfACrowdAreSpreadOverFramesAndCastFewRays) {
   senses->look();
   EXPECT_EQ(physics.raycastsMade() - before, FighterSenses::kAttention) << "only the nearest are checked by ray";
   EXPECT_EQ(senses->contacts().size(), FighterSenses::kAttention);
+
+  // The nearest dies and another joins in this very frame: the next look knows of both at once.
+  GameObject* nearest = nullptr;
+  for (const FighterSenses::Contact& known : senses->contacts()) {
+    if (known.who->transform().position().x == 0.0f) nearest = known.who.get();
+  }
+  ASSERT_NE(nearest, nullptr);
+  DamageInfo lethal;
+  lethal.amount = 2e9f;
+  nearest->getComponent<CharacterDamage>()->takeDamage(lethal);
+  GameObject& newcomer = enemyAt({0, 0, 4});
+  senses->look();
+  EXPECT_EQ(senses->contact(*nearest), nullptr);
+  EXPECT_NE(senses->contact(newcomer), nullptr);
 }
 
 }  // namespace
