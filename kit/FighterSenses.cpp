@@ -98,6 +98,7 @@ void FighterSenses::look() {
     return !c.who || !isEnemy(*c.who) || now - c.knownAt() > static_cast<double>(memoryTime);
   });
   listen();
+  feelHits();
   see(now);
   lastLook_ = now;
 }
@@ -118,6 +119,22 @@ void FighterSenses::listen() {
     known.heardAt = noise.time;
   });
   nextNoise_ = noises.next();
+}
+
+void FighterSenses::feelHits() {
+  if (!self_) return;
+  const std::vector<CharacterDamage::Hit>& hits = self_->hits();
+  double now = engine().time().time;
+  for (; hitsFelt_ < hits.size(); ++hitsFelt_) {
+    const DamageInfo& hit = hits[hitsFelt_].info;
+    hurtAt_ = now;
+    heard_ = Noise{hit.attackerPosition, now};
+    GameObject* attacker = hit.attacker.get();
+    if (!attacker || !isEnemy(*attacker)) continue;
+    Contact& known = remember(*attacker);
+    known.position = hit.attackerPosition;
+    known.heardAt = now;
+  }
 }
 
 void FighterSenses::consider(const View& view, GameObject& figure, Vector3 position,

@@ -2,9 +2,10 @@
 // What a computer-controlled fighter perceives (on its root, next to its CharacterDamage): enemies
 // inside its view cone (`viewAngle` across, level) within `sightRange` whose chest a ray from its
 // eyes reaches with nothing else in the way; the noises of shots and blasts (NoiseReports.h) within
-// `hearingRadius` times their loudness; and a memory of where each enemy was last seen or heard, and
-// when. It also carries the fighter's skill: its reaction time, the spread of its shots and its
-// aggression, which the brain and ShotRay::cone read.
+// `hearingRadius` times their loudness; the hits it takes, which tell where the shot came from however
+// far; and a memory of where each enemy was last seen or heard, and when. It also carries the
+// fighter's skill: its reaction time, the spread of its shots and its aggression, which the brain and
+// ShotRay::cone read.
 //
 // Cost. A fighter looks every `lookInterval` seconds, at a phase of its own, so a crowd's looks are
 // spread over the frames; a look costs one cheap distance-and-angle test per live enemy and at most
@@ -81,6 +82,8 @@ class FighterSenses : public Behaviour {
   std::optional<Noise> heard() const;
   // The level direction from the fighter towards that noise: where to turn.
   std::optional<Vector3> heardDirection() const;
+  // Game time of the latest hit the fighter took (as of the last look); Contact::kNever before any.
+  double hurtAt() const { return hurtAt_; }
 
   static void reflect(FieldList<FighterSenses>& f);
 
@@ -98,6 +101,7 @@ class FighterSenses : public Behaviour {
     float distance = 0.0f;
   };
   void listen();
+  void feelHits();
   void see(double now);
   View view() const;
   static bool inCone(const View& view, Vector3 point);
@@ -111,6 +115,8 @@ class FighterSenses : public Behaviour {
   std::vector<Contact> contacts_;
   Noise heard_;
   std::uint64_t nextNoise_ = 0;
+  std::size_t hitsFelt_ = 0;
+  double hurtAt_ = Contact::kNever;
   double nextLook_ = 0.0;
   double lastLook_ = Contact::kNever;
 };

@@ -126,6 +126,25 @@ TEST_F(FighterSensesTest, HearsAShotBehindItTurnsTowardItAndThenSeesTheShooter) 
   EXPECT_EQ(senses->target()->who.get(), &shooter);
 }
 
+TEST_F(FighterSensesTest, AHitFromBeyondHearingTellsWhereTheShotCameFrom) {
+  GameObject& sniper = enemyAt({0, 0, -70});
+  run(0.3);
+  EXPECT_EQ(senses->hurtAt(), FighterSenses::Contact::kNever);
+  ShotRay shot;
+  shot.origin = {0, 1.2f, -69};
+  shot.direction = math::kForward;
+  shot.damage.amount = 5.0f;
+  shot.damage.attacker = Handle<GameObject>(&sniper);
+  ASSERT_TRUE(shot.fire(engine).has_value());
+  run(0.3);
+  EXPECT_GT(senses->hurtAt(), 0.0);
+  std::optional<Vector3> toward = senses->heardDirection();
+  ASSERT_TRUE(toward.has_value());
+  EXPECT_NEAR(toward->z, -1.0f, 1e-4f);
+  ASSERT_NE(senses->contact(sniper), nullptr);
+  EXPECT_FALSE(senses->contact(sniper)->inSight);
+}
+
 TEST_F(FighterSensesTest, HearsABlastFartherThanAShotWithoutTakingTheExplosiveForAnEnemy) {
   run(0.3);
   GameObject& grenade = engine.createObject("Grenade");
