@@ -107,16 +107,24 @@ void FighterSenses::listen() {
   NoiseReports& noises = NoiseReports::of(engine());
   Vector3 here = transform().position();
   const int mySide = side();
+  std::size_t heard = 0;
+  bool first = true;
   noises.since(nextNoise_, [&](const NoiseReports::Noise& noise) {
     // A friend's shot and the fighter's own say nothing; a blast's maker is the explosive, which tells
     // nothing of who threw it, and is heard as it is.
-    if (noise.side == mySide || glm::length(noise.position - here) > hearingRadius * noise.loudness) return;
-    heard_ = Noise{noise.position, noise.time};
+    if (noise.side == mySide || glm::length(noise.position - here) > hearingRadius * noise.loudness) return true;
+    if (first) heard_ = Noise{noise.position, noise.time};
+    first = false;
     GameObject* maker = noise.maker.get();
-    if (noise.side == NoiseReports::kNoSide || !maker) return;
-    Contact& known = remember(*maker);
-    known.position = noise.position;
-    known.heardAt = noise.time;
+    if (noise.side != NoiseReports::kNoSide && maker) {
+      Contact& known = remember(*maker);
+      if (noise.time >= known.heardAt) {
+        known.heardAt = noise.time;
+        if (known.heardAt >= known.seenAt) known.position = noise.position;
+      }
+    }
+    // In the din of a fight the fighter makes out only the latest few noises.
+    return ++heard < kHearing;
   });
   nextNoise_ = noises.next();
 }

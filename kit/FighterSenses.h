@@ -8,9 +8,10 @@
 // ShotRay::cone read.
 //
 // Cost. A fighter looks every `lookInterval` seconds, at a phase of its own, so a crowd's looks are
-// spread over the frames; a look costs one cheap distance-and-angle test per live enemy and at most
-// kAttention sight rays (the nearest enemies inside the cone), and hearing reads only the noises made
-// since the last look. The memory holds kMemory enemies; nothing allocates after start.
+// spread over the frames; a look costs one cheap distance-and-angle test per live enemy (the
+// registry's table of places), at most kAttention sight rays (the nearest enemies inside the cone)
+// and at most kHearing noises made out of those made since the last look, the latest first. The
+// memory holds kMemory enemies; nothing allocates after start.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,7 @@ class PlayerCharacter;
 class FighterSenses : public Behaviour {
  public:
   static constexpr std::size_t kAttention = 3;  // sight rays a look casts at most
+  static constexpr std::size_t kHearing = 4;    // noises a look makes out at most, the latest first
   static constexpr std::size_t kMemory = 8;     // enemies remembered at once; the stalest gives way
 
   float viewAngle = 120.0f;     // degrees across the view cone

@@ -39,11 +39,13 @@ class NoiseReports {
   static int sideOf(const GameObject* maker);
   // The sequence number the next noise will get; a listener keeps it to read only newer noises.
   std::uint64_t next() const { return next_; }
-  // Calls `hear(noise)` for every kept noise numbered from `since` on, oldest first.
+  // Calls `hear(noise)` for the kept noises numbered from `since` on, newest first, while it returns true.
   template <class Hear>
   void since(std::uint64_t since, Hear&& hear) const {
     std::uint64_t first = next_ > kCapacity ? next_ - kCapacity : 0;
-    for (std::uint64_t n = since > first ? since : first; n < next_; ++n) hear(ring_[n % kCapacity]);
+    for (std::uint64_t n = next_; n > since && n > first; --n) {
+      if (!hear(ring_[(n - 1) % kCapacity])) return;
+    }
   }
 
  private:

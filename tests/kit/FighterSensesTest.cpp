@@ -106,9 +106,12 @@ TEST_F(FighterSensesTest, HearsAShotBehindItTurnsTowardItAndThenSeesTheShooter) 
   shootFrom(distant);
   run(0.3);
   EXPECT_FALSE(senses->heard().has_value()) << "a friend's shot, and one beyond hearing";
+  GameObject& earlier = enemyAt({-20, 0, -20});
+  shootFrom(earlier);
   shootFrom(shooter);
   run(0.3);
-  std::optional<Vector3> toward = senses->heardDirection();
+  EXPECT_NE(senses->contact(earlier), nullptr) << "both shooters are known";
+  std::optional<Vector3> toward = senses->heardDirection();  // the latest of them
   ASSERT_TRUE(toward.has_value());
   Vector3 expected = glm::normalize(Vector3{3, 0, -15});
   EXPECT_NEAR(glm::dot(*toward, expected), 1.0f, 1e-3f);

@@ -117,6 +117,7 @@ TEST_F(ShotRayTest, TheShotAndTheHitSoundWhereTheyHappenAndTheShotIsANoise) {
   NoiseReports::of(engine).since(noisesBefore, [&](const NoiseReports::Noise& noise) {
     EXPECT_EQ(noise.maker.get(), shooter);
     ++heard;
+    return true;
   });
   EXPECT_EQ(heard, 1);
 
