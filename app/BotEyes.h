@@ -51,7 +51,6 @@ class BotEyes {
   const Figure* remembered(const GameObject& figure) const;
   // The nearest foe in view at the last look.
   const Figure* nearestFoeInView() const;
-  void forgetAll() { figures_.clear(); }
 
  private:
   Side sideOf(const GameObject& figure) const;
