@@ -1,5 +1,7 @@
 // One frame of a fight: 40 fighters, 20 a side, facing each other across a field, each looking for
-// the nearest enemy in sight (one ray per candidate) and shooting at it.
+// the nearest enemy in sight (one ray per candidate) and shooting at it. And one frame of the
+// fighters' senses alone for 10, 40 and 100 fighters in the same formation, in the noise of a fight:
+// how their cost grows with their number.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -7,10 +9,14 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/FighterBrain.h"
+#include "kit/FighterSenses.h"
+#include "kit/NoiseReports.h"
 
 namespace {
 
-void buildFight(iw::Engine& engine, int perSide) {
+enum class Mind { Brain, Senses };
+
+void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain) {
   auto& registry = engine.createObject("Registry").addComponent<iw::kit::FighterRegistry>();
   for (int side = 1; side <= 2; ++side) {
     for (int i = 0; i < perSide; ++i) {
@@ -24,9 +30,15 @@ void buildFight(iw::Engine& engine, int perSide) {
       auto& damage = object.addComponent<iw::kit::CharacterDamage>();
       damage.side = side;
       damage.hitPoints = 1e9f;  // nobody dies: every frame is a full fight
-      auto& brain = object.addComponent<iw::kit::FighterBrain>();
-      brain.order = iw::kit::FighterOrder::StandWatch;
-      brain.registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
+      if (mind == Mind::Brain) {
+        auto& brain = object.addComponent<iw::kit::FighterBrain>();
+        brain.order = iw::kit::FighterOrder::StandWatch;
+        brain.registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
+      } else {
+        // Each side faces the other.
+        object.transform().localRotation = iw::math::euler({0.0f, side == 1 ? 0.0f : 180.0f, 0.0f});
+        object.addComponent<iw::kit::FighterSenses>().registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
+      }
       object.setActive(true);
     }
   }
@@ -79,6 +91,44 @@ void BM_FightSightRays(benchmark::State& state) {
   state.counters["rays"] = static_cast<double>(2 * a.size() * b.size());
 }
 BENCHMARK(BM_FightSightRays)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// One frame of senses: every fighter looks on its own schedule, and the fight makes as many noises as
+// fighters firing every 0.8 s would (one in 48 of them a frame at 60 frames a second).
+void BM_SensesFrame(benchmark::State& state) {
+  iw::Engine engine;
+  int fighters = static_cast<int>(state.range(0));
+  buildFight(engine, fighters / 2, Mind::Senses);
+  std::vector<std::pair<iw::Transform*, int>> shooters;  // and their sides
+  for (iw::Transform* root : engine.rootTransforms()) {
+    if (auto* damage = root->gameObject().getComponent<iw::kit::CharacterDamage>())
+      shooters.emplace_back(root, damage->side);
+  }
+  for (int i = 0; i < 30; ++i) engine.tick(1.0 / 60.0);
+  iw::kit::NoiseReports& noises = iw::kit::NoiseReports::of(engine);
+  std::uint64_t raysBefore = iw::PhysicsWorld::of(engine).raycastsMade();
+  long allocations = 0;
+  double shots = 0.0;
+  std::size_t next = 0;
+  {
+    bench::CountAllocations counting;
+    for (auto _ : state) {
+      for (shots += static_cast<double>(fighters) / 48.0; shots >= 1.0; shots -= 1.0) {
+        auto [shooter, side] = shooters[next++ % shooters.size()];
+        noises.report(shooter->position() + iw::Vector3{0, 1.4f, 0}, iw::kit::NoiseReports::kShot,
+                      iw::Handle<iw::GameObject>(&shooter->gameObject()), side);
+      }
+      engine.tick(1.0 / 60.0);
+    }
+    allocations = counting.made();
+  }
+  state.counters["rays_per_frame"] =
+      benchmark::Counter(static_cast<double>(iw::PhysicsWorld::of(engine).raycastsMade() - raysBefore),
+                         benchmark::Counter::kAvgIterations);
+  state.counters["fighters"] = static_cast<double>(fighters);
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SensesFrame)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

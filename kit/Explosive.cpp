@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
 #include "kit/KitSound.h"
+#include "kit/NoiseReports.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {
@@ -43,6 +44,7 @@ int Explosive::explode() {
     }
   }
   playKitSound(engine(), engine().audio().clip("hurt"), centre);
+  NoiseReports::of(engine()).report(centre, NoiseReports::kBlast, Handle<GameObject>(&gameObject()));
   if (effect) engine().instantiate(*effect, centre, transform().rotation());
   engine().destroy(gameObject());
   return hits;

@@ -1,8 +1,8 @@
 #pragma once
 // An explosive (grenade, barrel, rocket warhead): when it explodes, every fighter and the player
 // within `radius` takes damage that falls from `damage` at the centre to nothing at the edge, flagged
-// as an explosion; the "hurt" sound plays at the blast (kit sounds only while sound is on) and the
-// explosive's object goes.
+// as an explosion; the "hurt" sound plays at the blast (kit sounds only while sound is on), fighters
+// near enough hear it (NoiseReports.h) and the explosive's object goes.
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "kit/MatchReports.h"
 
 namespace iw::kit {
@@ -10,6 +11,7 @@ void FighterRegistry::join(CharacterDamage& fighter) {
   Handle<CharacterDamage> handle(&fighter);
   if (std::find(fighters_.begin(), fighters_.end(), handle) != fighters_.end()) return;
   fighters_.push_back(handle);
+  placesStale_ = true;
   Handle<FighterRegistry> self(this);
   fighter.addDeathHook([self](CharacterDamage& dead, const CharacterDamage::Hit&) {
     if (!self) return;
@@ -21,11 +23,25 @@ void FighterRegistry::join(CharacterDamage& fighter) {
 
 void FighterRegistry::leave(const CharacterDamage& fighter) {
   std::erase_if(fighters_, [&](const Handle<CharacterDamage>& h) { return h.get() == &fighter; });
+  placesStale_ = true;
 }
 
 const std::vector<Handle<CharacterDamage>>& FighterRegistry::fighters() {
   std::erase_if(fighters_, [](const Handle<CharacterDamage>& h) { return !h; });
   return fighters_;
+}
+
+const std::vector<FighterRegistry::Place>& FighterRegistry::places() {
+  std::uint64_t frame = engine().time().frameCount;
+  if (!placesStale_ && placesFrame_ == frame) return places_;
+  places_.clear();
+  for (const Handle<CharacterDamage>& handle : fighters()) {
+    CharacterDamage* fighter = handle.get();
+    if (!fighter->dead()) places_.push_back(Place{fighter, fighter->transform().position(), fighter->side});
+  }
+  placesFrame_ = frame;
+  placesStale_ = false;
+  return places_;
 }
 
 }  // namespace iw::kit

@@ -12,13 +12,16 @@
 #include "kit/Explosive.h"
 #include "kit/FighterBrain.h"
 #include "kit/FighterRegistry.h"
+#include "kit/FighterSenses.h"
 #include "kit/HealthKitPickup.h"
 #include "kit/ImpactEffects.h"
 #include "kit/ObjectPool.h"
+#include "kit/PlayerBodyPart.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/PooledObject.h"
 #include "kit/SquadLeader.h"
 #include "kit/SurfaceMaterial.h"
+#include "kit/Uniform.h"
 #include "kit/UseAction.h"
 #include "kit/WaveSpawner.h"
 #include "kit/WaypointGroup.h"
@@ -39,7 +42,10 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<Weapon>("Weapon");
   registry.add<WeaponInventory>("WeaponInventory");
   registry.add<PlayerCharacter>("PlayerCharacter");
+  registry.add<PlayerBodyPart>("PlayerBodyPart");
   registry.add<FighterBrain>("FighterBrain");
+  registry.add<FighterSenses>("FighterSenses");
+  registry.add<Uniform>("Uniform");
   registry.add<WaypointGroup>("WaypointGroup");
   registry.add<WaveSpawner>("WaveSpawner");
   registry.add<CameraControl>("CameraControl");

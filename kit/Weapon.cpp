@@ -4,15 +4,13 @@
 
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "kit/BodyPart.h"
 #include "kit/FighterBrain.h"
 #include "kit/KitSound.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
+#include "kit/ShotRay.h"
 #include "kit/Talents.h"
 
 namespace iw::kit {
@@ -83,16 +81,6 @@ float Weapon::currentSpread() const {
   return spread + std::max(0.0f, bloom_ - spreadRecovery * static_cast<float>(restedFor()));
 }
 
-Vector3 Weapon::scatter(const Transform& aim, float halfAngle) {
-  Vector3 forward = aim.forward();
-  if (halfAngle <= 0.0f) return forward;
-  Random& random = engine().random();
-  // The square root spreads the shots evenly over the cone's face rather than bunching them at the centre.
-  float off = std::tan(glm::radians(halfAngle)) * std::sqrt(random.value());
-  float around = glm::two_pi<float>() * random.value();
-  return glm::normalize(forward + off * (std::cos(around) * aim.right() + std::sin(around) * aim.up()));
-}
-
 std::optional<RaycastHit> Weapon::fire(bool fromPlayer, float spreadFactor) {
   if (!canFire()) return std::nullopt;
   const float cone = currentSpread() * spreadFactor;
@@ -103,25 +91,22 @@ std::optional<RaycastHit> Weapon::fire(bool fromPlayer, float spreadFactor) {
   }
   bloom_ = std::min(currentSpread() - spread + spreadPerShot, std::max(0.0f, maxSpread - spread));
   lastShot_ = engine().time().time;
-  playKitSound(engine(), fireSound, transform().position(), getComponent<AudioPlayer>());
-
   const Transform& aim = aimPoint ? aimPoint->transform() : transform();
-  Vector3 origin = aim.position();
-  Vector3 direction = scatter(aim, cone);
-  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(origin, direction, range, hitMask);
+  ShotRay shot;
+  shot.origin = aim.position();
+  shot.direction = ShotRay::scatter(engine().random(), aim.forward(), aim.right(), aim.up(), cone);
+  shot.range = range;
+  shot.hitMask = hitMask;
+  shot.damage.amount = damage;
+  shot.damage.attacker = Handle<GameObject>(&transform().root().gameObject());
+  shot.damage.fromPlayer = fromPlayer;
+  shot.fireSound = fireSound;
+  shot.fireSoundPlayer = getComponent<AudioPlayer>();
+  std::optional<RaycastHit> hit = shot.cast(engine());
   if (hit) {
-    DamageInfo info;
-    info.amount = damage;
-    info.direction = direction;
-    info.attackerPosition = origin;
-    info.attacker = Handle<GameObject>(&transform().root().gameObject());
-    info.fromPlayer = fromPlayer;
-    // A body part passes the hit on with its factor; a fighter's own collider takes it as a body hit.
-    if (auto* part = hit->gameObject().getComponent<BodyPart>()) {
-      if (!(fromPlayer && finishingShot(*part, hit->point))) part->applyDamage(info);
-    } else if (auto* fighter = hit->gameObject().getComponent<CharacterDamage>()) {
-      fighter->takeDamage(info);
-    }
+    // The match may take the player's hit on an enemy over as the finishing shot, which deals its own damage.
+    const auto* part = hit->gameObject().getComponent<BodyPart>();
+    if (!(fromPlayer && part && finishingShot(*part, hit->point))) shot.strike(engine(), *hit);
     if (onHit) onHit(*hit);
   }
   if (!nonReloadable && bulletsLeft == 0) reload();

@@ -2,8 +2,8 @@
 // One weapon of the kit: ammunition carried and its maximum, rounds loaded out of a clip, the time
 // between shots, the reload time, ownership and selection flags, and the zoom. A shot is a ray cast
 // from the weapon's aim point, scattered inside a cone around its forward direction that widens with
-// each shot and narrows again while the weapon rests; a fighter's body part that it hits takes the
-// weapon's damage. The bought talents apply when the weapon starts.
+// each shot and narrows again while the weapon rests; the body part it hits takes the weapon's damage
+// (ShotRay.h). The bought talents apply when the weapon starts.
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,8 +71,6 @@ class Weapon : public Behaviour {
   Routine Reload();
   // Offers the match the player's hit on an enemy as the finishing shot; true when it took it.
   bool finishingShot(const BodyPart& part, Vector3 point);
-  // A direction inside the cone of `halfAngle` degrees around `forward`, uniform over its face.
-  Vector3 scatter(const Transform& aim, float halfAngle);
   double lastShot_ = -1e9;
   float bloom_ = 0.0f;  // the widening of the cone as of the last shot
   bool reloading_ = false;

@@ -1,0 +1,105 @@
+#include "app/BotEyes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "kit/Uniform.h"
+
+namespace iw::app {
+
+float BotEyes::aspect() const {
+  const auto& screen = engine_.application().resolution();
+  return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+}
+
+bool BotEyes::inFrustum(const Camera& camera, float aspect, Vector3 point) {
+  const Transform& view = camera.transform();
+  Vector3 offset = point - view.position();
+  float ahead = glm::dot(offset, view.forward());
+  if (ahead <= 0.01f) return false;
+  float halfHeight = std::tan(glm::radians(camera.fieldOfView * 0.5f));
+  return std::fabs(glm::dot(offset, view.up())) <= ahead * halfHeight &&
+         std::fabs(glm::dot(offset, view.right())) <= ahead * halfHeight * aspect;
+}
+
+BotEyes::Side BotEyes::sideOf(const GameObject& figure) const {
+  const auto* uniform = figure.getComponent<kit::Uniform>();
+  if (!uniform || !team_) return Side::Unknown;
+  return uniform->color == *team_ ? Side::Friend : Side::Foe;
+}
+
+BotEyes::Figure& BotEyes::remember(GameObject& figure) {
+  Handle<GameObject> who(&figure);
+  for (Figure& known : figures_) {
+    if (known.who == who) return known;
+  }
+  figures_.push_back(Figure{});
+  figures_.back().who = who;
+  return figures_.back();
+}
+
+void BotEyes::look() {
+  const Camera* camera = Camera::main(engine_);
+  double now = engine_.time().time;
+  std::erase_if(figures_, [&](const Figure& f) { return !f.who || now - f.seenAt > static_cast<double>(memoryTime); });
+  for (Figure& known : figures_) known.inView = false;
+  if (!camera) return;
+  const Transform& self = camera->transform().root();
+  const auto* own = self.gameObject().getComponent<kit::Uniform>();
+  team_ = own ? std::optional<Color>(own->color) : std::nullopt;
+  Vector3 eye = camera->transform().position();
+  float screen = aspect();
+  PhysicsWorld& physics = PhysicsWorld::of(engine_);
+  for (Collider* part : physics.overlapSphere(eye, viewRange)) {
+    GameObject& object = part->gameObject();
+    if (object.tag() != kFleshTag) continue;
+    Transform& root = object.transform().root();
+    if (&root == &self) continue;  // the player's own body
+    Vector3 point = object.transform().transformPoint(part->center);
+    if (!inFrustum(*camera, screen, point)) continue;
+    std::optional<RaycastHit> hit = physics.raycast(eye, point - eye, glm::length(point - eye) + 0.05f);
+    if (hit && !hit->gameObject().transform().isChildOf(root)) continue;  // something in the way
+    Figure& seen = remember(root.gameObject());
+    if (!seen.inView || seen.seenAt != now) {
+      seen.body = seen.top = point;
+    } else {
+      if (point.y < seen.body.y) seen.body = point;
+      if (point.y > seen.top.y) seen.top = point;
+    }
+    seen.position = root.position();
+    seen.seenAt = now;
+    seen.inView = true;
+    seen.side = sideOf(root.gameObject());
+  }
+}
+
+const BotEyes::Figure* BotEyes::remembered(const GameObject& figure) const {
+  for (const Figure& known : figures_) {
+    if (known.who.get() == &figure) return &known;
+  }
+  return nullptr;
+}
+
+const BotEyes::Figure* BotEyes::nearestFoeInView() const {
+  const Camera* camera = Camera::main(engine_);
+  if (!camera) return nullptr;
+  Vector3 eye = camera->transform().position();
+  const Figure* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const Figure& known : figures_) {
+    float distance = glm::length(known.body - eye);
+    if (known.inView && known.side == Side::Foe && distance < bestDistance) {
+      best = &known;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace iw::app

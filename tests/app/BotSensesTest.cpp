@@ -1,0 +1,236 @@
+// What the player bot perceives: the figures its camera shows, the sounds it hears, the HUD it reads.
+#include <gtest/gtest.h>
+
+#include "app/BotEars.h"
+#include "app/BotEyes.h"
+#include "app/HudReader.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kit/ShotRay.h"
+#include "kit/Uniform.h"
+#include "support/FighterFigure.h"
+#include "support/Frames.h"
+
+namespace iw::app {
+namespace {
+
+constexpr Color kBlue{0.1f, 0.3f, 0.9f, 1.0f};
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
+
+// The player in blue at the origin, its camera at eye height looking along +z on a 16:9 screen.
+class BotSensesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.application().setResolution(1920, 1080, true);
+    engine.prefs().setInt("SoundKey", 1);
+    player = &engine.createObject("Player");
+    player->addComponent<kit::Uniform>().color = kBlue;
+    GameObject& cameraObject = engine.createObject("Camera", &player->transform());
+    cameraObject.transform().localPosition = {0, 1.6f, 0};
+    cameraObject.setTag("MainCamera");
+    camera = &cameraObject.addComponent<Camera>();
+  }
+  GameObject& figure(Vector3 position, std::optional<Color> uniform) {
+    GameObject& made = test::makeFighterFigure(engine, "Figure", position, 2);
+    if (uniform) made.addComponent<kit::Uniform>().color = *uniform;
+    return made;
+  }
+  void wall(Vector3 centre, Vector3 size) {
+    GameObject& object = engine.createObject("Wall");
+    object.transform().localPosition = centre;
+    object.addComponent<BoxCollider>().size = size;
+  }
+  void moveTo(GameObject& object, Vector3 position) {
+    object.transform().setPosition(position);
+    PhysicsWorld::of(engine).syncTransforms();
+  }
+  void shootFrom(GameObject& shooter) {
+    kit::ShotRay shot;
+    shot.origin = shooter.transform().position() + Vector3{0, 1.4f, 0};
+    shot.direction = math::kUp;
+    shot.fireSound = engine.audio().clip("gun_shot");
+    shot.fire(engine);
+  }
+  void frame() { engine.tick(test::kFrameDelta); }
+  Engine engine;
+  GameObject* player = nullptr;
+  Camera* camera = nullptr;
+  BotEyes eyes{engine};
+  BotEars ears{engine};
+};
+
+TEST_F(BotSensesTest, AFigureBehindAWallIsUnknownUntilHeardAndReportedOnceInView) {
+  wall({0, 1, 10}, {6, 4, 0.5f});
+  GameObject& foe = figure({0, 0, 20}, kRed);
+  frame();
+  eyes.look();
+  ears.listen();
+  EXPECT_TRUE(eyes.figures().empty());
+  EXPECT_EQ(ears.latest(1.0), nullptr);
+
+  shootFrom(foe);
+  frame();
+  ears.listen();
+  eyes.look();
+  EXPECT_TRUE(eyes.figures().empty()) << "heard, not seen";
+  const BotEars::Sound* heard = ears.latest(1.0);
+  ASSERT_NE(heard, nullptr);
+  EXPECT_EQ(heard->clip, "gun_shot");
+  EXPECT_NEAR(heard->bearing, 0.0f, 0.5f) << "straight ahead, behind the wall";
+  EXPECT_NEAR(heard->distance, 20.0f, 0.1f);
+
+  moveTo(foe, {8, 0, 20});
+  frame();
+  eyes.look();
+  ASSERT_EQ(eyes.figures().size(), 1u);
+  const BotEyes::Figure& seen = eyes.figures()[0];
+  EXPECT_EQ(seen.who.get(), &foe);
+  EXPECT_TRUE(seen.inView);
+  EXPECT_EQ(seen.side, BotEyes::Side::Foe);
+  EXPECT_NEAR(seen.position.x, 8.0f, 1e-4f);
+  EXPECT_GT(seen.top.y, seen.body.y) << "head and torso both showed";
+  EXPECT_EQ(eyes.nearestFoeInView(), &seen);
+}
+
+TEST_F(BotSensesTest, OnlyWhatIsInsideTheViewFrustumIsSeen) {
+  struct Case {
+    const char* what;
+    Vector3 position;
+    int width, height;
+    bool seen;
+  };
+  // At 20 m ahead the 60 degree view is 11.5 m high each way; 16:9 makes it 20.5 m wide each way.
+  const Case cases[] = {
+      {"ahead", {0, 0, 20}, 1920, 1080, true},
+      {"well to the right on a wide screen", {17, 0, 20}, 1920, 1080, true},
+      {"as far right on a square screen", {17, 0, 20}, 1080, 1080, false},
+      {"behind", {0, 0, -20}, 1920, 1080, false},
+      {"high above the view", {0, 14, 20}, 1920, 1080, false},
+      {"beyond the view range", {0, 0, 130}, 1920, 1080, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.application().setResolution(c.width, c.height, true);
+    GameObject& made = figure(c.position, kRed);
+    frame();
+    eyes.look();
+    const BotEyes::Figure* known = eyes.remembered(made);
+    EXPECT_EQ(known != nullptr && known->inView, c.seen);
+    engine.destroy(made);
+    frame();
+  }
+}
+
+TEST_F(BotSensesTest, TeamMatesAreToldFromEnemiesByTheirUniformOnly) {
+  GameObject& mate = figure({-2, 0, 6}, kBlue);
+  GameObject& foe = figure({3, 0, 15}, kRed);
+  GameObject& plain = figure({0, 0, 10}, std::nullopt);
+  frame();
+  eyes.look();
+  ASSERT_EQ(eyes.figures().size(), 3u);
+  EXPECT_EQ(eyes.remembered(mate)->side, BotEyes::Side::Friend);
+  EXPECT_EQ(eyes.remembered(foe)->side, BotEyes::Side::Foe);
+  EXPECT_EQ(eyes.remembered(plain)->side, BotEyes::Side::Unknown);
+  EXPECT_EQ(eyes.nearestFoeInView()->who.get(), &foe) << "the nearer figures are no foes";
+}
+
+TEST_F(BotSensesTest, ASeenFigureIsRememberedWhereItWasAfterItHidesUntilTheMemoryFades) {
+  eyes.memoryTime = 3.0f;
+  wall({6, 1, 10}, {4, 4, 0.5f});
+  GameObject& foe = figure({0, 0, 10}, kRed);
+  frame();
+  eyes.look();
+  moveTo(foe, {6, 0, 14});
+  test::runFor(engine, 1.0);
+  eyes.look();
+  const BotEyes::Figure* known = eyes.remembered(foe);
+  ASSERT_NE(known, nullptr);
+  EXPECT_FALSE(known->inView);
+  EXPECT_NEAR(known->position.z, 10.0f, 1e-4f);
+  EXPECT_EQ(eyes.nearestFoeInView(), nullptr);
+  test::runFor(engine, 3.0);
+  eyes.look();
+  EXPECT_EQ(eyes.remembered(foe), nullptr);
+}
+
+TEST_F(BotSensesTest, SoundsAreHeardByTheirBearingWithinTheirRangeButNotThePlayersOwn) {
+  const AudioClip& shot = *engine.audio().clip("gun_shot");
+  GameObject& right = engine.createObject("RightSpeaker");
+  right.transform().localPosition = {10, 1.6f, 0};
+  auto& speaker = right.addComponent<AudioPlayer>();
+  frame();
+  speaker.playOneShot(shot);                                                     // on an object, to the right
+  AudioPlayer::playClipAtPoint(engine, shot, {-10, 1.6f, -10}, 1.0f, 500.0f);    // behind on the left
+  AudioPlayer::playClipAtPoint(engine, shot, {0, 1.6f, 60}, 1.0f, 50.0f);        // beyond its range
+  AudioPlayer::playClipAtPoint(engine, shot, {0.3f, 1.5f, 0.4f}, 1.0f, 500.0f);  // the player's own gun
+  ears.listen();
+  ASSERT_EQ(ears.sounds().size(), 2u);
+  EXPECT_NEAR(ears.sounds()[0].bearing, 90.0f, 0.5f);
+  EXPECT_NEAR(ears.sounds()[1].bearing, -135.0f, 0.5f);
+  ears.listen();
+  EXPECT_EQ(ears.sounds().size(), 2u) << "each sound is heard once";
+  player->transform().setRotation(math::lookRotation({1, 0, 0}));  // facing the speaker
+  AudioPlayer::playClipAtPoint(engine, shot, {10, 1.6f, 0}, 1.0f, 500.0f);
+  ears.listen();
+  ASSERT_EQ(ears.sounds().size(), 3u);
+  EXPECT_NEAR(ears.sounds()[2].bearing, 0.0f, 0.5f);
+}
+
+TEST(BotEarsSource, ReadsThePointAndRangeOfAJournalSource) {
+  struct Case {
+    const char* source;
+    std::optional<Vector3> point;
+    std::optional<float> range;
+  };
+  const Case cases[] = {
+      {"point (1.5, -2, 30) range 500", Vector3{1.5f, -2, 30}, 500.0f},
+      {"point (0, 1, 2) blend 1 pitch 1 range 1 to 80", Vector3{0, 1, 2}, 80.0f},
+      {"Player/Weapon1", std::nullopt, std::nullopt},
+      {"point (1, 2) range 5", std::nullopt, 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(BotEars::pointOf(c.source), c.point);
+    EXPECT_EQ(BotEars::rangeOf(c.source), c.range);
+  }
+}
+
+TEST(HudReaderTest, ReadsShownLabelsBarsAndCounters) {
+  Engine engine;
+  GameObject& hud = engine.createObject("HUD");
+  GameObject& counter = engine.createObject("EnemyCount", &hud.transform());
+  counter.addComponent<Text>().text = "7 / 20";
+  GameObject& ammo = engine.createObject("Ammo", &hud.transform());
+  ammo.addComponent<Text>().text = "Ammo 25";
+  GameObject& bar = engine.createObject("HealthBar", &hud.transform());
+  bar.addComponent<Image>().fillAmount = 0.4f;
+  engine.tick(test::kFrameDelta);
+  HudReader reader(engine);
+  EXPECT_EQ(reader.counter("HUD/EnemyCount"), (std::pair{7, 20}));
+  EXPECT_EQ(reader.number("HUD/Ammo"), 25);
+  EXPECT_EQ(reader.fill("HealthBar"), 0.4f);
+  ammo.setActive(false);
+  EXPECT_EQ(reader.text("HUD/Ammo"), std::nullopt) << "a hidden label shows nothing";
+  bar.getComponent<Image>()->setEnabled(false);
+  EXPECT_EQ(reader.fill("HealthBar"), std::nullopt);
+
+  struct Case {
+    const char* text;
+    std::optional<std::pair<int, int>> counter;
+  };
+  for (const Case& c : {Case{"12/30", std::pair{12, 30}}, Case{" 0 / 5 ", std::pair{0, 5}}, Case{"12 / ", std::nullopt},
+                        Case{"x3", std::nullopt}, Case{"1 / 2 / 3", std::nullopt}}) {
+    EXPECT_EQ(HudReader::parseCounter(c.text), c.counter) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace iw::app
