@@ -43,7 +43,7 @@ const std::vector<Grammar>& grammar() {
   return verbs;
 }
 
-// The words of a line; a quoted word may hold spaces, \" and \\.
+// The words of a line; a quoted word may hold spaces, \" and \\, and \n for a line break.
 std::vector<std::string> split(const std::string& line, std::string& whyNot) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -57,8 +57,12 @@ std::vector<std::string> split(const std::string& line, std::string& whyNot) {
     if (line[i] == '"') {
       ++i;
       while (i < line.size() && line[i] != '"') {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        word += line[i++];
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) {
+          c = line[i++];
+          if (c == 'n') c = '\n';
+        }
+        word += c;
       }
       if (i == line.size()) {
         whyNot = "a quoted word has no closing \"";

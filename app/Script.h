@@ -1,6 +1,6 @@
 #pragma once
 // A script of `ironwake run-script`: one step a line, words separated by spaces, a word in double
-// quotes may hold spaces (\" and \\ inside), '#' starts a comment. The steps:
+// quotes may hold spaces (\" and \\ inside, \n for a line break), '#' starts a comment. The steps:
 //   scene NAME|INDEX          load a scene and wait until it is up; the session starts at the
 //                             splash, or at this scene when only set-key steps come before it
 //                             (they are stored before it loads)

@@ -81,5 +81,14 @@ TEST_F(RunScriptTest, KeysSetBeforeTheOpeningSceneAreStoredBeforeItLoads) {
       "[0.000] dump MenuCanvas/MainMenuPanel/Title position=(0.00, 0.00, 0.00) components=Text text=\"IRONWAKE\"\n");
 }
 
+// Inside quotes \n is a line break and \" and \\ stand for themselves: the stored value holds those bytes.
+TEST_F(RunScriptTest, AQuotedWordMayHoldALineBreakAQuoteAndABackslash) {
+  std::filesystem::path profile = dir / "profile.db";
+  std::ofstream(script) << "set-key Note \"one\\ntwo \\\"q\\\" a\\\\b\" string\n";
+  CommandResult result = runIronwake({"--profile", profile.string(), "run-script", script.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(runIronwake({"--profile", profile.string(), "profile", "get", "Note"}).out, "one\ntwo \"q\" a\\b\n");
+}
+
 }  // namespace
 }  // namespace iw::test
