@@ -37,6 +37,7 @@ const std::vector<Grammar>& grammar() {
       {"wait-hidden", ScriptVerb::WaitHidden, {Arg::Word, Arg::Seconds}, 1, "wait-hidden PATH [SECONDS]"},
       {"check-key", ScriptVerb::CheckKey, {Arg::Word, Arg::Word}, 1, "check-key KEY [VALUE]"},
       {"check-text", ScriptVerb::CheckText, {Arg::Word, Arg::Word}, 2, "check-text PATH TEXT"},
+      {"check-button", ScriptVerb::CheckButton, {Arg::Word, Arg::Word}, 2, "check-button PATH on|off"},
       {"set-key", ScriptVerb::SetKey, {Arg::Word, Arg::Word, Arg::Word}, 2, "set-key KEY VALUE [int|float|string]"},
       {"dump", ScriptVerb::Dump, {Arg::Word}, 1, "dump PATH"},
   };
@@ -122,6 +123,9 @@ ScriptStep parseStep(const std::vector<std::string>& words, int line) {
       throw ScriptError(fmt::format("{}: {}", rule->name, *why));
     }
     if (rule->args[i] != Arg::Word) step.numbers.push_back(value);
+  }
+  if (step.verb == ScriptVerb::CheckButton && step.words[1] != "on" && step.words[1] != "off") {
+    throw ScriptError(fmt::format("check-button: \"{}\" is not on or off", step.words[1]));
   }
   if (step.verb == ScriptVerb::SetKey) {
     std::string whyNot;
