@@ -37,13 +37,14 @@ const std::vector<Grammar>& grammar() {
       {"wait-hidden", ScriptVerb::WaitHidden, {Arg::Word, Arg::Seconds}, 1, "wait-hidden PATH [SECONDS]"},
       {"check-key", ScriptVerb::CheckKey, {Arg::Word, Arg::Word}, 1, "check-key KEY [VALUE]"},
       {"check-text", ScriptVerb::CheckText, {Arg::Word, Arg::Word}, 2, "check-text PATH TEXT"},
+      {"check-button", ScriptVerb::CheckButton, {Arg::Word, Arg::Word}, 2, "check-button PATH on|off"},
       {"set-key", ScriptVerb::SetKey, {Arg::Word, Arg::Word, Arg::Word}, 2, "set-key KEY VALUE [int|float|string]"},
       {"dump", ScriptVerb::Dump, {Arg::Word}, 1, "dump PATH"},
   };
   return verbs;
 }
 
-// The words of a line; a quoted word may hold spaces, \" and \\.
+// The words of a line; a quoted word may hold spaces, \" and \\, and \n for a line break.
 std::vector<std::string> split(const std::string& line, std::string& whyNot) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -57,8 +58,12 @@ std::vector<std::string> split(const std::string& line, std::string& whyNot) {
     if (line[i] == '"') {
       ++i;
       while (i < line.size() && line[i] != '"') {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        word += line[i++];
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) {
+          c = line[i++];
+          if (c == 'n') c = '\n';
+        }
+        word += c;
       }
       if (i == line.size()) {
         whyNot = "a quoted word has no closing \"";
@@ -118,6 +123,9 @@ ScriptStep parseStep(const std::vector<std::string>& words, int line) {
       throw ScriptError(fmt::format("{}: {}", rule->name, *why));
     }
     if (rule->args[i] != Arg::Word) step.numbers.push_back(value);
+  }
+  if (step.verb == ScriptVerb::CheckButton && step.words[1] != "on" && step.words[1] != "off") {
+    throw ScriptError(fmt::format("check-button: \"{}\" is not on or off", step.words[1]));
   }
   if (step.verb == ScriptVerb::SetKey) {
     std::string whyNot;

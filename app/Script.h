@@ -1,6 +1,6 @@
 #pragma once
 // A script of `ironwake run-script`: one step a line, words separated by spaces, a word in double
-// quotes may hold spaces (\" and \\ inside), '#' starts a comment. The steps:
+// quotes may hold spaces (\" and \\ inside, \n for a line break), '#' starts a comment. The steps:
 //   scene NAME|INDEX          load a scene and wait until it is up; the session starts at the
 //                             splash, or at this scene when only set-key steps come before it
 //                             (they are stored before it loads)
@@ -14,6 +14,7 @@
 //   wait-hidden PATH [S]      seconds (default 30)
 //   check-key KEY [VALUE]     the profile holds VALUE under KEY (nothing, without VALUE)
 //   check-text PATH TEXT      the text of the shown object at PATH reads TEXT
+//   check-button PATH on|off  the button of the shown object at PATH can (on) or cannot be pressed
 //   set-key KEY VALUE [int|float|string]  store VALUE under KEY, checked as `profile set` checks it
 //   dump PATH                 write the object's state to the transcript
 #include <iosfwd>
@@ -45,6 +46,7 @@ enum class ScriptVerb {
   WaitHidden,
   CheckKey,
   CheckText,
+  CheckButton,
   SetKey,
   Dump
 };

@@ -98,10 +98,10 @@ bool ScriptRunner::done(const ScriptStep& step) {
       return waitFor(step, false, kShownTimeout, "not loaded");
     }
     case ScriptVerb::Press: {
-      GameObject* object = engine.find(path);
-      Button* button = object ? object->getComponent<Button>() : nullptr;
-      if (!button || !button->interactable) {
-        fail(step, !object ? "no shown object there" : !button ? "the object has no button" : "the button is off");
+      Button* button = buttonAt(step);
+      if (!button) return false;
+      if (!button->interactable) {
+        fail(step, "the button is off");
         return false;
       }
       button->press();
@@ -149,6 +149,11 @@ bool ScriptRunner::done(const ScriptStep& step) {
       }
       return check(step, text->text == step.words[1], "\"" + text->text + "\"");
     }
+    case ScriptVerb::CheckButton: {
+      Button* button = buttonAt(step);
+      if (!button) return false;
+      return check(step, button->interactable == (step.words[1] == "on"), button->interactable ? "on" : "off");
+    }
     case ScriptVerb::SetKey:
       engine.prefs().set(path, *step.value);
       return true;
@@ -157,6 +162,13 @@ bool ScriptRunner::done(const ScriptStep& step) {
       return true;
   }
   return true;
+}
+
+Button* ScriptRunner::buttonAt(const ScriptStep& step) {
+  GameObject* object = session_.engine().find(step.words[0]);
+  Button* button = object ? object->getComponent<Button>() : nullptr;
+  if (!button) fail(step, object ? "the object has no button" : "no shown object there");
+  return button;
 }
 
 bool ScriptRunner::check(const ScriptStep& step, bool holds, const std::string& found) {

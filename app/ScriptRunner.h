@@ -8,6 +8,10 @@
 
 #include "app/Script.h"
 
+namespace iw {
+class Button;
+}
+
 namespace iw::app {
 
 class GameSession;
@@ -27,6 +31,8 @@ class ScriptRunner {
   bool check(const ScriptStep& step, bool holds, const std::string& found);
   bool waitFor(const ScriptStep& step, bool condition, double limit, const std::string& state);
   void fail(const ScriptStep& step, const std::string& what);
+  // The button of the shown object at the step's path; null, with the step failed, when there is none.
+  Button* buttonAt(const ScriptStep& step);
   std::string dump(const std::string& path) const;
 
   GameSession& session_;

@@ -49,6 +49,7 @@ void CashBundlesScreen::ClaimFreeBtnClick() {
   if (freeCashClaimed()) return;
   GameConfiguration::SetTotalCash(GameConfiguration::GetTotalCash() + kFreeClaimCash);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_FREE_CLAIM_1000, 1);
+  if (auto topBar = TopBarGameplay::Instance()) topBar->RefreshTotalCoinsTxt();
   _ClaimFreeBtn->interactable = false;
   engine().note("claimed", "FreeCash " + std::to_string(kFreeClaimCash));
   if (auto popup = GenericPopup::Instance()) popup->SetMessageText("Success", " 1000 Free Cash.!");

@@ -32,6 +32,10 @@ TEST_F(RunScriptTest, AFailedCheckNamesTheFileTheLineAndWhatItFound) {
       {"# a comment\n\nwait-frames 1\ncheck-text SplashCanvas/SplashImage x\n",
        ":4: check-text SplashCanvas/SplashImage x: the object has no text"},
       {"press Canvas/PausePanel/Resume\n", ":1: press Canvas/PausePanel/Resume: no shown object there"},
+      {"scene MainMenu\ncheck-button MenuCanvas/MainMenuPanel/StartButton off\n",
+       ":2: check-button MenuCanvas/MainMenuPanel/StartButton off: found on"},
+      {"scene MainMenu\ncheck-button MenuCanvas/MainMenuPanel/Title on\n",
+       ":2: check-button MenuCanvas/MainMenuPanel/Title on: the object has no button"},
       {"wait-shown MenuCanvas/MainMenuPanel/Title 2\n",
        ":1: wait-shown MenuCanvas/MainMenuPanel/Title 2: still not shown after 2.0 s"},
       {"scene MainMenu\npress MenuCanvas/MainMenuPanel/ExitButton\npress MenuCanvas/ExitPanel/YesRow/Yes\nwait 10\n",
@@ -53,6 +57,7 @@ TEST_F(RunScriptTest, AScriptThatCannotBeReadIsBadInputNamedWithItsLine) {
       {"wait-frames 1\njump 3\n", ":2: \"jump\" is not a step"},
       {"wait abc\n", ":1: wait: \"abc\" is not a number"},
       {"move 2 0\n", ":1: move: 2 is not from -1 to 1"},
+      {"check-button Canvas/OK maybe\n", ":1: check-button: \"maybe\" is not on or off"},
       {"press\n", ":1: press takes press PATH"},
       {"check-text \"Canvas/Title\n", ":1: a quoted word has no closing \""},
       {"set-key Cash lots\n", ":1: set-key: \"Cash\" holds"},
@@ -79,6 +84,15 @@ TEST_F(RunScriptTest, KeysSetBeforeTheOpeningSceneAreStoredBeforeItLoads) {
       "[0.000] screen MainMenuPanel\n"
       "[0.000] scene MainMenu (1)\n"
       "[0.000] dump MenuCanvas/MainMenuPanel/Title position=(0.00, 0.00, 0.00) components=Text text=\"IRONWAKE\"\n");
+}
+
+// Inside quotes \n is a line break and \" and \\ stand for themselves: the stored value holds those bytes.
+TEST_F(RunScriptTest, AQuotedWordMayHoldALineBreakAQuoteAndABackslash) {
+  std::filesystem::path profile = dir / "profile.db";
+  std::ofstream(script) << "set-key Note \"one\\ntwo \\\"q\\\" a\\\\b\" string\n";
+  CommandResult result = runIronwake({"--profile", profile.string(), "run-script", script.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(runIronwake({"--profile", profile.string(), "profile", "get", "Note"}).out, "one\ntwo \"q\" a\\b\n");
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ class CashClaimsTest : public MenuScreensTest {
   }
 };
 
+// The top bar stands in front of the bundles, so its cash shows the claim at once.
 TEST_F(CashClaimsTest, TheFreeCashIsPaidOnceAlsoAcrossARestart) {
   GameConfiguration::SetTotalCash(250);
+  TopBarGameplay& bar = buildTopBar();
   std::vector<std::string> notes;
   engine->addNoteListener([&](std::string_view kind, std::string_view note) {
     if (kind == "claimed") notes.emplace_back(note);
@@ -55,6 +57,7 @@ TEST_F(CashClaimsTest, TheFreeCashIsPaidOnceAlsoAcrossARestart) {
   EXPECT_TRUE(store._ClaimFreeBtn->interactable);
   store.ClaimFreeBtnClick();
   EXPECT_EQ(GameConfiguration::GetTotalCash(), 1250);
+  EXPECT_EQ(bar._TextCoinsTOtal->text, "1250");
   EXPECT_FALSE(store._ClaimFreeBtn->interactable);
   EXPECT_EQ(popup.messageText->text, "You Have Been Awarded With \n 1000 Free Cash.!");
   store.ClaimFreeBtnClick();
