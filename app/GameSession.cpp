@@ -67,7 +67,7 @@ GameSession::GameSession(std::unique_ptr<PreferenceStore> prefs, Settings settin
       err_ << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
-  if (out) printTranscript(*engine_, *out, {options.showLog, options.trace, options.style});
+  printTranscript(*engine_, out, {options.showLog, options.trace, options.style});
   tally_ = std::make_unique<SessionTally>(*engine_, *transcript_);
   clock_ = options.realTime ? std::unique_ptr<Clock>(std::make_unique<WallClock>())
                             : std::unique_ptr<Clock>(std::make_unique<SimulatedClock>());

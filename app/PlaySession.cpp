@@ -26,8 +26,12 @@ std::optional<int> sceneIndex(const std::string& scene) {
 }
 
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options) {
+  printTranscript(engine, &out, options);
+}
+
+void printTranscript(Engine& engine, std::ostream* out, const TranscriptOptions& options) {
   TranscriptWriter& writer = TranscriptWriter::of(engine);
-  writer.setOutput(&out, options.style);
+  writer.setOutput(out, options.style);
   if (options.withAudio) {
     engine.audio().addListener([&writer](const AudioEvent& event) {
       writer.write("audio", fmt::format("audio {} \"{}\" {}", audioEventName(event.kind), event.clip, event.source),

@@ -52,6 +52,8 @@ struct TranscriptOptions {
 // scene load, opened link, time-scale change or pause and game note (popup messages), and what the
 // options add.
 void printTranscript(Engine& engine, std::ostream& out, const TranscriptOptions& options = {});
+// The same where `out` may be null: then the lines reach only the writer's listeners (a session's tally).
+void printTranscript(Engine& engine, std::ostream* out, const TranscriptOptions& options);
 
 // The build index --scene names when it is a number (else it names a scene by name).
 std::optional<int> sceneIndex(const std::string& scene);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/TranscriptWriter.h"
@@ -29,7 +30,14 @@ int numberOr(const nlohmann::json& facts, const char* key, int fallback) {
 
 void SessionTally::heard(const TranscriptLine& line) {
   if (line.kind == "death" && line.facts.value("text", "").starts_with("Player ")) ++deaths_;
-  if (line.kind == "bought") purchases_.push_back({line.facts.value("text", ""), static_cast<int>(matches_.size())});
+  if (line.kind == "bought") {
+    // "<item> price=<p> cash=<a>-><b>": the first purchase of each item counts.
+    const std::string text = line.facts.value("text", "");
+    std::string item = text.substr(0, text.find(' '));
+    auto seen = [&item](const Purchase& purchase) { return purchase.what == item; };
+    if (std::none_of(purchases_.begin(), purchases_.end(), seen))
+      purchases_.push_back({std::move(item), static_cast<int>(matches_.size())});
+  }
   if (line.kind != "result") return;
   const auto& f = line.facts;
   const std::string outcome = f.value("outcome", "");

@@ -27,7 +27,7 @@ struct MatchRecord {
 };
 
 struct Purchase {
-  std::string what;  // as the transcript names it
+  std::string what;  // the item as the transcript names it; the first purchase of each counts
   int matchesBefore = 0;
 };
 

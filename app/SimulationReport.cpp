@@ -82,7 +82,9 @@ std::string SimulationReport::text() const {
   out += "\nper match: matches, share won, cash earned, game seconds, deaths of the player\n";
   out += groupLine("all", all_);
   for (const auto& [key, group] : groups_) out += groupLine(groupName(key), group);
-  out += "\nmatches played before each weapon was bought (mean, over the sessions that bought it)\n";
+  out +=
+      "\nmatches played before each weapon, squad member or upgrade was first bought (mean, over the sessions "
+      "that bought it)\n";
   if (purchases_.empty()) out += "  none was bought\n";
   for (const auto& [what, entry] : purchases_) {
     out += fmt::format("  {:<24} {:>6.1f}  ({} sessions)\n", what, ratio(entry.second, entry.first), entry.first);

@@ -42,6 +42,8 @@ TEST(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
   nlohmann::json report = nlohmann::json::parse(readText(dir / "1" / "report.json"));
   EXPECT_EQ(report["all"]["matches"], 12);
   EXPECT_EQ(report["failedSessions"], 0);
+  // What the bot buys in the menu between matches reaches the report, as the game's own lines do.
+  EXPECT_TRUE(report["matchesBeforePurchase"].contains("AUTOPISTOL")) << report["matchesBeforePurchase"];
 }
 
 // The figures of a report from two made-up sessions.
