@@ -6,18 +6,25 @@
 namespace iw::render {
 namespace {
 
+// Throws with the driver's log when the shader or program `id` failed its `step` (compile or link),
+// deleting it first.
+void requireDone(GLuint id, GLenum step, void (*status)(GLuint, GLenum, GLint*),
+                 void (*infoLog)(GLuint, GLsizei, GLsizei*, GLchar*), void (*remove)(GLuint), const char* failure) {
+  GLint ok = 0;
+  status(id, step, &ok);
+  if (ok) return;
+  char log[1024] = {};
+  infoLog(id, sizeof log, nullptr, log);
+  remove(id);
+  throw std::runtime_error(std::string(failure) + log);
+}
+
 GLuint compile(GLenum stage, const char* source) {
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("a shader does not compile: ") + log);
-  }
+  requireDone(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+              "a shader does not compile: ");
   return shader;
 }
 
@@ -32,14 +39,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   glLinkProgram(id_);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-    glDeleteProgram(id_);
-    throw std::runtime_error(std::string("a shader program does not link: ") + log);
-  }
+  requireDone(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+              "a shader program does not link: ");
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }

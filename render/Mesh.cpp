@@ -7,21 +7,22 @@
 namespace iw::render {
 namespace {
 
-struct Vertex {
-  float x, y, z, nx, ny, nz;
-};
+constexpr int kSegments = 20;  // around a sphere or cylinder
+constexpr int kRings = 12;     // from pole to pole of a sphere
 
-// Uploads triangles; attribute 0 is the position, attribute 1 the normal.
-void upload(GLuint& vao, GLuint& vbo, GLuint& ebo, const std::vector<Vertex>& vertices,
-            const std::vector<unsigned>& indices) {
-  glGenVertexArrays(1, &vao);
-  glBindVertexArray(vao);
-  glGenBuffers(1, &vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+}  // namespace
+
+Mesh Mesh::upload(const std::vector<Vertex>& vertices, const std::vector<unsigned>& indices) {
+  Mesh m;
+  m.count_ = static_cast<GLsizei>(indices.size());
+  glGenVertexArrays(1, &m.vao_);
+  glBindVertexArray(m.vao_);
+  glGenBuffers(1, &m.vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                GL_STATIC_DRAW);
-  glGenBuffers(1, &ebo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glGenBuffers(1, &m.ebo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
@@ -29,12 +30,8 @@ void upload(GLuint& vao, GLuint& vbo, GLuint& ebo, const std::vector<Vertex>& ve
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
+  return m;
 }
-
-constexpr int kSegments = 20;  // around a sphere or cylinder
-constexpr int kRings = 12;     // from pole to pole of a sphere
-
-}  // namespace
 
 Mesh Mesh::cube() {
   std::vector<Vertex> v;
@@ -51,10 +48,7 @@ Mesh Mesh::cube() {
     }
     idx.insert(idx.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
   }
-  Mesh m;
-  upload(m.vao_, m.vbo_, m.ebo_, v, idx);
-  m.count_ = static_cast<GLsizei>(idx.size());
-  return m;
+  return upload(v, idx);
 }
 
 Mesh Mesh::sphere() {
@@ -74,10 +68,7 @@ Mesh Mesh::sphere() {
       idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
   }
-  Mesh m;
-  upload(m.vao_, m.vbo_, m.ebo_, v, idx);
-  m.count_ = static_cast<GLsizei>(idx.size());
-  return m;
+  return upload(v, idx);
 }
 
 Mesh Mesh::cylinder() {
@@ -93,19 +84,13 @@ Mesh Mesh::cylinder() {
     const auto a = static_cast<unsigned>(seg * 2);
     idx.insert(idx.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
   }
-  Mesh m;
-  upload(m.vao_, m.vbo_, m.ebo_, v, idx);
-  m.count_ = static_cast<GLsizei>(idx.size());
-  return m;
+  return upload(v, idx);
 }
 
 Mesh Mesh::quad() {
   std::vector<Vertex> v{{0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1}, {0, 1, 0, 0, 0, 1}, {1, 1, 0, 0, 0, 1}};
   std::vector<unsigned> idx{0, 1, 2, 2, 1, 3};
-  Mesh m;
-  upload(m.vao_, m.vbo_, m.ebo_, v, idx);
-  m.count_ = static_cast<GLsizei>(idx.size());
-  return m;
+  return upload(v, idx);
 }
 
 Mesh::~Mesh() {

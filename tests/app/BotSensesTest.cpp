@@ -8,8 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
@@ -43,15 +41,8 @@ class BotSensesTest : public ::testing::Test {
     if (uniform) made.addComponent<kit::Uniform>().color = *uniform;
     return made;
   }
-  void wall(Vector3 centre, Vector3 size) {
-    GameObject& object = engine.createObject("Wall");
-    object.transform().localPosition = centre;
-    object.addComponent<BoxCollider>().size = size;
-  }
-  void moveTo(GameObject& object, Vector3 position) {
-    object.transform().setPosition(position);
-    PhysicsWorld::of(engine).syncTransforms();
-  }
+  void wall(Vector3 centre, Vector3 size) { test::makeWall(engine, centre, size); }
+  void moveTo(GameObject& object, Vector3 position) { test::moveFigure(engine, object, position); }
   void shootFrom(GameObject& shooter) {
     kit::ShotRay shot;
     shot.origin = shooter.transform().position() + Vector3{0, 1.4f, 0};

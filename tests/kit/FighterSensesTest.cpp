@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/Explosive.h"
 #include "kit/FighterSenses.h"
@@ -26,15 +25,8 @@ class FighterSensesTest : public ::testing::Test {
     registry->join(*enemy.getComponent<CharacterDamage>());
     return enemy;
   }
-  void wall(Vector3 centre, Vector3 size) {
-    GameObject& object = engine.createObject("Wall");
-    object.transform().localPosition = centre;
-    object.addComponent<BoxCollider>().size = size;
-  }
-  void moveTo(GameObject& object, Vector3 position) {
-    object.transform().setPosition(position);
-    PhysicsWorld::of(engine).syncTransforms();
-  }
+  void wall(Vector3 centre, Vector3 size) { test::makeWall(engine, centre, size); }
+  void moveTo(GameObject& object, Vector3 position) { test::moveFigure(engine, object, position); }
   // A shot fired by `shooter` from its muzzle, straight up into the sky.
   void shootFrom(GameObject& shooter) {
     ShotRay shot;

@@ -1,7 +1,9 @@
 #include "support/FighterFigure.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
@@ -34,6 +36,17 @@ GameObject& makeFighterFigure(Engine& engine, const std::string& name, Vector3 p
   headPart.damageFactor = 2.0f;
   head.setTag("Flesh");
   return root;
+}
+
+void makeWall(Engine& engine, Vector3 centre, Vector3 size) {
+  GameObject& object = engine.createObject("Wall");
+  object.transform().localPosition = centre;
+  object.addComponent<BoxCollider>().size = size;
+}
+
+void moveFigure(Engine& engine, GameObject& object, Vector3 position) {
+  object.transform().setPosition(position);
+  PhysicsWorld::of(engine).syncTransforms();
 }
 
 }  // namespace iw::test

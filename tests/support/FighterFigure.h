@@ -17,4 +17,9 @@ namespace iw::test {
 GameObject& makeFighterFigure(Engine& engine, const std::string& name, Vector3 position, int side,
                               float hitPoints = 1e9f);
 
+// What sight tests put between figures: a box wall of `size` centred at `centre`.
+void makeWall(Engine& engine, Vector3 centre, Vector3 size);
+// Moves `object` to `position` and lets the physics world know at once.
+void moveFigure(Engine& engine, GameObject& object, Vector3 position);
+
 }  // namespace iw::test
