@@ -23,7 +23,7 @@ import os
 from make_gameplay_scenes import CATALOGUE, SCENES, SCREEN, call, comp, image, obj, text
 
 BACKDROP = [0.07, 0.09, 0.14, 1.0]  # a screen's: opaque, so the screens left open below stay hidden
-DIM = [0.0, 0.0, 0.0, 0.8]  # a dialog's, over the whole screen
+DIM = [0.0, 0.0, 0.0, 0.86]  # a dialog's, over the whole screen
 BAR = [0.03, 0.04, 0.07, 1.0]  # the top bar's
 TILE = [0.12, 0.16, 0.24, 1.0]  # a talent's
 LEVEL = [0.16, 0.30, 0.48, 1.0]  # a level button's picture
@@ -213,13 +213,13 @@ STATS = ("Damage", "Accuracy", "Range", "FireRate", "Mobility")
 
 def shop_panel():
     # The slots in a grid on the left, what the chosen one is on the right.
-    slot_at = grid(6, 150, 70, 210, len(CATALOGUE), centre=-230)
+    slot_at = grid(6, 140, 70, 210, len(CATALOGUE), gap=10, centre=-180)
     slots = [obj("Slot%d" % n, comp("Button", onClick=[call(SHOP, "NewGunSelectON", n)]),
                  comp("ItemAttributes", itemName="@slotCaption%d/Text" % n, itemIndex=n + 1, itemObject="@model%d" % n),
                  id="slot%d" % n, rect=slot_at[n], children=[
-                     text("Caption", id="slotCaption%d" % n, rect=(0, 3, 136, 40)),
-                     mark("Highlight", "slotGlow%d" % n, (0, -28, 136, 7), GOLD),
-                     mark("Lock", "slotLock%d" % n, (62, 22, 16, 16), LOCKED, active=True)])
+                     text("Caption", id="slotCaption%d" % n, rect=(0, 3, 128, 40)),
+                     mark("Highlight", "slotGlow%d" % n, (0, -28, 128, 7), GOLD),
+                     mark("Lock", "slotLock%d" % n, (58, 22, 16, 16), LOCKED, active=True)])
              for n in range(len(CATALOGUE))]
     models = [obj(entry["weaponDisplayName"], id="model%d" % n, active=False) for n, entry in enumerate(CATALOGUE)]
     fields = dict(gunSelectionTutorialPanel="@shopTutorial", gunMedicSelectionPanel="@grenadePanel",
@@ -277,10 +277,10 @@ def grenade_panel():
         obj("MedikitStockBox", active=False, rect=(0, 20, 400, 44),
             children=[text("Stock", "0", id="medikitStock", rect=(0, 0, 400, 44))]),
         # The badge of the watch-video offer, on the item the screen shows.
-        image("GrenadeVideo", id="grenadeVideo", rect=(190, -90, 32, 32), color=GOLD),
-        image("MedikitVideo", id="medikitVideo", rect=(190, -90, 32, 32), color=GOLD),
-        btn("RightArrow", call(GRENADES, "RightArrow"), id="rightArrow", rect=(480, 100, 200, 90)),
-        btn("LeftArrow", call(GRENADES, "LeftArrow"), id="leftArrow", active=False, rect=(-480, 100, 200, 90)),
+        image("GrenadeVideo", id="grenadeVideo", rect=(385, -90, 32, 32), color=GOLD),
+        image("MedikitVideo", id="medikitVideo", rect=(385, -90, 32, 32), color=GOLD),
+        btn("RightArrow", call(GRENADES, "RightArrow"), id="rightArrow", rect=(490, 100, 260, 90)),
+        btn("LeftArrow", call(GRENADES, "LeftArrow"), id="leftArrow", active=False, rect=(-490, 100, 260, 90)),
         btn("BuyButton", call(GRENADES, "BuyItem"), rect=(-190, -90, 340, 64)),
         btn("WatchVideoButton", call(GRENADES, "WatchVideoGetItem"), rect=(190, -90, 340, 64)),
         btn("BackButton", call(GRENADES, "Back"), rect=BACK),
@@ -363,11 +363,11 @@ def team_panel():
 # --- Dialogs -----------------------------------------------------------------------------------
 
 def rate_panel():
-    star_at = grid(5, 130, 80, 0, 5, gap=20)
+    star_at = grid(5, 160, 70, 0, 5, gap=20)
     stars = [btn("Star%d" % (i + 1), call("@ratePanel/RateUsPanelNew", "Check_Star_Count", i), rect=star_at[i])
              for i in range(5)]
     # A filled star: a mark below its button.
-    fills = [mark("Fill%d" % (i + 1), "starFill%d" % i, (star_at[i][0], -52, 110, 10), GOLD) for i in range(5)]
+    fills = [mark("Fill%d" % (i + 1), "starFill%d" % i, (star_at[i][0], -47, 140, 10), GOLD) for i in range(5)]
     rating = comp("RateUsPanelNew", email="feedback@ironwake.example", subject="Ironwake feedback", body="",
                   fillStars=["@starFill%d" % i for i in range(5)], yesBTN="@rateSubmit")
     return screen("RateUsPanel", rating, id="ratePanel", backdrop=DIM, children=[
