@@ -38,6 +38,8 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Marked (on its root) to outlive scene loads, as the game's services and overlays are.
+  bool survivesSceneLoads() const { return surviveSceneLoads_; }
   // Runs enable (and awake, the first time) or disable on the behaviours whose activity changes.
   void setActive(bool active);
 

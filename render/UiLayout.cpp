@@ -19,6 +19,9 @@ constexpr float kMaxColumn = 600.0f;  // a column of widgets taller than this co
 constexpr float kWorldScale = 0.4f;   // widgets over the 3D world, against those on the screen
 const Color kButtonColor{0.16f, 0.30f, 0.48f, 0.95f};
 const Color kPanelColor{0.05f, 0.07f, 0.11f, 0.80f};
+const Color kDarkInk{0.06f, 0.08f, 0.12f, 1.0f};
+
+float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 struct Widgets {
   const RectTransform* rect = nullptr;
@@ -34,7 +37,7 @@ struct Widgets {
       Component* component = c.get();
       if (auto* r = dynamic_cast<const RectTransform*>(component)) rect = r;
       if (auto* b = dynamic_cast<Button*>(component)) button = b;
-      if (auto* i = dynamic_cast<const Image*>(component)) image = i;
+      if (auto* i = dynamic_cast<const Image*>(component); i && i->enabled()) image = i;
       if (auto* t = dynamic_cast<const Text*>(component)) text = t;
       if (auto* s = dynamic_cast<Slider*>(component)) slider = s;
       if (auto* v = dynamic_cast<ScrollView*>(component)) scroll = v;
@@ -163,6 +166,7 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
     item.color = w.image ? w.image->color : kButtonColor;
     if (!w.button->interactable || !w.button->enabled()) item.color.a *= 0.45f;
     if (!w.text && !holdsText(object)) item.label = buttonLabel(object.name());
+    if (luminance(item.color) > 0.6f) item.ink = kDarkInk;
   } else if (w.slider) {
     item.kind = UiItem::Kind::Slider;
     item.slider = w.slider;
@@ -265,16 +269,19 @@ void UiLayout::build(Engine& engine, Vector2 window, const Projector& project) {
     const GameObject& object = root->gameObject();
     if (object.activeInHierarchy() && Widgets(object).collider) placeWorld(object, project);
   }
-  for (const Transform* root : engine.rootTransforms()) {
-    const GameObject& object = root->gameObject();
-    if (!object.activeInHierarchy()) continue;
-    const Widgets w(object);
-    if (w.collider || !measure(object, true, false)) continue;
-    const Rect rect = w.authored()
-                          ? centred(centreOf(screen) + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y},
-                                    glm::abs(w.rect->sizeDelta))
-                          : screen;
-    place(object, rect, true, false, {});
+  // The scene's own screens, then the overlays that outlive it.
+  for (const bool overlays : {false, true}) {
+    for (const Transform* root : engine.rootTransforms()) {
+      const GameObject& object = root->gameObject();
+      if (!object.activeInHierarchy() || object.survivesSceneLoads() != overlays) continue;
+      const Widgets w(object);
+      if (w.collider || !measure(object, true, false)) continue;
+      const Rect rect =
+          w.authored() ? centred(centreOf(screen) + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y},
+                                 glm::abs(w.rect->sizeDelta))
+                       : screen;
+      place(object, rect, true, false, {});
+    }
   }
   // The labels of the immediate UI pass over everything, the lowest depth on top.
   std::vector<ImmediateGui::Label> labels = engine.gui().drawn();

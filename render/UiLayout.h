@@ -10,6 +10,8 @@
 // they sit on a root, drawn with a backdrop, and groups within a group line up their widgets in a
 // row; the children of a widget fill it (a button's label).
 // Widgets below an object of the 3D world (a fighter's name plate) float over its place on screen.
+// Roots that outlive scene loads (the top bar, the settings dialog) are overlays: they lie over the
+// scene's own screens. A picture whose behaviour is disabled draws nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,7 +37,8 @@ struct UiItem {
   Rect rect;          // window pixels, top left origin
   std::string label;  // what is written on it: a text's string, or a button's name when it holds no text
   Color color;
-  float fill = 1.0f;  // the filled share of an image, from the left
+  Color ink{1, 1, 1, 1};  // of the label written on a button: dark on a light button
+  float fill = 1.0f;      // the filled share of an image, from the left
   float fontPixels = 16.0f;
   Button* button = nullptr;  // the button a click here presses: its own or the one it lies on
   Slider* slider = nullptr;

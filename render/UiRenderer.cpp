@@ -59,7 +59,7 @@ void UiRenderer::text(const UiItem& item) {
   program_.set("area", glm::vec4(x + offset, y + offset, w, h));
   program_.set("color", glm::vec4(shadow.r, shadow.g, shadow.b, shadow.a));
   quad_.draw();
-  const Color c = item.kind == UiItem::Kind::Text ? item.color : Color{1, 1, 1, 1};
+  const Color c = item.kind == UiItem::Kind::Text ? item.color : item.ink;
   program_.set("area", glm::vec4(x, y, w, h));
   program_.set("color", glm::vec4(c.r, c.g, c.b, c.a));
   quad_.draw();

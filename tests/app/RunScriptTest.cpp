@@ -79,11 +79,11 @@ TEST_F(RunScriptTest, KeysSetBeforeTheOpeningSceneAreStoredBeforeItLoads) {
           "key\" \"a b\"\n"
           "check-key \"my key\" \"a b\"\n");
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(
-      result.out,
-      "[0.000] screen MainMenuPanel\n"
-      "[0.000] scene MainMenu (1)\n"
-      "[0.000] dump MenuCanvas/MainMenuPanel/Title position=(0.00, 0.00, 0.00) components=Text text=\"IRONWAKE\"\n");
+  EXPECT_EQ(result.out,
+            "[0.000] screen MainMenuPanel\n"
+            "[0.000] scene MainMenu (1)\n"
+            "[0.000] dump MenuCanvas/MainMenuPanel/Title position=(0.00, 0.00, 0.00) components=RectTransform,Text "
+            "text=\"IRONWAKE\"\n");
 }
 
 // Inside quotes \n is a line break and \" and \\ stand for themselves: the stored value holds those bytes.

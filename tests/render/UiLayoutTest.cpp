@@ -101,6 +101,64 @@ TEST_F(UiLayoutTest, AClickReachesTheTopmostButtonUnlessAPanelCoversIt) {
   EXPECT_EQ(layout.hit({1, 1}), nullptr);
 }
 
+// Roots that outlive scene loads (the top bar, the settings dialog) come first in the scene but lie
+// over the scene's own screens, in drawing and in taking clicks.
+TEST_F(UiLayoutTest, OverlaysThatOutliveTheSceneLieOverItsScreens) {
+  GameObject& overlay = widget("Overlay", nullptr);
+  GameObject& close = widget("Close", &overlay.transform(), Rect{0, 0, 200, 60});
+  Button& closeButton = close.addComponent<Button>();
+  engine.markSurviveSceneLoads(overlay);
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& screen = widget("Screen", &canvas.transform(), Rect{0, 0, 1280, 720});
+  screen.addComponent<Image>();
+  widget("Start", &screen.transform(), Rect{0, 0, 200, 60}).addComponent<Button>();
+
+  layOut();
+  const auto& items = layout.items();
+  const auto at = [&](const GameObject& object) { return layout.find(object) - items.data(); };
+  EXPECT_GT(at(close), at(screen));
+  const render::UiItem* hit = layout.hit(middle(*layout.find(close)));
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->button, &closeButton);
+}
+
+// A picture whose behaviour is disabled (the grenade screen's video badge of the other item) draws
+// nothing; a button's label is dark on a light button (a chosen quality) and light on a dark one.
+TEST_F(UiLayoutTest, DisabledPicturesHideAndLabelsContrastWithTheirButton) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& badge = widget("Badge", &canvas.transform(), Rect{0, 200, 40, 40});
+  Image& picture = badge.addComponent<Image>();
+  struct Case {
+    const char* name;
+    Color color;
+    bool darkInk;
+  };
+  const Case cases[] = {{"High", {1, 1, 1, 1}, true},
+                        {"Low", {0.5f, 0.5f, 0.5f, 1}, false},
+                        {"Buy", {0.16f, 0.30f, 0.48f, 1}, false},
+                        {"Gold", {0.95f, 0.8f, 0.15f, 1}, true}};
+  std::vector<GameObject*> buttons;
+  for (const Case& c : cases) {
+    GameObject& button =
+        widget(c.name, &canvas.transform(), Rect{0, -100.0f * static_cast<float>(buttons.size()), 200, 60});
+    button.addComponent<Image>().color = c.color;
+    button.addComponent<Button>();
+    buttons.push_back(&button);
+  }
+
+  layOut();
+  EXPECT_NE(layout.find(badge), nullptr);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const render::UiItem* item = layout.find(*buttons[i]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->label, cases[i].name);
+    EXPECT_EQ(item->ink.r < 0.5f, cases[i].darkInk) << cases[i].name;
+  }
+  picture.setEnabled(false);
+  layOut();
+  EXPECT_EQ(layout.find(badge), nullptr);
+}
+
 SDL_Event mouse(Uint32 type, Vector2 at) {
   SDL_Event event{};
   event.type = type;

@@ -194,16 +194,16 @@ TEST_F(WindowSessionTest, DrawsTheSplashTheMainMenuAndAMatch) {
 }
 
 // The screenshot file of the main menu holds its title: text-coloured pixels inside the title's
-// rect, and the plain background around it.
+// rect, and the plain background around it. It is taken once the bot has read the first launch's
+// privacy notice, whose dialog dims the menu below it.
 TEST_F(WindowSessionTest, AScreenshotOfTheMainMenuShowsItsTitleText) {
   TempDir dir;
   app::WindowOptions window;
   window.screenshot = dir / "menu.png";
-  window.screenshotAt = 10.5;
+  window.screenshotAt = 10.4;
   std::optional<Rect> title;
   app::PlayOptions options;
   options.seconds = 20;
-  options.botPlays = false;
   const int code = play(
       options,
       [&](Engine& engine, render::WindowSession& shown) {

@@ -56,8 +56,9 @@ def button(name, *calls, id=None, rect=None):
     return obj(name, comp("Button", onClick=list(calls)), id=id, rect=rect)
 
 
-def text(name, value="", id=None, active=True, rect=None):
-    return obj(name, comp("Text", text=value), id=id, active=active, rect=rect)
+def text(name, value="", id=None, active=True, rect=None, color=None):
+    fields = {"text": value} if color is None else {"text": value, "color": list(color)}
+    return obj(name, comp("Text", **fields), id=id, active=active, rect=rect)
 
 
 def image(name, id=None, active=True, rect=None, **fields):
