@@ -31,6 +31,7 @@ void CharacterController::slide(const Shape& shape, Vector3& offset, Vector3 mot
     }
     float travel = std::max(0.0f, hit->hit.distance - skinWidth);
     offset += direction * travel;
+    world_->touched(proxy_, *hit);
     std::optional<Vector3> plane = onHit(hit->hit);
     if (!plane) return;
     motion = direction * (length - travel);

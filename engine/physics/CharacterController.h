@@ -9,8 +9,9 @@
 // land on it is not taken). A capsule that starts a move overlapping something is first pushed out.
 //
 // The controller is a collider like a capsule: rays, casts and overlaps see it, and its triggers
-// fire while its object has a Rigidbody. Users apply gravity themselves (simpleMove does it for a
-// walk). A move outside the physics world (disabled, inactive) does nothing.
+// fire while its object has a Rigidbody; then what a move runs into also reports as a collision
+// (onCollisionEnter) at the next physics step, though the capsule stops a skin short of it. Users apply gravity
+// themselves (simpleMove does it for a walk). A move outside the physics world (disabled, inactive) does nothing.
 #include "engine/physics/RaycastHit.h"
 
 namespace iw {
@@ -34,6 +35,7 @@ class CharacterController : public Collider {
   // Whether the last move ended standing on ground no steeper than the slope limit.
   bool isGrounded() const { return (flags_ & CollidedBelow) != 0; }
   int collisionFlags() const { return flags_; }
+  bool movesItself() const override { return true; }
   // How far the last move took the object, over the frame's delta time (zero in a frame of no time).
   Vector3 velocity() const { return velocity_; }
 

@@ -37,6 +37,9 @@ class Collider : public Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  // Whether the collider moves itself without a body (a character controller): then it is no
+  // level geometry, though it has no body.
+  virtual bool movesItself() const { return false; }
 
  protected:
   // Where the collider's object puts its local space: the world point of `center`, the world

@@ -67,6 +67,7 @@ void PhysicsWorld::remove(Collider& collider) {
   int index = collider.proxy_;
   Proxy& proxy = proxies_[index];
   if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+  if (proxy.level()) ++levelVersion_;
   setBody(index, nullptr);
 
   // Its trigger pairs end now; the exits go out once the world no longer holds the collider, so
@@ -137,7 +138,9 @@ void PhysicsWorld::read(int index) {
   const Collider& collider = *proxy.collider;
   proxy.shape = collider.worldShape();
   proxy.box = proxy.shape.bounds();
+  bool wasLevel = proxy.leaf != AabbTree::kNone && proxy.level();
   proxy.trigger = collider.isTrigger;
+  proxy.mover = collider.movesItself();
   proxy.layerBit = layerBit(collider.gameObject().layer);
   float margin = proxy.body ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
@@ -147,6 +150,7 @@ void PhysicsWorld::read(int index) {
   } else {
     treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
   }
+  if (wasLevel || proxy.level()) ++levelVersion_;
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -181,7 +185,6 @@ bool PhysicsWorld::ignored(const Proxy& a, const Proxy& b) const {
 
 void PhysicsWorld::step(float dt) {
   admitJoined();
-  sweepContacts_.clear();
   for (Rigidbody* body : bodies_) {
     if (body->useGravity) body->velocity += Rigidbody::kGravity * dt;
     if (body->collideWithStatic) {
@@ -233,7 +236,7 @@ void PhysicsWorld::findPairs() {
   for (const SweepContact& swept : sweepContacts_) {
     const Proxy& body = proxies_[swept.body];
     const Proxy& other = proxies_[swept.other];
-    if (!body.collider || !other.collider) continue;
+    if (body.serial != swept.bodySerial || other.serial != swept.otherSerial) continue;  // one has left
     bool bodyFirst = body.serial < other.serial;
     Pair pair;
     pair.first = bodyFirst ? swept.body : swept.other;
@@ -246,6 +249,7 @@ void PhysicsWorld::findPairs() {
   std::stable_sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
   found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
                found_.end());
+  sweepContacts_.clear();
 }
 
 void PhysicsWorld::compare() {
@@ -509,12 +513,20 @@ Vector3 PhysicsWorld::pushOut(int self, const Shape& shape, float skin) {
     tree3D_.query(placed.bounds(), [&](int index) {
       if (!blocks(self, index, false)) return;
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
-      if (separation.distance < 0.0f) push += separation.normal * (skin - separation.distance);
+      // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
+      if (separation.distance < -Shape::kTouching) push += separation.normal * (skin - separation.distance);
     });
     if (push == Vector3{0.0f}) break;
     offset += push;
   }
   return offset;
+}
+
+void PhysicsWorld::touched(int self, const CastHit& hit) {
+  const Proxy& mover = proxies_[self];
+  const Proxy& other = proxies_[hit.proxy];
+  if (!mover.body && !other.body) return;
+  sweepContacts_.push_back({self, hit.proxy, mover.serial, other.serial, {hit.hit.point, hit.hit.normal}});
 }
 
 void PhysicsWorld::refreshMoved(int self) {
@@ -563,7 +575,7 @@ void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
     offset += direction * std::max(0.0f, hit->hit.distance - Rigidbody::kSkin);
     left *= 1.0f - hit->hit.distance / length;
     Vector3 normal = hit->hit.normal;
-    sweepContacts_.push_back({self, hit->proxy, {hit->hit.point, normal}});
+    touched(self, *hit);
     float into = glm::dot(body.velocity, normal);
     if (into >= 0.0f) continue;
     // Coulomb friction: the speed along the surface falls by friction x the normal speed removed.

@@ -32,7 +32,7 @@
 //   away from it or along it.
 // Solid bodies (Rigidbody::collideWithStatic) and character controllers move by sweeping their shape
 //   against the colliders in their way, so they stop at them however fast they move; the contact a
-//   body's sweep ends in counts as the pair's touch, so it reports like an overlap.
+//   sweep ends in counts as the pair's touch at the next step, so it reports like an overlap.
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -102,6 +102,21 @@ class PhysicsWorld {
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool isCollisionIgnored(const Collider& a, const Collider& b) const;
 
+  // Level geometry: the solid 3D colliders that stay put (no body, no trigger, no character
+  // controller). visit(const Shape&) is called for each, as the world last read it; the version
+  // changes whenever one joins, leaves or is read again.
+  template <class Visit>
+  void forEachLevelCollider(Visit&& visit) {
+    admitJoined();
+    for (const Proxy& proxy : proxies_) {
+      if (proxy.collider && proxy.level()) visit(proxy.shape);
+    }
+  }
+  std::uint64_t levelVersion() {
+    admitJoined();
+    return levelVersion_;
+  }
+
   // Re-reads every collider (placement, fields, layer, body) and updates the tree: after moving
   // colliders that have no body, reparenting colliders under or away from a body, or changing fields.
   void syncTransforms();
@@ -122,7 +137,9 @@ class PhysicsWorld {
     int leaf = AabbTree::kNone;
     int moving = -1;  // its index in moving_ while it belongs to a body
     bool trigger = false;
-    bool flat = false;  // 2D
+    bool flat = false;   // 2D
+    bool mover = false;  // moves itself (Collider::movesItself)
+    bool level() const { return !body && !trigger && !flat && !mover; }
     bool matches(std::uint32_t layerMask, bool hitTriggers) const {
       return (layerBit & layerMask) != 0 && (hitTriggers || !trigger);
     }
@@ -141,10 +158,12 @@ class PhysicsWorld {
     Handle<Collider> first, second;
   };
 
-  // A contact a solid body's sweep ended in, reported as a touch of the two in this step.
+  // A contact a sweep of a solid body or a character controller ended in, reported as a touch of
+  // the two at the next step.
   struct SweepContact {
-    int body = 0, other = 0;  // the proxies
-    ShapeContact contact;     // the normal from the other towards the body
+    int body = 0, other = 0;  // the proxies: the one that moved, the one it met
+    std::uint32_t bodySerial = 0, otherSerial = 0;
+    ShapeContact contact;  // the normal from the other towards the one that moved
   };
   // Where a cast hit, and which proxy.
   struct CastHit {
@@ -193,6 +212,8 @@ class PhysicsWorld {
   std::optional<RaycastHit> rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance);
   // How far to move the (round) shape of `self` to take it out of what blocks it, `skin` clear.
   Vector3 pushOut(int self, const Shape& shape, float skin);
+  // Notes that `self` moved into contact with `other` (a pair needs a body on either side).
+  void touched(int self, const CastHit& hit);
   // Re-reads the proxies that move with the collider in proxy `self`: those of its body, or itself.
   void refreshMoved(int self);
   // A solid body's move over dt: swept against static colliders, bouncing off them with its
@@ -215,6 +236,7 @@ class PhysicsWorld {
   std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
+  std::uint64_t levelVersion_ = 0;
 };
 
 }  // namespace iw

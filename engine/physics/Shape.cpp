@@ -148,6 +148,20 @@ Aabb Shape::bounds() const {
   return {glm::min(a, b) - Vector3(radius_), glm::max(a, b) + Vector3(radius_)};
 }
 
+std::array<Vector3, 8> Shape::corners() const {
+  std::array<Vector3, 8> out;
+  Aabb box = bounds();
+  for (int i = 0; i < 8; ++i) {
+    Vector3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+    if (kind_ == Kind::Box) {
+      out[i] = center_ + basis_ * (sign * half_);
+    } else {
+      out[i] = 0.5f * (box.min + box.max) + sign * 0.5f * (box.max - box.min);
+    }
+  }
+  return out;
+}
+
 Vector3 Shape::closestPointOnBox(Vector3 point) const {
   Vector3 local = glm::transpose(basis_) * (point - center_);
   return center_ + basis_ * glm::clamp(local, -half_, half_);
@@ -316,7 +330,6 @@ Shape Shape::moved(Vector3 offset) const {
 // moved. So a Newton step from where the shape is, along the gap's slope, never passes the first
 // touch: the search closes in on it from before, and a gap that stops shrinking never closes.
 std::optional<ShapeRayHit> Shape::sweep(Vector3 direction, float maxDistance, const Shape& other) const {
-  constexpr float kTouching = 1e-4f;
   constexpr int kSteps = 24;
   float travelled = 0.0f;
   for (int i = 0; i < kSteps; ++i) {

@@ -2,6 +2,7 @@
 // A collider's shape placed in the world, and the exact geometry on it: bounds, ray entry and
 // overlap with a contact. Spheres and capsules are a core (a point or a segment) grown by a radius;
 // boxes are oriented boxes with no radius.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,8 @@ struct ShapeSeparation {
 class Shape {
  public:
   enum class Kind : std::uint8_t { Sphere, Capsule, Box };
+  // Gaps within this of zero count as touching in sweeps (metres).
+  static constexpr float kTouching = 1e-4f;
 
   static Shape sphere(Vector3 center, float radius);
   // A segment of 2 * halfLength along the unit `axis` through `center`, grown by `radius`.
@@ -52,6 +55,9 @@ class Shape {
   std::optional<ShapeContact> contact(const Shape& other) const;
 
   bool round() const { return kind_ != Kind::Box; }
+  // The corners of a box, or of a round shape's bounds: bit 0 of the index picks the +x side, bit
+  // 1 the +y side, bit 2 the +z side (of the box's own axes).
+  std::array<Vector3, 8> corners() const;
   float radius() const { return radius_; }
   // The shape moved by `offset`.
   Shape moved(Vector3 offset) const;
