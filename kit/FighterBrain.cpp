@@ -226,7 +226,7 @@ void FighterBrain::think() {
       Vector3 here = transform().position();
       Vector3 point = route->waypoint(nextWaypoint_);
       Vector3 goal{point.x, here.y, point.z};
-      if (glm::length(goal - here) < 0.5f) {
+      if (glm::length(goal - here) < 0.2f) {
         nextWaypoint_ = (nextWaypoint_ + 1) % route->count();
       } else {
         walkTowards(goal, 0.0f);

@@ -381,14 +381,26 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
   return sorted;
 }
 
+template <class Visit>
+void PhysicsWorld::sweepTree(const Shape& shape, Vector3 direction, float maxDistance, Visit&& visit) const {
+  Aabb bounds = shape.bounds();
+  Vector3 extent = 0.5f * (bounds.max - bounds.min);
+  // A short move is searched by the box it sweeps through, which costs less than a grown ray.
+  if (maxDistance <= 2.0f * glm::length(extent)) {
+    Vector3 to = direction * maxDistance;
+    float reach = maxDistance;
+    tree3D_.query(bounds.merged({bounds.min + to, bounds.max + to}), [&](int index) { reach = visit(index, reach); });
+    return;
+  }
+  tree3D_.sweep(bounds.min + extent, extent, direction, maxDistance, visit);
+}
+
 template <class Accept>
 std::optional<PhysicsWorld::CastHit> PhysicsWorld::castNearest(const Shape& shape, Vector3 direction, float maxDistance,
                                                                Accept&& accept) {
-  Aabb bounds = shape.bounds();
-  Vector3 centre = 0.5f * (bounds.min + bounds.max);
   std::optional<CastHit> best;
   std::uint32_t bestSerial = 0;
-  tree3D_.sweep(centre, bounds.max - centre, direction, maxDistance, [&](int index, float reach) {
+  sweepTree(shape, direction, maxDistance, [&](int index, float reach) {
     const Proxy& proxy = proxies_[index];
     if (!accept(index, proxy)) return reach;
     std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape);
@@ -403,10 +415,8 @@ std::optional<PhysicsWorld::CastHit> PhysicsWorld::castNearest(const Shape& shap
 template <class Accept>
 std::vector<RaycastHit> PhysicsWorld::castAll(const Shape& shape, Vector3 direction, float maxDistance,
                                               Accept&& accept) {
-  Aabb bounds = shape.bounds();
-  Vector3 centre = 0.5f * (bounds.min + bounds.max);
   std::vector<std::pair<RaycastHit, std::uint32_t>> hits;
-  tree3D_.sweep(centre, bounds.max - centre, direction, maxDistance, [&](int index, float reach) {
+  sweepTree(shape, direction, maxDistance, [&](int index, float reach) {
     const Proxy& proxy = proxies_[index];
     if (!accept(index, proxy)) return reach;
     if (std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape)) {
@@ -514,7 +524,17 @@ Vector3 PhysicsWorld::pushOut(int self, const Shape& shape, float skin) {
       if (!blocks(self, index, false)) return;
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
       // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
-      if (separation.distance < -Shape::kTouching) push += separation.normal * (skin - separation.distance);
+      if (separation.distance >= -Shape::kTouching) return;
+      // What moves (characters, bodies) only pushes sideways, so one standing on another's head
+      // is never pressed into the floor.
+      Vector3 normal = separation.normal;
+      if (!proxies_[index].level()) {
+        normal.y = 0.0f;
+        float length = glm::length(normal);
+        if (length < 1e-4f) return;
+        normal /= length;
+      }
+      push += normal * (skin - separation.distance);
     });
     if (push == Vector3{0.0f}) break;
     offset += push;

@@ -192,6 +192,10 @@ class PhysicsWorld {
   template <class Call>
   void notify(GameObject& object, Call&& call);
 
+  // Calls visit(proxy, reach) for the proxies whose tree box `shape` may meet moving along the unit
+  // `direction` within maxDistance; visit returns how far to look from then on.
+  template <class Visit>
+  void sweepTree(const Shape& shape, Vector3 direction, float maxDistance, Visit&& visit) const;
   // The nearest proxy `accept` lets through that the round `shape` meets moving along the unit
   // `direction` within maxDistance (equal distances to the earlier-joined), and every such hit.
   template <class Accept>

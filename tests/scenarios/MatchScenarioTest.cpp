@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
+#include "engine/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameComponents.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
@@ -28,8 +32,11 @@ class MatchScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameComponents(ComponentRegistry::global());
+    start(7);
+  }
+  void start(std::uint64_t seed) {
     EngineConfig config;
-    config.seed = 7;
+    config.seed = seed;
     engine = std::make_unique<Engine>(std::move(config));
     engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
     GameConfiguration::SetFirstTimePlay();
@@ -165,6 +172,41 @@ TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion
   ASSERT_NE(after, lines.end());
   EXPECT_EQ(*before, "time scale 0.1") << transcript;
   EXPECT_EQ(*after, "time scale 1") << transcript;
+}
+
+// After every physics step of whole matches on every map, no character's capsule is inside level
+// geometry (by more than a millimetre of rounding).
+TEST_F(MatchScenarioTest, NoCharacterEverStandsInsideLevelGeometry) {
+  for (std::uint64_t seed : {7u, 21u}) {
+    for (int map = 0; map < 4; ++map) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", map " << map);
+      start(seed);
+      int steps = 0, inside = 0;
+      std::string first;
+      engine->addPhysicsStep([&](float) {
+        ++steps;
+        PhysicsWorld& world = PhysicsWorld::of(*engine);
+        for (Transform* root : engine->rootTransforms()) {
+          for (CharacterController* character : root->gameObject().getComponentsInChildren<CharacterController>()) {
+            Shape capsule = character->worldShape();
+            world.forEachLevelCollider([&](const Shape& level) {
+              float depth = capsule.separation(level).distance;
+              if (depth >= -1e-3f) return;
+              Vector3 at = character->transform().position();
+              if (inside++ == 0) {
+                first = fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) by {:.3f} m, step {}",
+                                    character->gameObject().path(), at.x, at.y, at.z, -depth, steps);
+              }
+            });
+          }
+        }
+      });
+      auto r = result(play({.mode = kit::GameMode::Waves, .map = map, .level = 0, .matches = 1}));
+      ASSERT_FALSE(r.empty());
+      EXPECT_GT(steps, 100);
+      EXPECT_EQ(inside, 0) << "first " << first;
+    }
+  }
 }
 
 TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
