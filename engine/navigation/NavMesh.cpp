@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,8 +17,8 @@
 namespace iw {
 namespace {
 
-// Voxels of 0.2 m across and 0.1 m high: fine enough for a gap a person fits through.
-constexpr float kCellSize = 0.2f;
+// Voxels of 0.3 m across and 0.1 m high: fine enough for a gap a person fits through.
+constexpr float kCellSize = 0.3f;
 constexpr float kCellHeight = 0.1f;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 128;
@@ -100,22 +102,48 @@ bool NavMesh::load(const std::vector<unsigned char>& data) {
   return true;
 }
 
-void NavMesh::rebuild() {
-  builtFrom_ = world_.levelVersion();
-  detour_.reset();
+// Meshes built in this process, by the level geometry (and agent) they were built from, so a map
+// played again (the next level, a restart) needs no new build. A few maps' worth.
+struct NavMesh::Built {
+  std::vector<float> key;
+  std::vector<unsigned char> tile;
+};
+
+namespace {
+
+constexpr std::size_t kKeptMeshes = 8;
+
+std::mutex builtLock;
+std::deque<NavMesh::Built>& builtMeshes() {
+  static std::deque<NavMesh::Built> kept;
+  return kept;
+}
+
+Triangles levelTriangles(PhysicsWorld& world) {
   Triangles level;
-  world_.forEachLevelCollider([&](const Shape& shape) { level.addBox(shape.corners()); });
-  if (level.indices.empty()) return;
+  world.forEachLevelCollider([&](const Shape& shape) { level.addBox(shape.corners()); });
+  return level;
+}
+
+std::vector<float> keyOf(const Triangles& level, const NavMesh::Agent& agent) {
+  std::vector<float> key = level.vertices;
+  key.insert(key.end(), {agent.radius, agent.height, agent.climb, agent.slope});
+  return key;
+}
+
+// Detour tile data for the level, or none when it has no floor.
+std::vector<unsigned char> buildTile(const Triangles& level, const NavMesh::Agent& agent) {
+  if (level.indices.empty()) return {};
   int vertexCount = static_cast<int>(level.vertices.size() / 3);
   int triangleCount = static_cast<int>(level.indices.size() / 3);
 
   rcConfig config{};
   config.cs = kCellSize;
   config.ch = kCellHeight;
-  config.walkableSlopeAngle = agent_.slope;
-  config.walkableHeight = static_cast<int>(std::ceil(agent_.height / kCellHeight));
-  config.walkableClimb = static_cast<int>(std::floor(agent_.climb / kCellHeight));
-  config.walkableRadius = static_cast<int>(std::ceil(agent_.radius / kCellSize));
+  config.walkableSlopeAngle = agent.slope;
+  config.walkableHeight = static_cast<int>(std::ceil(agent.height / kCellHeight));
+  config.walkableClimb = static_cast<int>(std::floor(agent.climb / kCellHeight));
+  config.walkableRadius = static_cast<int>(std::ceil(agent.radius / kCellSize));
   config.maxEdgeLen = static_cast<int>(12.0f / kCellSize);
   config.maxSimplificationError = 1.3f;
   config.minRegionArea = 8 * 8;
@@ -130,14 +158,14 @@ void NavMesh::rebuild() {
   RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
   if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                            config.ch)) {
-    return;
+    return {};
   }
   std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
   rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, level.vertices.data(), vertexCount, level.indices.data(),
                           triangleCount, areas.data());
   if (!rcRasterizeTriangles(&context, level.vertices.data(), vertexCount, level.indices.data(), areas.data(),
                             triangleCount, *solid, config.walkableClimb)) {
-    return;
+    return {};
   }
   rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
   rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
@@ -147,15 +175,15 @@ void NavMesh::rebuild() {
   RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
   RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
   if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-      !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
-      !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea) ||
+      !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
+      !rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea) ||
       !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) ||
       !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) ||
       !rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
                              *detail)) {
-    return;
+    return {};
   }
-  if (polygons->npolys == 0) return;
+  if (polygons->npolys == 0) return {};
   for (int i = 0; i < polygons->npolys; ++i) {
     polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA ? kWalkable : 0;
   }
@@ -173,9 +201,9 @@ void NavMesh::rebuild() {
   params.detailVertsCount = detail->nverts;
   params.detailTris = detail->tris;
   params.detailTriCount = detail->ntris;
-  params.walkableHeight = agent_.height;
-  params.walkableRadius = agent_.radius;
-  params.walkableClimb = agent_.climb;
+  params.walkableHeight = agent.height;
+  params.walkableRadius = agent.radius;
+  params.walkableClimb = agent.climb;
   rcVcopy(params.bmin, polygons->bmin);
   rcVcopy(params.bmax, polygons->bmax);
   params.cs = config.cs;
@@ -183,14 +211,43 @@ void NavMesh::rebuild() {
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return {};
   std::vector<unsigned char> tile(data, data + size);
   dtFree(data);
+  return tile;
+}
+
+}  // namespace
+
+void NavMesh::keep(std::vector<float> key, std::vector<unsigned char> tile) {
   load(tile);
+  std::lock_guard<std::mutex> hold(builtLock);
+  std::deque<Built>& kept = builtMeshes();
+  std::erase_if(kept, [&](const Built& b) { return b.key == key; });
+  kept.push_front({std::move(key), std::move(tile)});
+  if (kept.size() > kKeptMeshes) kept.pop_back();
+}
+
+void NavMesh::rebuild() {
+  builtFrom_ = world_.levelVersion();
+  Triangles level = levelTriangles(world_);
+  keep(keyOf(level, agent_), buildTile(level, agent_));
 }
 
 bool NavMesh::current() {
-  if (builtFrom_ != world_.levelVersion()) rebuild();
+  if (builtFrom_ == world_.levelVersion()) return detour_ != nullptr;
+  builtFrom_ = world_.levelVersion();
+  Triangles level = levelTriangles(world_);
+  std::vector<float> key = keyOf(level, agent_);
+  std::vector<unsigned char> tile;
+  {
+    std::lock_guard<std::mutex> hold(builtLock);
+    for (const Built& b : builtMeshes()) {
+      if (b.key == key) tile = b.tile;
+    }
+  }
+  if (tile.empty()) tile = buildTile(level, agent_);
+  keep(std::move(key), std::move(tile));
   return detour_ != nullptr;
 }
 

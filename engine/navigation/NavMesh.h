@@ -3,7 +3,8 @@
 // (its solid colliders that stay put; see PhysicsWorld::forEachLevelCollider), for a character of
 // the agent's size, and paths across it. The mesh is built on the first query after the level
 // geometry changed (a scene loaded), so a scene nobody navigates costs nothing; boxes count as they
-// are, spheres and capsules as their bounds.
+// are, spheres and capsules as their bounds. Meshes of the last few level layouts are kept for the
+// process, so loading a map again reuses its mesh.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@ class NavMesh {
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  // Builds the mesh again from the level geometry as it is now.
+  // Builds the mesh again from the level geometry as it is now (keeping it for that layout).
   void rebuild();
   // The mesh's polygons (0 before a build, or over a level with no floor).
   int polygonCount();
@@ -56,9 +57,14 @@ class NavMesh {
   // Replaces the mesh with tile data from tileData().
   bool load(const std::vector<unsigned char>& data);
 
+  struct Built;  // a kept mesh
+
  private:
   struct Detour;
-  bool current();  // builds first when the level geometry changed; whether a mesh is there
+  // Builds first (or takes the kept mesh) when the level geometry changed; whether a mesh is there.
+  bool current();
+  // Loads `tile` and keeps it as the mesh of the level layout `key` (its corners and the agent).
+  void keep(std::vector<float> key, std::vector<unsigned char> tile);
 
   PhysicsWorld& world_;
   Agent agent_;

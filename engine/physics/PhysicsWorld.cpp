@@ -67,7 +67,7 @@ void PhysicsWorld::remove(Collider& collider) {
   int index = collider.proxy_;
   Proxy& proxy = proxies_[index];
   if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
-  if (proxy.level()) ++levelVersion_;
+  if (proxy.readAsLevel) ++levelVersion_;
   setBody(index, nullptr);
 
   // Its trigger pairs end now; the exits go out once the world no longer holds the collider, so
@@ -138,7 +138,6 @@ void PhysicsWorld::read(int index) {
   const Collider& collider = *proxy.collider;
   proxy.shape = collider.worldShape();
   proxy.box = proxy.shape.bounds();
-  bool wasLevel = proxy.leaf != AabbTree::kNone && proxy.level();
   proxy.trigger = collider.isTrigger;
   proxy.mover = collider.movesItself();
   proxy.layerBit = layerBit(collider.gameObject().layer);
@@ -150,7 +149,9 @@ void PhysicsWorld::read(int index) {
   } else {
     treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
   }
-  if (wasLevel || proxy.level()) ++levelVersion_;
+  bool wasLevel = proxy.readAsLevel;
+  proxy.readAsLevel = proxy.level();
+  if (wasLevel || proxy.readAsLevel) ++levelVersion_;
 }
 
 void PhysicsWorld::syncTransforms() {

@@ -109,7 +109,7 @@ class PhysicsWorld {
   void forEachLevelCollider(Visit&& visit) {
     admitJoined();
     for (const Proxy& proxy : proxies_) {
-      if (proxy.collider && proxy.level()) visit(proxy.shape);
+      if (proxy.collider && proxy.readAsLevel) visit(proxy.shape);
     }
   }
   std::uint64_t levelVersion() {
@@ -137,8 +137,9 @@ class PhysicsWorld {
     int leaf = AabbTree::kNone;
     int moving = -1;  // its index in moving_ while it belongs to a body
     bool trigger = false;
-    bool flat = false;   // 2D
-    bool mover = false;  // moves itself (Collider::movesItself)
+    bool flat = false;         // 2D
+    bool mover = false;        // moves itself (Collider::movesItself)
+    bool readAsLevel = false;  // level geometry when last read
     bool level() const { return !body && !trigger && !flat && !mover; }
     bool matches(std::uint32_t layerMask, bool hitTriggers) const {
       return (layerBit & layerMask) != 0 && (hitTriggers || !trigger);

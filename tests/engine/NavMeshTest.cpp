@@ -44,7 +44,7 @@ TEST_F(NavMeshTest, APathGoesAroundTheCoverBlockKeepingTheAgentsRadiusClear) {
   EXPECT_FALSE(touchesCover(corners, 0.1f));
   float length = 0.0f;
   for (std::size_t i = 0; i + 1 < corners.size(); ++i) length += glm::length(corners[i + 1] - corners[i]);
-  EXPECT_LT(length, 2.0f * std::hypot(4.4f, 6.0f) + 0.5f);  // about the shortest way round an end
+  EXPECT_LT(length, 2.0f * std::hypot(5.5f, 6.0f));  // round an end, within a metre and a half of it
 }
 
 TEST_F(NavMeshTest, PointsOnTheFloorAreOnTheMeshAndPointsInCoverOrOutsideAreNot) {

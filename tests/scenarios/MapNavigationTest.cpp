@@ -9,6 +9,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/GameComponents.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
@@ -22,18 +23,22 @@ namespace iw::test {
 namespace {
 
 // A gameplay map as a waves match starts it, with nobody in it but the player.
+void startMap(Engine& engine, const char* name) {
+  registerGameComponents(ComponentRegistry::global());
+  engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+  GameConfiguration::SetFirstTimePlay();
+  GameConfiguration::SetSelectedMode(0);
+  engine.loadSceneNow(name);
+  MyNPCWaveManager::instance->typesOfNPC.clear();
+  MyNPCWaveManager::instance->teamMembers.clear();
+  engine.tick(kFrameDelta);
+}
+
 class MapNavigationTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    registerGameComponents(ComponentRegistry::global());
     engine = std::make_unique<Engine>();
-    engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
-    GameConfiguration::SetFirstTimePlay();
-    GameConfiguration::SetSelectedMode(0);
-    engine->loadSceneNow(GetParam());
-    MyNPCWaveManager::instance->typesOfNPC.clear();
-    MyNPCWaveManager::instance->teamMembers.clear();
-    engine->tick(kFrameDelta);
+    startMap(*engine, GetParam());
   }
   NavMesh& mesh() { return NavMesh::of(*engine); }
   std::unique_ptr<Engine> engine;
@@ -68,15 +73,8 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, MapNavigationTest, ::testing::Values("Map1", 
 // On the first map, a fighter hunting the player who stands behind the cover block at x -10..-6,
 // z 5.5..6.5 walks round the block to reach the player, its capsule never inside the block.
 TEST(MapNavigation, AFighterReachesATargetBehindCoverWithoutEnteringIt) {
-  registerGameComponents(ComponentRegistry::global());
   Engine engine;
-  engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
-  GameConfiguration::SetFirstTimePlay();
-  GameConfiguration::SetSelectedMode(0);
-  engine.loadSceneNow("Map1");
-  MyNPCWaveManager::instance->typesOfNPC.clear();
-  MyNPCWaveManager::instance->teamMembers.clear();
-  engine.tick(kFrameDelta);
+  startMap(engine, "Map1");
   auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
   ASSERT_TRUE(player);
   player->transform().setPosition({-8, 0, 9});
@@ -96,6 +94,31 @@ TEST(MapNavigation, AFighterReachesATargetBehindCoverWithoutEnteringIt) {
     nearest = std::min(nearest, std::hypot(off.x, off.z));
   }
   EXPECT_LT(nearest, 2.0f);
+}
+
+// The first map's grenade, thrown from eye height at the north wall (its face at z = 29.5), falls,
+// bounces off the ground and the wall, rolls to a stop and explodes (and goes) where it lies.
+TEST(MapNavigation, AThrownGrenadeBouncesBackOffAWallAndExplodesWhereItCameToRest) {
+  Engine engine;
+  startMap(engine, "Map1");
+  GameObject& grenade = engine.instantiate(*engine.findTemplate("M1_Grenade"), {-20, 1.6f, 25}, Quaternion{1, 0, 0, 0});
+  grenade.getComponent<Rigidbody>()->velocity = {0, 0, 6};
+  Handle<GameObject> alive(&grenade);
+  std::vector<Vector3> track;
+  while (alive && track.size() < 10 * 60) {
+    track.push_back(alive->transform().position());
+    engine.tick(kFrameDelta);
+  }
+  ASSERT_FALSE(alive) << "it never went off";
+  float furthest = 0.0f;
+  for (const Vector3& at : track) furthest = std::max(furthest, at.z);
+  Vector3 rest = track.back();
+  EXPECT_GT(furthest, 29.0f);  // at the wall
+  EXPECT_LT(furthest, 29.5f);  // and not through it
+  EXPECT_LT(rest.z, furthest - 0.3f);
+  EXPECT_NEAR(rest.y, 0.1f, 0.02f);  // lying on the ground
+  // It lay still for its last half second.
+  EXPECT_LT(glm::length(track[track.size() - 30] - rest), 1e-3f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/GameComponents.h"
+#include "kit/FighterBrain.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 
@@ -231,7 +232,13 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
+  // Its enemies hit twice as hard, so the bot is soon low enough to use a medikit.
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
+        for (auto* list : {&m.typesOfNPC, &m.monsterZombie}) {
+          for (auto& fighter : *list) fighter->getComponent<kit::FighterBrain>()->attackDamage *= 2.0f;
+        }
+      });
   for (const char* line : {"] pickup ", "] medikit used\n", "] weapon 1\n", "] flag captured\n"}) {
     EXPECT_NE(transcript.find(line), std::string::npos) << line << " in\n" << transcript;
   }

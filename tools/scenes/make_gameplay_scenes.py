@@ -205,6 +205,8 @@ def fighter_template(name, shown, side, brain, dead_body, drop):
     return obj(name,
                comp("CharacterController", radius=0.35, height=1.5, center=[0, 0.75, 0], stepOffset=0.3,
                     slopeLimit=45.0),
+               # Its colliders move with a body from the start, so they never count as level geometry.
+               comp("Rigidbody"),
                comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
                comp("FighterBrain", **brain),
@@ -289,7 +291,7 @@ def rocket(prefix):
 def grenade(prefix):
     # Falls, bounces off the ground and walls, rolls to a stop and goes off 2.5 s after the throw.
     return obj(prefix + "Grenade", comp("SphereCollider", radius=0.1, isTrigger=True),
-               comp("Rigidbody", useGravity=True, collideWithStatic=True, bounciness=0.4, friction=0.5),
+               comp("Rigidbody", useGravity=True, collideWithStatic=True, bounciness=0.4, friction=0.2),
                comp("Explosive", radius=5.0, damage=120.0, fromPlayer=True), comp("GrenadeObject", fuseTimeAmt=2.5))
 
 
@@ -344,6 +346,7 @@ def player(prefix):
         onPickupImages=["sprite:coin", "sprite:grenade", "sprite:healthkit"])
     return obj("Player",
                comp("CharacterController", radius=0.4, height=1.8, center=[0, 0.9, 0], stepOffset=0.3, slopeLimit=45.0),
+               comp("Rigidbody"),
                comp("WeaponInventory"),
                comp("PlayerCharacter", healthBar="@healthBar/Image", crosshair="@crosshair",
                     onScreenElement="@onScreen", inventory="@player/WeaponInventory",
