@@ -1,9 +1,16 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/DataAssets.h"
+#include "engine/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/FighterBrain.h"
 #include "profile/GameConfiguration.h"
 #include "profile/WeaponsData.h"
 #include "scenarios/MatchScenarioFixture.h"
@@ -100,6 +107,42 @@ TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion
   EXPECT_EQ(*after, "time scale 1") << transcript;
 }
 
+// After every physics step of whole matches on every map, no character's capsule is inside level
+// geometry (by more than a millimetre of rounding).
+TEST_F(MatchScenarioTest, NoCharacterEverStandsInsideLevelGeometry) {
+  for (std::uint64_t seed : {1u, 21u}) {
+    for (int map = 0; map < 4; ++map) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", map " << map);
+      start(seed);
+      openLevels(map, 1);
+      int steps = 0, inside = 0;
+      std::string first;
+      engine->addPhysicsStep([&](float) {
+        ++steps;
+        PhysicsWorld& world = PhysicsWorld::of(*engine);
+        for (Transform* root : engine->rootTransforms()) {
+          for (CharacterController* character : root->gameObject().getComponentsInChildren<CharacterController>()) {
+            Shape capsule = character->worldShape();
+            world.forEachLevelCollider([&](const Shape& level) {
+              float depth = capsule.separation(level).distance;
+              if (depth >= -1e-3f) return;
+              Vector3 at = character->transform().position();
+              if (inside++ == 0) {
+                first = fmt::format("{} at ({:.2f}, {:.2f}, {:.2f}) by {:.3f} m, step {}",
+                                    character->gameObject().path(), at.x, at.y, at.z, -depth, steps);
+              }
+            });
+          }
+        }
+      });
+      auto r = result(play({.mode = kit::GameMode::Waves, .map = map, .level = 0, .matches = 1}));
+      ASSERT_FALSE(r.empty());
+      EXPECT_GT(steps, 100);
+      EXPECT_EQ(inside, 0) << "first " << first;
+    }
+  }
+}
+
 TEST_F(MatchScenarioTest, MatchesFollowOneAnotherFromTheResultPanel) {
   std::string transcript = play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 3});
   std::regex levels(R"(result mode=waves map=0 level=(\d+) outcome=complete)");
@@ -123,7 +166,13 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
   openLevels(3, 20);
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
+  // Its enemies hit twice as hard, so the bot is soon low enough to use a medikit.
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
+        for (auto* list : {&m.typesOfNPC, &m.monsterZombie}) {
+          for (auto& fighter : *list) fighter->getComponent<kit::FighterBrain>()->attackDamage *= 2.0f;
+        }
+      });
   // It takes the best weapon it owns into the match, and switches once from the panel.
   EXPECT_EQ(result(transcript)["weapon"], "2");
   std::smatch switched;
