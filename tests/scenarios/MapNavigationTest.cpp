@@ -13,7 +13,11 @@
 #include "game/GameComponents.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
+#include "kit/WaveSpawner.h"
 #include "kit/WaypointGroup.h"
+#include "levels/AutomateLevelManager.h"
+#include "levels/LevelController.h"
+#include "levels/StroyModeManager.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
 #include "profile/GameConfiguration.h"
@@ -44,11 +48,32 @@ class MapNavigationTest : public ::testing::TestWithParam<const char*> {
   std::unique_ptr<Engine> engine;
 };
 
+using Places = std::vector<std::pair<std::string, Vector3>>;
+
+void addPlace(Places& places, const Handle<GameObject>& object) {
+  if (object) places.emplace_back(object->path(), object->transform().position());
+}
+
+// Every place stands on the mesh and the player (where the scene starts it) can walk to it.
+void expectOnTheMeshAndReachable(Engine& engine, Places places, const char* scene) {
+  auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
+  ASSERT_TRUE(player);
+  places.emplace_back("the player", player->transform().position());
+  ASSERT_GT(places.size(), 10u);
+  NavMesh& mesh = NavMesh::of(engine);
+  std::vector<Vector3> corners;
+  for (const auto& [name, at] : places) {
+    EXPECT_TRUE(mesh.onMesh(at)) << scene << ": " << name << " is off the navigation mesh";
+    EXPECT_TRUE(mesh.findPath(player->transform().position(), at, corners))
+        << scene << ": no way from the player to " << name;
+  }
+}
+
 TEST_P(MapNavigationTest, SpawnPointsPatrolPointsAndThePlayerStandOnTheMeshAndReachEachOther) {
-  std::vector<std::pair<std::string, Vector3>> places;
+  Places places;
   for (Transform* root : engine->rootTransforms()) {
     for (auto* point : root->gameObject().getComponentsInChildren<NPCSpawnPoint>(true)) {
-      places.emplace_back(point->gameObject().path(), point->transform().position());
+      addPlace(places, Handle<GameObject>(&point->gameObject()));
     }
     for (auto* route : root->gameObject().getComponentsInChildren<kit::WaypointGroup>(true)) {
       for (std::size_t i = 0; i < route->count(); ++i) {
@@ -56,19 +81,60 @@ TEST_P(MapNavigationTest, SpawnPointsPatrolPointsAndThePlayerStandOnTheMeshAndRe
       }
     }
   }
-  auto* player = engine->findFirstObjectOfType<kit::PlayerCharacter>();
-  ASSERT_TRUE(player);
-  places.emplace_back("the player", player->transform().position());
-  ASSERT_GT(places.size(), 10u);
-  std::vector<Vector3> corners;
-  for (const auto& [name, at] : places) {
-    EXPECT_TRUE(mesh().onMesh(at)) << GetParam() << ": " << name << " is off the navigation mesh";
-    EXPECT_TRUE(mesh().findPath(player->transform().position(), at, corners))
-        << GetParam() << ": no way from the player to " << name;
-  }
+  expectOnTheMeshAndReachable(*engine, places, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapNavigationTest, ::testing::Values("Map1", "Map2", "Map3", "Map4"));
+
+// The story route: every checkpoint's start, trigger and enemy spawn points and the final point.
+TEST(RouteNavigation, TheStoryRoutesPointsStandOnTheMeshAndReachEachOther) {
+  Engine engine;
+  registerGameComponents(ComponentRegistry::global());
+  engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+  GameConfiguration::SetFirstTimePlay();
+  GameConfiguration::SetSelectedMode(kit::GameMode::Story);
+  engine.loadSceneNow("Story");
+  engine.tick(kFrameDelta);
+  ASSERT_TRUE(StroyModeManager::instance);
+  Places places;
+  for (const StroyModeManager::StroyLogic& checkpoint : StroyModeManager::instance->storyCheckPoints) {
+    addPlace(places, checkpoint.playerSpwanPoints);
+    addPlace(places, checkpoint.checkPoint);
+    for (const Handle<GameObject>& point : checkpoint.enemiesSpwanPoints) addPlace(places, point);
+  }
+  addPlace(places, StroyModeManager::instance->finalCheckPoint);
+  expectOnTheMeshAndReachable(engine, places, "Story");
+}
+
+// The level framework's levels, the inactive ones too: starts, the enemies standing there,
+// destinations, and the wave and automatic spawners' points.
+TEST(RouteNavigation, TheLevelFrameworksPointsStandOnTheMeshAndReachEachOther) {
+  Engine engine;
+  registerGameComponents(ComponentRegistry::global());
+  engine.setBuildList(BuildList::load(engine.dataDir() / "scenes" / "build.json"));
+  GameConfiguration::SetFirstTimePlay();
+  GameConfiguration::SetSelectedMode(kit::GameMode::Waves);
+  engine.loadSceneNow("GamePlay");
+  engine.tick(kFrameDelta);
+  Places places;
+  for (Transform* root : engine.rootTransforms()) {
+    for (auto* level : root->gameObject().getComponentsInChildren<LevelController>(true)) {
+      addPlace(places, level->InitialPlayerPos);
+      addPlace(places, level->DestinationPoint);
+      for (const Handle<GameObject>& enemy : level->enemies) {
+        if (enemy && enemy->getComponent<kit::FighterBrain>()) addPlace(places, enemy);
+      }
+    }
+    for (auto* spawner : root->gameObject().getComponentsInChildren<kit::WaveSpawner>(true)) {
+      for (const Handle<GameObject>& point : spawner->spawnPoints) addPlace(places, point);
+    }
+    for (auto* spawner : root->gameObject().getComponentsInChildren<AutomateLevelManager>(true)) {
+      for (const Handle<GameObject>& point : spawner->player_Spawn_Points) addPlace(places, point);
+      for (const Handle<GameObject>& point : spawner->npc_Spawn_Points) addPlace(places, point);
+    }
+  }
+  expectOnTheMeshAndReachable(engine, places, "GamePlay");
+}
 
 // On the first map, a fighter hunting the player who stands behind the cover block at x -10..-6,
 // z 5.5..6.5 walks round the block to reach the player, its capsule never inside the block.

@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "kit/FighterBrain.h"
 #include "profile/GameConfiguration.h"
 #include "profile/WeaponsData.h"
 #include "scenarios/MatchScenarioFixture.h"
@@ -107,14 +106,19 @@ TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion
   EXPECT_EQ(*after, "time scale 1") << transcript;
 }
 
-// After every physics step of whole matches on every map, no character's capsule is inside level
-// geometry (by more than a millimetre of rounding).
+// After every physics step of whole matches on every map and along the story route, no character's
+// capsule is inside level geometry (by more than a millimetre of rounding).
 TEST_F(MatchScenarioTest, NoCharacterEverStandsInsideLevelGeometry) {
+  std::vector<app::BotOptions> matches;
+  for (int map = 0; map < 4; ++map)
+    matches.push_back({.mode = kit::GameMode::Waves, .map = map, .level = 0, .matches = 1});
+  matches.push_back({.mode = kit::GameMode::Story, .map = {}, .level = {}, .matches = 1});
   for (std::uint64_t seed : {1u, 21u}) {
-    for (int map = 0; map < 4; ++map) {
-      SCOPED_TRACE(testing::Message() << "seed " << seed << ", map " << map);
+    for (const app::BotOptions& options : matches) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << (options.map ? "map " : "story ")
+                                      << options.map.value_or(0));
       start(seed);
-      openLevels(map, 1);
+      if (options.map) openLevels(*options.map, 20);
       int steps = 0, inside = 0;
       std::string first;
       engine->addPhysicsStep([&](float) {
@@ -135,8 +139,8 @@ TEST_F(MatchScenarioTest, NoCharacterEverStandsInsideLevelGeometry) {
           }
         }
       });
-      auto r = result(play({.mode = kit::GameMode::Waves, .map = map, .level = 0, .matches = 1}));
-      ASSERT_FALSE(r.empty());
+      std::string transcript = play(options);
+      ASSERT_FALSE(result(transcript).empty()) << transcript;
       EXPECT_GT(steps, 100);
       EXPECT_EQ(inside, 0) << "first " << first;
     }
@@ -166,13 +170,7 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
   openLevels(3, 20);
-  // Its enemies hit twice as hard, so the bot is soon low enough to use a medikit.
-  std::string transcript =
-      play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1}, [](MyNPCWaveManager& m) {
-        for (auto* list : {&m.typesOfNPC, &m.monsterZombie}) {
-          for (auto& fighter : *list) fighter->getComponent<kit::FighterBrain>()->attackDamage *= 2.0f;
-        }
-      });
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
   // It takes the best weapon it owns into the match, and switches once from the panel.
   EXPECT_EQ(result(transcript)["weapon"], "2");
   std::smatch switched;
