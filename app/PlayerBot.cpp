@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/TranscriptWriter.h"
 #include "combat/CustomCharacterController.h"
@@ -12,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "kit/FighterRegistry.h"
@@ -377,10 +379,21 @@ bool PlayerBot::goForTheFlag(Vector3 eye) {
 }
 
 void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt) {
-  Vector3 toward = point - camera.transform().position();
-  float yawError = dragTowards(camera, toward, true).x;
-  toward.y = 0.0f;
-  walk(player, glm::length(toward) > stopAt && std::fabs(yawError) < 45.0f);
+  // A player knows the map: the bot plans its way round walls and cover over the navigation mesh,
+  // then turns the view to the next turn of that way and walks there with the stick.
+  constexpr float kTurnReached = 0.5f;
+  Vector3 feet = player.transform().position();
+  Vector3 heading = point;
+  std::vector<Vector3> corners;
+  if (NavMesh::of(engine_).findPath(feet, point, corners)) {
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+      heading = corners[i];
+      if (std::hypot(heading.x - feet.x, heading.z - feet.z) > kTurnReached) break;
+    }
+  }
+  float yawError = dragTowards(camera, heading - camera.transform().position(), true).x;
+  Vector3 left = point - feet;
+  walk(player, std::hypot(left.x, left.z) > stopAt && std::fabs(yawError) < 45.0f);
 }
 
 Vector2 PlayerBot::dragTowards(const Camera& camera, Vector3 toward, bool level) {

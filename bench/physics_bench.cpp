@@ -1,5 +1,8 @@
 // Our physics next to Bullet's collision world on one generated scene: the cost of a closest-hit ray
-// of 2, 10 and 30 m, and of one trigger step (move the 35 capsules, then find what overlaps).
+// of 2, 10 and 30 m, of a closest-hit capsule sweep of 2 and 10 m (Bullet's convexSweepTest), of one
+// trigger step (move the 35 capsules, then find what overlaps), and of one step of 35 walking
+// characters with collide-and-slide (our CharacterController against btKinematicCharacterController,
+// each on the scene standing on a ground box, followed by each side's pair finding).
 //
 // The scene, from a fixed seed on a 200 x 200 m area: 300 static boxes turned about y, 35 capsules
 // walking at 1..5 m/s (turning back every 10 s so they stay in the area) and 20 static triggers,
@@ -15,10 +18,13 @@
 //
 // bench/physics/run installs Bullet when missing, builds and runs this. It prints Google Benchmark's
 // lines, then one table of the medians side by side.
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletDynamics/Character/btKinematicCharacterController.h>
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -30,6 +36,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -47,6 +54,8 @@ constexpr float kCapsuleRadius = 0.4f, kCapsuleHeight = 1.8f;  // height from en
 constexpr std::size_t kRays = 4096;                            // a power of two: rays are picked by mask
 constexpr int kCheckSteps = 1000;
 const std::vector<int> kRayLengths = {2, 10, 30};
+const std::vector<int> kSweepLengths = {2, 10};
+constexpr float kStepHeight = 0.3f;
 
 struct BoxPlacement {
   Vector3 position;
@@ -70,6 +79,7 @@ struct Layout {
   std::vector<CapsuleStart> capsules;
   std::vector<TriggerPlacement> triggers;
   std::vector<Ray> rays;
+  std::vector<Ray> sweeps;  // rays whose capsule starts clear of every box (casts skip what they start in)
 };
 
 Layout generate() {
@@ -96,6 +106,18 @@ Layout generate() {
   for (std::size_t i = 0; i < kRays; ++i) {
     Vector3 origin{uniform(-kHalfSide, kHalfSide), uniform(0.2f, 3), uniform(-kHalfSide, kHalfSide)};
     layout.rays.push_back({origin, glm::normalize(Vector3{uniform(-1, 1), uniform(-0.3f, 0.3f), uniform(-1, 1)})});
+  }
+  std::vector<iw::Shape> boxes;
+  for (const BoxPlacement& b : layout.boxes) {
+    boxes.push_back(iw::Shape::box(b.position, iw::math::euler({0, b.yawDegrees, 0}), b.size * 0.5f));
+  }
+  while (layout.sweeps.size() < kRays) {
+    Vector3 origin{uniform(-kHalfSide, kHalfSide), uniform(1.0f, 3), uniform(-kHalfSide, kHalfSide)};
+    iw::Shape capsule = iw::Shape::capsule(origin, {0, 1, 0}, kCapsuleHeight / 2 - kCapsuleRadius, kCapsuleRadius);
+    Ray sweep{origin, glm::normalize(Vector3{uniform(-1, 1), uniform(-0.3f, 0.3f), uniform(-1, 1)})};
+    if (std::none_of(boxes.begin(), boxes.end(), [&](const iw::Shape& box) { return capsule.contact(box); })) {
+      layout.sweeps.push_back(sweep);
+    }
   }
   return layout;
 }
@@ -145,6 +167,11 @@ class Ours {
   }
 
   bool ray(const Ray& r, float length) { return world_.raycast(r.origin, r.direction, length).has_value(); }
+  // A standing capsule of the walkers' size whose centre starts at the ray's origin.
+  bool sweep(const Ray& r, float length) {
+    Vector3 half{0, kCapsuleHeight / 2 - kCapsuleRadius, 0};
+    return world_.capsuleCast(r.origin - half, r.origin + half, kCapsuleRadius, r.direction, length).has_value();
+  }
 
   // One step; returns the number of trigger pairs overlapping after it.
   long step() {
@@ -161,6 +188,55 @@ class Ours {
   iw::PhysicsWorld& world_;
   std::vector<iw::Rigidbody*> bodies_;
   long overlaps_ = 0;
+  int steps_ = 0;
+};
+
+// The boxes on a ground box, and 35 characters walking through them with collide-and-slide.
+class OurWalkers {
+ public:
+  explicit OurWalkers(const Layout& layout) : world_(iw::PhysicsWorld::of(engine_)) {
+    iw::GameObject& ground = engine_.createObject("ground");
+    ground.transform().localPosition = {0, -0.5f, 0};
+    ground.addComponent<iw::BoxCollider>().size = {2 * kHalfSide + 20, 1, 2 * kHalfSide + 20};
+    for (const BoxPlacement& b : layout.boxes) {
+      iw::GameObject& object = engine_.createObject("box");
+      object.transform().localPosition = b.position;
+      object.transform().localRotation = iw::math::euler({0, b.yawDegrees, 0});
+      object.addComponent<iw::BoxCollider>().size = b.size;
+    }
+    for (const CapsuleStart& c : layout.capsules) {
+      iw::GameObject& object = engine_.createObject("walker");
+      object.transform().localPosition = {c.position.x, 0, c.position.z};
+      auto& controller = object.addComponent<iw::CharacterController>();
+      controller.radius = kCapsuleRadius;
+      controller.height = kCapsuleHeight;
+      controller.center = {0, kCapsuleHeight / 2, 0};
+      controller.stepOffset = kStepHeight;
+      object.addComponent<iw::Rigidbody>();  // so the step finds its pairs, as Bullet's ghosts do
+      walkers_.push_back(&controller);
+      velocities_.push_back(c.velocity);
+    }
+  }
+  // One step; returns how far the walkers got in total.
+  float step() {
+    if (++steps_ % kStepsPerLeg == 0) {
+      for (Vector3& v : velocities_) v = -v;
+    }
+    float moved = 0.0f;
+    for (std::size_t i = 0; i < walkers_.size(); ++i) {
+      Vector3 before = walkers_[i]->transform().position();
+      walkers_[i]->move(velocities_[i] * kStep + Vector3{0, -9.81f * kStep * kStep, 0});
+      moved += glm::length(walkers_[i]->transform().position() - before);
+    }
+    world_.step(kStep);
+    return moved;
+  }
+
+ private:
+  iw::Engine engine_;
+  iw::PhysicsWorld& world_;
+  std::vector<iw::CharacterController*> walkers_;
+  std::vector<Vector3> velocities_;
   int steps_ = 0;
 };
 
@@ -222,6 +298,15 @@ class Peer {
     return closest.hasHit();
   }
 
+  bool sweep(const Ray& r, float length) {
+    btVector3 from = toBullet(r.origin), to = toBullet(r.origin + r.direction * length);
+    btCollisionWorld::ClosestConvexResultCallback closest(from, to);
+    closest.m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
+    world_.convexSweepTest(&sweepShape_, btTransform(btQuaternion::getIdentity(), from),
+                           btTransform(btQuaternion::getIdentity(), to), closest);
+    return closest.hasHit();
+  }
+
   long step() {
     if (++steps_ % kStepsPerLeg == 0) {
       for (Vector3& v : velocities_) v = -v;
@@ -262,10 +347,91 @@ class Peer {
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   btCollisionWorld world_;
+  btCapsuleShape sweepShape_{kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius};
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<btCollisionObject*> capsules_;
   std::vector<Vector3> positions_, velocities_;
+  int steps_ = 0;
+};
+
+// The same walkers as ghost objects moved by Bullet's kinematic character controller.
+class PeerWalkers {
+ public:
+  explicit PeerWalkers(const Layout& layout)
+      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
+    world_.setForceUpdateAllAabbs(false);
+    broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
+    constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+    constexpr int kWalkerGroup = btBroadphaseProxy::CharacterFilter;
+    addStatic(std::make_unique<btBoxShape>(btVector3(kHalfSide + 10, 0.5f, kHalfSide + 10)),
+              btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+    for (const BoxPlacement& b : layout.boxes) {
+      btQuaternion turn(btVector3(0, 1, 0), glm::radians(b.yawDegrees));
+      addStatic(std::make_unique<btBoxShape>(toBullet(b.size * 0.5f)), btTransform(turn, toBullet(b.position)));
+    }
+    for (const CapsuleStart& c : layout.capsules) {
+      auto ghost = std::make_unique<btPairCachingGhostObject>();
+      ghost->setCollisionShape(&capsule_);
+      ghost->setWorldTransform(
+          btTransform(btQuaternion::getIdentity(), btVector3(c.position.x, kCapsuleHeight / 2, c.position.z)));
+      ghost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+      world_.addCollisionObject(ghost.get(), kWalkerGroup, kStaticGroup | kWalkerGroup);
+      auto walker =
+          std::make_unique<btKinematicCharacterController>(ghost.get(), &capsule_, kStepHeight, btVector3(0, 1, 0));
+      walker->setGravity(btVector3(0, -9.81f, 0));
+      walkers_.push_back(std::move(walker));
+      ghosts_.push_back(std::move(ghost));
+      velocities_.push_back(c.velocity);
+    }
+    world_.computeOverlappingPairs();
+  }
+  ~PeerWalkers() {
+    for (const auto& ghost : ghosts_) world_.removeCollisionObject(ghost.get());
+    for (const auto& object : statics_) world_.removeCollisionObject(object.get());
+  }
+  PeerWalkers(const PeerWalkers&) = delete;
+  PeerWalkers& operator=(const PeerWalkers&) = delete;
+
+  float step() {
+    if (++steps_ % kStepsPerLeg == 0) {
+      for (Vector3& v : velocities_) v = -v;
+    }
+    float moved = 0.0f;
+    for (std::size_t i = 0; i < walkers_.size(); ++i) {
+      btVector3 before = ghosts_[i]->getWorldTransform().getOrigin();
+      walkers_[i]->setWalkDirection(toBullet(velocities_[i] * kStep));
+      walkers_[i]->updateAction(&world_, kStep);
+      moved += (ghosts_[i]->getWorldTransform().getOrigin() - before).length();
+    }
+    world_.computeOverlappingPairs();
+    return moved;
+  }
+
+ private:
+  void addStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& placement) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shape.get());
+    object->setWorldTransform(placement);
+    object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    object->setActivationState(ISLAND_SLEEPING);
+    world_.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    shapes_.push_back(std::move(shape));
+    statics_.push_back(std::move(object));
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btCollisionWorld world_;
+  btGhostPairCallback ghostPairs_;
+  btCapsuleShape capsule_{kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius};
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> statics_;
+  std::vector<std::unique_ptr<btPairCachingGhostObject>> ghosts_;
+  std::vector<std::unique_ptr<btKinematicCharacterController>> walkers_;
+  std::vector<Vector3> velocities_;
   int steps_ = 0;
 };
 
@@ -312,6 +478,15 @@ void printAgreement(const Layout& layout, Ours& ours, Peer& peer) {
     }
     fmt::print("rays of {:>2} m hitting something, of {}: ours {}, Bullet {}\n", length, kRays, oursHit, peerHit);
   }
+  for (int length : kSweepLengths) {
+    int oursHit = 0, peerHit = 0;
+    for (const Ray& r : layout.sweeps) {
+      oursHit += ours.sweep(r, static_cast<float>(length));
+      peerHit += peer.sweep(r, static_cast<float>(length));
+    }
+    fmt::print("capsule sweeps of {:>2} m hitting something, of {}: ours {}, Bullet {}\n", length, kRays, oursHit,
+               peerHit);
+  }
   long oursOverlaps = 0, peerOverlaps = 0;
   for (int i = 0; i < kCheckSteps; ++i) {
     oursOverlaps += ours.step();
@@ -332,6 +507,34 @@ void registerRays(const char* side, Side& scene, const Layout& layout, int lengt
   benchmark::RegisterBenchmark(fmt::format("ray_{}m/{}", length, side).c_str(), run);
 }
 
+// Both sides' walkers cover about the same ground over the same steps.
+void printWalking(OurWalkers& ours, PeerWalkers& peer) {
+  double oursMoved = 0.0, peerMoved = 0.0;
+  for (int i = 0; i < kCheckSteps; ++i) {
+    oursMoved += ours.step();
+    peerMoved += peer.step();
+  }
+  fmt::print("walkers' travel over {} steps: ours {:.0f} m, Bullet {:.0f} m\n\n", kCheckSteps, oursMoved, peerMoved);
+}
+
+template <class Side>
+void registerSweeps(const char* side, Side& scene, const Layout& layout, int length) {
+  auto run = [&scene, &layout, length](benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(scene.sweep(layout.sweeps[next++ & (kRays - 1)], static_cast<float>(length)));
+    }
+  };
+  benchmark::RegisterBenchmark(fmt::format("sweep_{}m/{}", length, side).c_str(), run);
+}
+
+template <class Side>
+void registerWalk(const char* side, Side& scene) {
+  benchmark::RegisterBenchmark(fmt::format("character_step/{}", side).c_str(), [&scene](benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(scene.step());
+  });
+}
+
 template <class Side>
 void registerStep(const char* side, Side& scene) {
   benchmark::RegisterBenchmark(fmt::format("trigger_step/{}", side).c_str(), [&scene](benchmark::State& state) {
@@ -346,6 +549,9 @@ int main(int argc, char** argv) {
   Ours oursRays(layout), oursSteps(layout);
   Peer peerRays(layout), peerSteps(layout);
   printAgreement(layout, oursRays, peerRays);
+  OurWalkers oursWalkers(layout);
+  PeerWalkers peerWalkers(layout);
+  printWalking(oursWalkers, peerWalkers);
 
   // Medians of 9 repetitions unless the command line says otherwise (later flags win).
   std::vector<char*> args{argv[0]};
@@ -362,14 +568,23 @@ int main(int argc, char** argv) {
     registerRays("ours", oursRays, layout, length);
     registerRays("bullet", peerRays, layout, length);
   }
+  for (int length : kSweepLengths) {
+    registerSweeps("ours", oursRays, layout, length);
+    registerSweeps("bullet", peerRays, layout, length);
+  }
   registerStep("ours", oursSteps);
   registerStep("bullet", peerSteps);
+  registerWalk("ours", oursWalkers);
+  registerWalk("bullet", peerWalkers);
 
   MedianTable table;
   benchmark::RunSpecifiedBenchmarks(&table);
   table.print({{"closest-hit ray, 2 m", "ray_2m"},
                {"closest-hit ray, 10 m", "ray_10m"},
                {"closest-hit ray, 30 m", "ray_30m"},
-               {"trigger step", "trigger_step"}});
+               {"capsule sweep, 2 m", "sweep_2m"},
+               {"capsule sweep, 10 m", "sweep_10m"},
+               {"trigger step", "trigger_step"},
+               {"35 characters' step", "character_step"}});
   benchmark::Shutdown();
 }

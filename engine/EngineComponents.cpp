@@ -9,6 +9,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<SphereCollider>("SphereCollider");
   registry.add<CapsuleCollider>("CapsuleCollider");
   registry.add<Rigidbody>("Rigidbody");
+  registry.add<CharacterController>("CharacterController");
 }
 
 }  // namespace iw

@@ -1,10 +1,13 @@
 #include "kit/FighterBrain.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "kit/CharacterMotion.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 
@@ -35,6 +38,7 @@ void FighterBrain::start() {
   if (self_ && registry) registry->join(*self_);
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
+  controller_ = Handle<CharacterController>(&characterController(gameObject()));
 }
 
 float FighterBrain::hitChance(float distance) const {
@@ -109,8 +113,42 @@ void FighterBrain::walkTowards(Vector3 point, float stopAt) {
   Vector3 here = transform().position();
   Vector3 flat{point.x, here.y, point.z};
   if (glm::length(flat - here) <= stopAt) return;
-  face(flat);
-  transform().setPosition(math::moveTowards(here, flat, walkSpeed * engine().time().deltaTime));
+  Vector3 corner = nextCorner(point);
+  face(corner);
+  Vector3 walk = velocityTowards(here, corner, walkSpeed, engine().time().deltaTime) + avoidance();
+  float speed = glm::length(walk);
+  walk_ = speed > walkSpeed ? walk * (walkSpeed / speed) : walk;
+}
+
+Vector3 FighterBrain::nextCorner(Vector3 goal) {
+  constexpr float kReached = 0.3f, kGoalMoved = 1.0f;
+  Vector3 here = transform().position();
+  double now = engine().time().time;
+  if (path_.empty() || now >= replanAt_ || glm::length(goal - pathGoal_) > kGoalMoved) {
+    // Off the mesh or with no way there, it heads straight for the goal.
+    if (!NavMesh::of(engine()).findPath(here, goal, path_)) path_.assign({here, goal});
+    pathGoal_ = goal;
+    replanAt_ = now + kReplanInterval;
+    corner_ = 1;
+  }
+  auto level = [](Vector3 v) { return std::hypot(v.x, v.z); };
+  while (corner_ + 1 < path_.size() && level(path_[corner_] - here) < kReached) ++corner_;
+  return path_[std::min(corner_, path_.size() - 1)];
+}
+
+Vector3 FighterBrain::avoidance() const {
+  Vector3 push{0.0f};
+  if (!registry) return push;
+  Vector3 here = transform().position();
+  for (const Handle<CharacterDamage>& other : registry->fighters()) {
+    if (other.get() == self_.get() || other->dead()) continue;
+    Vector3 away = here - other->transform().position();
+    away.y = 0.0f;
+    float distance = glm::length(away);
+    if (distance <= 1e-4f || distance >= kPersonalSpace) continue;
+    push += away / distance * ((kPersonalSpace - distance) / kPersonalSpace) * walkSpeed;
+  }
+  return push;
 }
 
 void FighterBrain::shootAt(GameObject& enemy, float distance) {
@@ -137,6 +175,12 @@ void FighterBrain::shootAt(GameObject& enemy, float distance) {
 
 void FighterBrain::update() {
   if (self_ && self_->dead()) return;
+  walk_ = Vector3{0.0f};
+  think();
+  if (controller_) controller_->simpleMove(walk_);
+}
+
+void FighterBrain::think() {
   double now = engine().time().time;
   if (now + 1e-9 >= nextLook_ || !target_ || !stillEngaged(*target_)) {
     target_ = Handle<GameObject>(findTarget());
@@ -144,6 +188,8 @@ void FighterBrain::update() {
   }
   if (GameObject* enemy = target_.get()) {
     Vector3 there = enemy->transform().position();
+    lastSeen_ = there;
+    sought_ = target_;
     float distance = glm::length(there - transform().position());
     face(there);
     if (distance <= attackRange) {
@@ -152,6 +198,16 @@ void FighterBrain::update() {
       walkTowards(there, attackRange * 0.8f);
     }
     return;
+  }
+  if (lastSeen_ && order != FighterOrder::StandWatch) {
+    // Out of sight but alive: look where it was last seen first.
+    constexpr float kSearched = 1.5f;
+    Vector3 off = *lastSeen_ - transform().position();
+    if (sought_ && stillEngaged(*sought_) && std::hypot(off.x, off.z) > kSearched) {
+      walkTowards(*lastSeen_, 0.0f);
+      return;
+    }
+    lastSeen_.reset();
   }
   switch (order) {
     case FighterOrder::Hunt:

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/CharacterDamage.h"
+#include "kit/CharacterMotion.h"
 #include "kit/MatchBalance.h"
 #include "kit/ProfileKeys.h"
 #include "kit/Talents.h"
@@ -18,6 +19,7 @@ namespace iw::kit {
 void PlayerCharacter::start() {
   // The player walks, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
+  controller_ = Handle<CharacterController>(&characterController(gameObject()));
   autoFire_ = ProfileKeys::AutoFire.read(engine().prefs()) == 1;
   if (!matchHitPointsSet_) {
     hitPoints = withHealthTalent(hitPoints);
@@ -40,12 +42,18 @@ void PlayerCharacter::setMatchHitPoints(float base) {
 }
 
 void PlayerCharacter::update() {
-  // The player stands still while dead or while the finishing shot plays.
-  if (dead_ || MatchReports::of(engine()).inFinishingShot()) return;
-  TouchControls& touch = TouchControls::of(engine());
-  useWeapon(touch);
-  Vector2 stick = touch.move();
-  if (stick == Vector2{0.0f}) return;
+  // The player stands still while dead or while the finishing shot plays (and falls if in the air).
+  Vector3 walk{0.0f};
+  if (!dead_ && !MatchReports::of(engine()).inFinishingShot()) {
+    TouchControls& touch = TouchControls::of(engine());
+    useWeapon(touch);
+    walk = walkVelocity(touch.move());
+  }
+  if (controller_) controller_->simpleMove(walk);
+}
+
+Vector3 PlayerCharacter::walkVelocity(Vector2 stick) const {
+  if (stick == Vector2{0.0f}) return Vector3{0.0f};
   // The stick walks along the ground where the player looks: forward and right of the view (the
   // body without a camera), flattened.
   const Camera* camera = Camera::main(engine());
@@ -54,7 +62,7 @@ void PlayerCharacter::update() {
   forward.y = right.y = 0.0f;
   if (glm::length(forward) > 0.0f) forward = glm::normalize(forward);
   if (glm::length(right) > 0.0f) right = glm::normalize(right);
-  transform().translate((forward * stick.y + right * stick.x) * walkSpeed * engine().time().deltaTime);
+  return (forward * stick.y + right * stick.x) * walkSpeed;
 }
 
 void PlayerCharacter::useWeapon(const TouchControls& touch) {

@@ -1,10 +1,10 @@
 #pragma once
 // The kit's player character: hit points (the health talent adds to them at match start), the health
 // bar, the crosshair and the on-screen element the game hides and shows, grenades taken, the zoom of
-// the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking on the
-// ground plane from the touch controls' move stick, and firing from their "Fire" button. Its death is reported to the
-// match (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle or a story match at
-// 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
+// the weapon in hand, the auto-fire and target-assist toggles (kept in the profile) and walking
+// through its character controller from the touch controls' move stick, and firing from their "Fire" button. Its death
+// is reported to the match (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle
+// or a story match at 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
 #include "kit/DamageInfo.h"
 #include "kit/MatchReports.h"
@@ -96,6 +97,9 @@ class PlayerCharacter : public Behaviour {
 
  private:
   void showHealth();
+  // The level velocity the move stick asks for.
+  Vector3 walkVelocity(Vector2 stick) const;
+  Handle<CharacterController> controller_;
   // Fires the weapon in hand while "Fire" is held, or with auto fire on while it aims at an enemy;
   // an empty clip reloads, as does "Reload".
   void useWeapon(const TouchControls& touch);

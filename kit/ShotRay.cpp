@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
@@ -44,7 +45,15 @@ std::optional<RaycastHit> ShotRay::cast(Engine& engine) const {
   if (loudness > 0.0f) {
     NoiseReports::of(engine).report(origin, loudness, damage.attacker, NoiseReports::sideOf(damage.attacker.get()));
   }
-  return PhysicsWorld::of(engine).raycast(origin, direction, range, hitMask);
+  // A character's movement capsule holds its body parts: a shot passes through it to them, and stops
+  // at it only where the character has no parts to hit.
+  for (const RaycastHit& hit : PhysicsWorld::of(engine).raycastAll(origin, direction, range, hitMask)) {
+    if (!dynamic_cast<const CharacterController*>(hit.collider)) return hit;
+    const GameObject& character = hit.gameObject();
+    if (!character.getComponentInChildren<BodyPart>() && !character.getComponentInChildren<PlayerBodyPart>())
+      return hit;
+  }
+  return std::nullopt;
 }
 
 bool ShotRay::strike(Engine& engine, const RaycastHit& hit) const {

@@ -1,6 +1,7 @@
 #include "kit/SquadLeader.h"
 
 #include "engine/Engine.h"
+#include "kit/CharacterMotion.h"
 
 namespace iw::kit {
 
@@ -28,9 +29,8 @@ void SquadFollower::update() {
   while (index < list.size() && list[index].get() != this) ++index;
   if (index == list.size()) return;  // no longer in the leader's list
   Vector3 target = leader->slot(index, list.size());
-  Vector3 here = transform().position();
-  target.y = here.y;
-  transform().setPosition(math::moveTowards(here, target, speed * engine().time().deltaTime));
+  characterController(gameObject())
+      .simpleMove(velocityTowards(transform().position(), target, speed, engine().time().deltaTime));
 }
 
 }  // namespace iw::kit

@@ -1,7 +1,8 @@
 #pragma once
-// The tactical squad kit: a leader and the followers that keep formation behind it on the ground
-// plane. The game hands the leader its follower list; each follower then walks towards its slot
-// (`spacing` metres apart, `distance` behind the leader) at `speed` metres a second of game time.
+// The tactical squad kit: a leader and the followers that keep formation behind it. The game hands
+// the leader its follower list; each follower then walks through its character controller towards
+// its slot (`spacing` metres apart, `distance` behind the leader) at `speed` metres a second of game
+// time.
 #include <vector>
 
 #include "engine/Behaviour.h"

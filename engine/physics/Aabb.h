@@ -20,7 +20,8 @@ struct Aabb {
            inner.max.y <= max.y && inner.max.z <= max.z;
   }
   Aabb merged(const Aabb& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-  Aabb grown(float margin) const { return {min - Vector3(margin), max + Vector3(margin)}; }
+  Aabb grown(float margin) const { return grown(Vector3(margin)); }
+  Aabb grown(Vector3 margin) const { return {min - margin, max + margin}; }
   // Half the surface area: the cost the tree minimises when it picks where a leaf goes.
   float halfArea() const {
     Vector3 d = max - min;

@@ -36,7 +36,13 @@ class AabbTree {
   // meets with t in [0, maxDistance]. visit returns the distance to search up to from then on, so a
   // closest-hit search shrinks the ray as it finds hits.
   template <class Visit>
-  void raycast(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) const;
+  void raycast(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) const {
+    sweep(origin, Vector3{0.0f}, direction, maxDistance, visit);
+  }
+  // The same for a box of half extents `extent` about `origin` moving along `direction`: every leaf
+  // whose stored box it meets (the ray against each box grown by `extent`).
+  template <class Visit>
+  void sweep(Vector3 origin, Vector3 extent, Vector3 direction, float maxDistance, Visit&& visit) const;
 
  private:
   struct Node {
@@ -90,7 +96,7 @@ void AabbTree::query(const Aabb& box, Visit&& visit) const {
 }
 
 template <class Visit>
-void AabbTree::raycast(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) const {
+void AabbTree::sweep(Vector3 origin, Vector3 extent, Vector3 direction, float maxDistance, Visit&& visit) const {
   if (root_ == kNone) return;
   constexpr float kHuge = 1e30f;
   Vector3 inverse;
@@ -103,19 +109,20 @@ void AabbTree::raycast(Vector3 origin, Vector3 direction, float maxDistance, Vis
   };
   Entry stack[kStackDepth];
   int top = 0;
-  float rootEntry = nodes_[root_].box.rayEntry(origin, inverse, maxDistance);
+  auto entry = [&](const Aabb& box, float reach) { return box.grown(extent).rayEntry(origin, inverse, reach); };
+  float rootEntry = entry(nodes_[root_].box, maxDistance);
   if (!(rootEntry <= maxDistance)) return;  // NaN for a miss
   stack[top++] = {root_, rootEntry};
   while (top > 0) {
-    Entry entry = stack[--top];
-    if (entry.distance > maxDistance) continue;
-    const Node& node = nodes_[entry.node];
+    Entry next = stack[--top];
+    if (next.distance > maxDistance) continue;
+    const Node& node = nodes_[next.node];
     if (node.leaf()) {
       maxDistance = visit(node.user, maxDistance);
       continue;
     }
-    float left = node.leftBox.rayEntry(origin, inverse, maxDistance);
-    float right = node.rightBox.rayEntry(origin, inverse, maxDistance);
+    float left = entry(node.leftBox, maxDistance);
+    float right = entry(node.rightBox, maxDistance);
     Entry near{node.left, left}, far{node.right, right};
     if (right < left) std::swap(near, far);
     assert(top + 2 <= kStackDepth);

@@ -1,7 +1,5 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace iw {
@@ -15,13 +13,7 @@ void FieldCodec<CapsuleDirection>::load(const nlohmann::json& j, CapsuleDirectio
 }
 
 Shape CapsuleCollider::shapeAt(const Placement& placement) const {
-  int axis = static_cast<int>(direction);
-  Vector3 localAxis{0.0f};
-  localAxis[axis] = 1.0f;
-  float across = std::max(placement.scale[(axis + 1) % 3], placement.scale[(axis + 2) % 3]);
-  float r = std::abs(radius) * across;
-  float halfLength = std::max(0.0f, 0.5f * std::abs(height) * placement.scale[axis] - r);
-  return Shape::capsule(placement.center, math::rotate(placement.rotation, localAxis), halfLength, r);
+  return capsuleAt(placement, radius, height, static_cast<int>(direction));
 }
 
 }  // namespace iw

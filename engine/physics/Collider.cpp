@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -30,6 +31,15 @@ Shape Collider::worldShape() const {
     placement.rotation = turnAboutZ(placement.rotation);
   }
   return shapeAt(placement);
+}
+
+Shape Collider::capsuleAt(const Placement& placement, float radius, float height, int axis) {
+  Vector3 localAxis{0.0f};
+  localAxis[axis] = 1.0f;
+  float across = std::max(placement.scale[(axis + 1) % 3], placement.scale[(axis + 2) % 3]);
+  float r = std::abs(radius) * across;
+  float halfLength = std::max(0.0f, 0.5f * std::abs(height) * placement.scale[axis] - r);
+  return Shape::capsule(placement.center, math::rotate(placement.rotation, localAxis), halfLength, r);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return proxy_ >= 0 ? world_->bodyOf(proxy_) : nullptr; }

@@ -37,6 +37,9 @@ class Collider : public Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  // Whether the collider moves itself without a body (a character controller): then it is no
+  // level geometry, though it has no body.
+  virtual bool movesItself() const { return false; }
 
  protected:
   // Where the collider's object puts its local space: the world point of `center`, the world
@@ -47,6 +50,9 @@ class Collider : public Behaviour {
     Vector3 scale;
   };
   virtual Shape shapeAt(const Placement& placement) const = 0;
+  // A capsule of `height` end to end and `radius` along the local `axis` (0 x, 1 y, 2 z): its length
+  // grows with the scale on that axis, its radius with the larger scale across it.
+  static Shape capsuleAt(const Placement& placement, float radius, float height, int axis);
 
   template <class T>
   static void reflectCollider(FieldList<T>& f) {
@@ -57,6 +63,7 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  friend class CharacterController;
   PhysicsWorld* world_ = nullptr;  // set once the collider joined a world or had a pair ignored
   int proxy_ = -1;                 // the world's slot for it while it takes part
 };

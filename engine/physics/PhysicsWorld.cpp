@@ -67,6 +67,7 @@ void PhysicsWorld::remove(Collider& collider) {
   int index = collider.proxy_;
   Proxy& proxy = proxies_[index];
   if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+  if (proxy.readAsLevel) ++levelVersion_;
   setBody(index, nullptr);
 
   // Its trigger pairs end now; the exits go out once the world no longer holds the collider, so
@@ -138,6 +139,7 @@ void PhysicsWorld::read(int index) {
   proxy.shape = collider.worldShape();
   proxy.box = proxy.shape.bounds();
   proxy.trigger = collider.isTrigger;
+  proxy.mover = collider.movesItself();
   proxy.layerBit = layerBit(collider.gameObject().layer);
   float margin = proxy.body ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
@@ -147,6 +149,9 @@ void PhysicsWorld::read(int index) {
   } else {
     treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
   }
+  bool wasLevel = proxy.readAsLevel;
+  proxy.readAsLevel = proxy.level();
+  if (wasLevel || proxy.readAsLevel) ++levelVersion_;
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -181,7 +186,14 @@ bool PhysicsWorld::ignored(const Proxy& a, const Proxy& b) const {
 
 void PhysicsWorld::step(float dt) {
   admitJoined();
-  for (Rigidbody* body : bodies_) body->advance(dt);
+  for (Rigidbody* body : bodies_) {
+    if (body->useGravity) body->velocity += Rigidbody::kGravity * dt;
+    if (body->collideWithStatic) {
+      moveSolid(*body, dt);
+    } else {
+      body->advance(dt);
+    }
+  }
   for (int index : moving_) read(index);
   findPairs();
   compare();
@@ -221,7 +233,24 @@ void PhysicsWorld::findPairs() {
     if (contact) pair.contact = *contact;
     return !contact;
   });
-  std::sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  // A solid body stops short of what it meets: its sweep's contact stands in for the touch.
+  for (const SweepContact& swept : sweepContacts_) {
+    const Proxy& body = proxies_[swept.body];
+    const Proxy& other = proxies_[swept.other];
+    if (body.serial != swept.bodySerial || other.serial != swept.otherSerial) continue;  // one has left
+    bool bodyFirst = body.serial < other.serial;
+    Pair pair;
+    pair.first = bodyFirst ? swept.body : swept.other;
+    pair.second = bodyFirst ? swept.other : swept.body;
+    pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
+    pair.trigger = body.trigger || other.trigger;
+    pair.contact = {swept.contact.point, bodyFirst ? swept.contact.normal : -swept.contact.normal};
+    found_.push_back(pair);
+  }
+  std::stable_sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
+               found_.end());
+  sweepContacts_.clear();
 }
 
 void PhysicsWorld::compare() {
@@ -351,6 +380,234 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
   sorted.reserve(hits.size());
   for (const auto& [hit, serial] : hits) sorted.push_back(hit);
   return sorted;
+}
+
+template <class Visit>
+void PhysicsWorld::sweepTree(const Shape& shape, Vector3 direction, float maxDistance, Visit&& visit) const {
+  Aabb bounds = shape.bounds();
+  Vector3 extent = 0.5f * (bounds.max - bounds.min);
+  // A short move is searched by the box it sweeps through, which costs less than a grown ray.
+  if (maxDistance <= 2.0f * glm::length(extent)) {
+    Vector3 to = direction * maxDistance;
+    float reach = maxDistance;
+    tree3D_.query(bounds.merged({bounds.min + to, bounds.max + to}), [&](int index) { reach = visit(index, reach); });
+    return;
+  }
+  tree3D_.sweep(bounds.min + extent, extent, direction, maxDistance, visit);
+}
+
+template <class Accept>
+std::optional<PhysicsWorld::CastHit> PhysicsWorld::castNearest(const Shape& shape, Vector3 direction, float maxDistance,
+                                                               Accept&& accept) {
+  std::optional<CastHit> best;
+  std::uint32_t bestSerial = 0;
+  sweepTree(shape, direction, maxDistance, [&](int index, float reach) {
+    const Proxy& proxy = proxies_[index];
+    if (!accept(index, proxy)) return reach;
+    std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape);
+    if (!hit || (best && hit->distance == best->hit.distance && proxy.serial > bestSerial)) return reach;
+    best = CastHit{RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance}, index};
+    bestSerial = proxy.serial;
+    return hit->distance;
+  });
+  return best;
+}
+
+template <class Accept>
+std::vector<RaycastHit> PhysicsWorld::castAll(const Shape& shape, Vector3 direction, float maxDistance,
+                                              Accept&& accept) {
+  std::vector<std::pair<RaycastHit, std::uint32_t>> hits;
+  sweepTree(shape, direction, maxDistance, [&](int index, float reach) {
+    const Proxy& proxy = proxies_[index];
+    if (!accept(index, proxy)) return reach;
+    if (std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape)) {
+      hits.emplace_back(RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance}, proxy.serial);
+    }
+    return reach;
+  });
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+    return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
+  });
+  std::vector<RaycastHit> sorted;
+  sorted.reserve(hits.size());
+  for (const auto& [hit, serial] : hits) sorted.push_back(hit);
+  return sorted;
+}
+
+std::optional<RaycastHit> PhysicsWorld::cast(const Shape& shape, Vector3 direction, float maxDistance,
+                                             std::uint32_t layerMask, bool hitTriggers) {
+  admitJoined();
+  std::optional<Vector3> unit = rayDirection(direction, maxDistance);
+  if (!unit) return std::nullopt;
+  std::optional<CastHit> hit = castNearest(
+      shape, *unit, maxDistance, [&](int, const Proxy& proxy) { return proxy.matches(layerMask, hitTriggers); });
+  if (!hit) return std::nullopt;
+  return hit->hit;
+}
+
+std::vector<RaycastHit> PhysicsWorld::castEvery(const Shape& shape, Vector3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+  admitJoined();
+  std::optional<Vector3> unit = rayDirection(direction, maxDistance);
+  if (!unit) return {};
+  return castAll(shape, *unit, maxDistance,
+                 [&](int, const Proxy& proxy) { return proxy.matches(layerMask, hitTriggers); });
+}
+
+namespace {
+
+Shape capsuleBetween(Vector3 point1, Vector3 point2, float radius) {
+  Vector3 along = point2 - point1;
+  float length = glm::length(along);
+  Vector3 middle = 0.5f * (point1 + point2);
+  if (length < 1e-6f) return Shape::sphere(middle, std::abs(radius));
+  return Shape::capsule(middle, along / length, 0.5f * length, std::abs(radius));
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                   std::uint32_t layerMask, bool hitTriggers) {
+  return cast(Shape::sphere(origin, std::abs(radius)), direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                    std::uint32_t layerMask, bool hitTriggers) {
+  return castEvery(Shape::sphere(origin, std::abs(radius)), direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                                    float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+  return cast(capsuleBetween(point1, point2, radius), direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::capsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                                     float maxDistance, std::uint32_t layerMask, bool hitTriggers) {
+  return castEvery(capsuleBetween(point1, point2, radius), direction, maxDistance, layerMask, hitTriggers);
+}
+
+// --- Moving solids -------------------------------------------------------------------------------
+
+bool PhysicsWorld::blocks(int self, int other, bool staticOnly) const {
+  const Proxy& mover = proxies_[self];
+  const Proxy& proxy = proxies_[other];
+  if (other == self || proxy.trigger || proxy.flat) return false;
+  if (proxy.body && (staticOnly || proxy.body == mover.body)) return false;
+  if (proxy.collider->transform().isChildOf(mover.collider->transform())) return false;
+  return !ignored(mover, proxy);
+}
+
+std::optional<PhysicsWorld::CastHit> PhysicsWorld::castFrom(int self, const Shape& shape, Vector3 direction,
+                                                            float maxDistance, bool staticOnly) {
+  return castNearest(shape, direction, maxDistance,
+                     [&](int index, const Proxy&) { return blocks(self, index, staticOnly); });
+}
+
+std::optional<RaycastHit> PhysicsWorld::rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance) {
+  std::optional<RaycastHit> best;
+  tree3D_.raycast(origin, direction, maxDistance, [&](int index, float reach) {
+    if (!blocks(self, index, false)) return reach;
+    std::optional<ShapeRayHit> hit = proxies_[index].shape.raycast(origin, direction, reach);
+    if (!hit) return reach;
+    best = RaycastHit{proxies_[index].collider, hit->point, hit->normal, hit->distance};
+    return hit->distance;
+  });
+  return best;
+}
+
+Vector3 PhysicsWorld::pushOut(int self, const Shape& shape, float skin) {
+  constexpr int kPasses = 4;
+  Vector3 offset{0.0f};
+  for (int pass = 0; pass < kPasses; ++pass) {
+    Shape placed = shape.moved(offset);
+    Vector3 push{0.0f};
+    tree3D_.query(placed.bounds(), [&](int index) {
+      if (!blocks(self, index, false)) return;
+      ShapeSeparation separation = placed.separation(proxies_[index].shape);
+      // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
+      if (separation.distance >= -Shape::kTouching) return;
+      // What moves (characters, bodies) only pushes sideways, so one standing on another's head
+      // is never pressed into the floor.
+      Vector3 normal = separation.normal;
+      if (!proxies_[index].level()) {
+        normal.y = 0.0f;
+        float length = glm::length(normal);
+        if (length < 1e-4f) return;
+        normal /= length;
+      }
+      push += normal * (skin - separation.distance);
+    });
+    if (push == Vector3{0.0f}) break;
+    offset += push;
+  }
+  return offset;
+}
+
+void PhysicsWorld::touched(int self, const CastHit& hit) {
+  const Proxy& mover = proxies_[self];
+  const Proxy& other = proxies_[hit.proxy];
+  if (!mover.body && !other.body) return;
+  sweepContacts_.push_back({self, hit.proxy, mover.serial, other.serial, {hit.hit.point, hit.hit.normal}});
+}
+
+void PhysicsWorld::refreshMoved(int self) {
+  Rigidbody* body = proxies_[self].body;
+  if (!body) {
+    read(self);
+    return;
+  }
+  for (int index : moving_) {
+    if (proxies_[index].body == body) read(index);
+  }
+}
+
+void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
+  body.turn(dt);
+  // The sphere or capsule on the body's own object is what sweeps; a body without one flies freely.
+  int self = -1;
+  for (int index : moving_) {
+    const Proxy& proxy = proxies_[index];
+    if (proxy.body == &body && !proxy.flat && &proxy.collider->gameObject() == &body.gameObject() &&
+        proxy.shape.round()) {
+      self = index;
+      break;
+    }
+  }
+  Transform& t = body.transform();
+  if (self < 0) {
+    t.setPosition(t.position() + body.velocity * dt);
+    return;
+  }
+  Shape shape = proxies_[self].collider->worldShape();
+  Vector3 offset{0.0f};
+  float restSpeed = std::max(Rigidbody::kRestSpeed, 2.0f * glm::length(Rigidbody::kGravity) * dt);
+  float left = dt;
+  constexpr int kBounces = 4;
+  for (int bounce = 0; bounce < kBounces && left > 0.0f; ++bounce) {
+    Vector3 move = body.velocity * left;
+    float length = glm::length(move);
+    if (length < 1e-7f) break;
+    Vector3 direction = move / length;
+    std::optional<CastHit> hit = castFrom(self, shape.moved(offset), direction, length, true);
+    if (!hit) {
+      offset += move;
+      break;
+    }
+    offset += direction * std::max(0.0f, hit->hit.distance - Rigidbody::kSkin);
+    left *= 1.0f - hit->hit.distance / length;
+    Vector3 normal = hit->hit.normal;
+    touched(self, *hit);
+    float into = glm::dot(body.velocity, normal);
+    if (into >= 0.0f) continue;
+    // Coulomb friction: the speed along the surface falls by friction x the normal speed removed.
+    Vector3 along = body.velocity - normal * into;
+    float back = -into < restSpeed ? 0.0f : -into * body.bounciness;
+    float slowing = body.friction * (back - into);
+    float alongSpeed = glm::length(along);
+    along = alongSpeed > slowing ? along * (1.0f - slowing / alongSpeed) : Vector3{0.0f};
+    body.velocity = along + normal * back;
+  }
+  t.setPosition(t.position() + offset);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,

@@ -24,10 +24,15 @@
 //   both objects' active and enabled behaviours. On an object deactivated or being destroyed none
 //   are left, so only the partner hears it. Pairs that end otherwise (ignored, a body leaving,
 //   moving apart) end at the next step.
-// Queries (raycast, raycastAll, overlapSphere) see colliders as the world last read them (Collider.h
+// Queries (raycast, raycastAll, the sphere and capsule casts, overlapSphere) see colliders as the world last read them
+// (Collider.h
 //   says when). They skip 2D colliders, honour the layer mask (bit n is layer n; layers outside 0..31
-//   match no mask) and skip triggers unless asked. Ignored pairs do not affect them. A ray that starts
-//   inside a collider does not hit it.
+//   match no mask) and skip triggers unless asked. Ignored pairs do not affect them. A ray or a cast
+//   that starts inside a collider does not hit it, nor does a cast that starts touching one and moves
+//   away from it or along it.
+// Solid bodies (Rigidbody::collideWithStatic) and character controllers move by sweeping their shape
+//   against the colliders in their way, so they stop at them however fast they move; the contact a
+//   sweep ends in counts as the pair's touch at the next step, so it reports like an overlap.
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -74,6 +79,21 @@ class PhysicsWorld {
   // Every collider the ray enters within maxDistance, nearest first.
   std::vector<RaycastHit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
                                      std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // The nearest collider a sphere of `radius` about `origin` meets moving along `direction` within
+  // maxDistance: the hit's point lies on that collider's surface, its normal is the surface's there,
+  // its distance is how far the sphere's centre travelled.
+  std::optional<RaycastHit> sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = kUnlimited,
+                                       std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // Every collider the moving sphere meets within maxDistance, nearest first.
+  std::vector<RaycastHit> sphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance = kUnlimited,
+                                        std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // The same for a capsule whose end spheres of `radius` are centred on point1 and point2.
+  std::optional<RaycastHit> capsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                        float maxDistance = kUnlimited, std::uint32_t layerMask = kAllLayers,
+                                        bool hitTriggers = false);
+  std::vector<RaycastHit> capsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                         float maxDistance = kUnlimited, std::uint32_t layerMask = kAllLayers,
+                                         bool hitTriggers = false);
   // The colliders overlapping the sphere (touching counts), in the order they joined.
   std::vector<Collider*> overlapSphere(Vector3 center, float radius, std::uint32_t layerMask = kAllLayers,
                                        bool hitTriggers = false);
@@ -82,6 +102,21 @@ class PhysicsWorld {
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool isCollisionIgnored(const Collider& a, const Collider& b) const;
 
+  // Level geometry: the solid 3D colliders that stay put (no body, no trigger, no character
+  // controller). visit(const Shape&) is called for each, as the world last read it; the version
+  // changes whenever one joins, leaves or is read again.
+  template <class Visit>
+  void forEachLevelCollider(Visit&& visit) {
+    admitJoined();
+    for (const Proxy& proxy : proxies_) {
+      if (proxy.collider && proxy.readAsLevel) visit(proxy.shape);
+    }
+  }
+  std::uint64_t levelVersion() {
+    admitJoined();
+    return levelVersion_;
+  }
+
   // Re-reads every collider (placement, fields, layer, body) and updates the tree: after moving
   // colliders that have no body, reparenting colliders under or away from a body, or changing fields.
   void syncTransforms();
@@ -89,6 +124,7 @@ class PhysicsWorld {
  private:
   friend class Collider;
   friend class Rigidbody;
+  friend class CharacterController;
 
   struct Proxy {
     Collider* collider = nullptr;  // null while the slot is free
@@ -101,7 +137,10 @@ class PhysicsWorld {
     int leaf = AabbTree::kNone;
     int moving = -1;  // its index in moving_ while it belongs to a body
     bool trigger = false;
-    bool flat = false;  // 2D
+    bool flat = false;         // 2D
+    bool mover = false;        // moves itself (Collider::movesItself)
+    bool readAsLevel = false;  // level geometry when last read
+    bool level() const { return !body && !trigger && !flat && !mover; }
     bool matches(std::uint32_t layerMask, bool hitTriggers) const {
       return (layerBit & layerMask) != 0 && (hitTriggers || !trigger);
     }
@@ -118,6 +157,19 @@ class PhysicsWorld {
     EventKind kind;
     Pair pair;
     Handle<Collider> first, second;
+  };
+
+  // A contact a sweep of a solid body or a character controller ended in, reported as a touch of
+  // the two at the next step.
+  struct SweepContact {
+    int body = 0, other = 0;  // the proxies: the one that moved, the one it met
+    std::uint32_t bodySerial = 0, otherSerial = 0;
+    ShapeContact contact;  // the normal from the other towards the one that moved
+  };
+  // Where a cast hit, and which proxy.
+  struct CastHit {
+    RaycastHit hit;
+    int proxy = -1;
   };
 
   void add(Collider& collider);
@@ -141,6 +193,38 @@ class PhysicsWorld {
   template <class Call>
   void notify(GameObject& object, Call&& call);
 
+  // Calls visit(proxy, reach) for the proxies whose tree box `shape` may meet moving along the unit
+  // `direction` within maxDistance; visit returns how far to look from then on.
+  template <class Visit>
+  void sweepTree(const Shape& shape, Vector3 direction, float maxDistance, Visit&& visit) const;
+  // The nearest proxy `accept` lets through that the round `shape` meets moving along the unit
+  // `direction` within maxDistance (equal distances to the earlier-joined), and every such hit.
+  template <class Accept>
+  std::optional<CastHit> castNearest(const Shape& shape, Vector3 direction, float maxDistance, Accept&& accept);
+  template <class Accept>
+  std::vector<RaycastHit> castAll(const Shape& shape, Vector3 direction, float maxDistance, Accept&& accept);
+  std::optional<RaycastHit> cast(const Shape& shape, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                 bool hitTriggers);
+  std::vector<RaycastHit> castEvery(const Shape& shape, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                    bool hitTriggers);
+  // Whether the proxy `other` stands in the way of the collider in proxy `self`: a solid 3D collider
+  // that is not its own (of its body or below its object) nor ignored with it; with staticOnly, one
+  // without a body.
+  bool blocks(int self, int other, bool staticOnly) const;
+  // Nearest blocking hit for `self` moving its (round) shape along `direction`.
+  std::optional<CastHit> castFrom(int self, const Shape& shape, Vector3 direction, float maxDistance, bool staticOnly);
+  // The nearest blocking hit for `self` of a ray.
+  std::optional<RaycastHit> rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance);
+  // How far to move the (round) shape of `self` to take it out of what blocks it, `skin` clear.
+  Vector3 pushOut(int self, const Shape& shape, float skin);
+  // Notes that `self` moved into contact with `other` (a pair needs a body on either side).
+  void touched(int self, const CastHit& hit);
+  // Re-reads the proxies that move with the collider in proxy `self`: those of its body, or itself.
+  void refreshMoved(int self);
+  // A solid body's move over dt: swept against static colliders, bouncing off them with its
+  // bounciness and losing speed along them to its friction.
+  void moveSolid(Rigidbody& body, float dt);
+
   std::vector<Proxy> proxies_;
   std::vector<int> freeProxies_;
   std::vector<int> joined_;  // proxies not read yet
@@ -153,9 +237,11 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;  // the pairs as of the last step, by key
   std::vector<Pair> found_;  // this step's pairs while the step runs
   std::vector<Event> events_;
+  std::vector<SweepContact> sweepContacts_;               // this step's, from solid bodies
   std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
+  std::uint64_t levelVersion_ = 0;
 };
 
 }  // namespace iw

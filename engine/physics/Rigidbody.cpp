@@ -17,6 +17,11 @@ void Rigidbody::onDisable() {
 void Rigidbody::advance(float dt) {
   Transform& t = transform();
   if (velocity != Vector3{0.0f}) t.setPosition(t.position() + velocity * dt);
+  turn(dt);
+}
+
+void Rigidbody::turn(float dt) {
+  Transform& t = transform();
   if (!freezeRotation && angularVelocity != Vector3{0.0f}) {
     t.setRotation(math::angleAxis(glm::length(angularVelocity) * dt, angularVelocity) * t.rotation());
   }

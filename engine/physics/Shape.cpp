@@ -148,6 +148,20 @@ Aabb Shape::bounds() const {
   return {glm::min(a, b) - Vector3(radius_), glm::max(a, b) + Vector3(radius_)};
 }
 
+std::array<Vector3, 8> Shape::corners() const {
+  std::array<Vector3, 8> out;
+  Aabb box = bounds();
+  for (int i = 0; i < 8; ++i) {
+    Vector3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+    if (kind_ == Kind::Box) {
+      out[i] = center_ + basis_ * (sign * half_);
+    } else {
+      out[i] = 0.5f * (box.min + box.max) + sign * 0.5f * (box.max - box.min);
+    }
+  }
+  return out;
+}
+
 Vector3 Shape::closestPointOnBox(Vector3 point) const {
   Vector3 local = glm::transpose(basis_) * (point - center_);
   return center_ + basis_ * glm::clamp(local, -half_, half_);
@@ -235,20 +249,16 @@ std::optional<ShapeRayHit> Shape::raycastCapsule(Vector3 origin, Vector3 directi
 std::optional<ShapeContact> Shape::contact(const Shape& other) const {
   bool box = kind_ == Kind::Box, otherBox = other.kind_ == Kind::Box;
   if (box && otherBox) return boxContact(other);
-  if (!box && !otherBox) return roundContact(other);
-  if (!box) return roundBoxContact(other);
-  std::optional<ShapeContact> flipped = other.roundBoxContact(*this);
+  if (!box) return roundContact(other);
+  std::optional<ShapeContact> flipped = other.roundContact(*this);
   if (flipped) flipped->normal = -flipped->normal;
   return flipped;
 }
 
-std::optional<ShapeContact> Shape::roundContact(const Shape& other) const {
+Shape::Nearest Shape::nearestRound(const Shape& other) const {
   auto [mine, theirs] = closestOnSegments(segmentStart(), segmentEnd(), other.segmentStart(), other.segmentEnd());
   Vector3 delta = mine - theirs;
-  float reach = radius_ + other.radius_;
-  float distance2 = glm::dot(delta, delta);
-  if (distance2 > reach * reach) return std::nullopt;
-  float distance = std::sqrt(distance2);
+  float distance = glm::length(delta);
   Vector3 normal;
   if (distance > 1e-6f) {
     normal = delta / distance;
@@ -258,10 +268,10 @@ std::optional<ShapeContact> Shape::roundContact(const Shape& other) const {
     float length = glm::length(apart);
     normal = length > 1e-6f ? apart / length : math::kUp;
   }
-  return ShapeContact{0.5f * ((mine - normal * radius_) + (theirs + normal * other.radius_)), normal};
+  return {mine, theirs + normal * other.radius_, normal, distance - radius_ - other.radius_};
 }
 
-std::optional<ShapeContact> Shape::roundBoxContact(const Shape& box) const {
+Shape::Nearest Shape::nearestBox(const Shape& box) const {
   glm::mat3 toLocal = glm::transpose(box.basis_);
   Vector3 start = segmentStart();
   Vector3 span = segmentEnd() - start;
@@ -272,10 +282,12 @@ std::optional<ShapeContact> Shape::roundBoxContact(const Shape& box) const {
   Vector3 onBox = glm::clamp(local, -box.half_, box.half_);
   Vector3 off = local - onBox;
   float distance2 = glm::dot(off, off);
-  if (distance2 > radius_ * radius_) return std::nullopt;
   Vector3 localNormal{0.0f};
+  float gap;
   if (distance2 > 1e-12f) {
-    localNormal = off / std::sqrt(distance2);
+    float distance = std::sqrt(distance2);
+    localNormal = off / distance;
+    gap = distance - radius_;
   } else {
     // The core reaches inside the box: part through the nearest face.
     int face = 0;
@@ -288,11 +300,50 @@ std::optional<ShapeContact> Shape::roundBoxContact(const Shape& box) const {
       }
     }
     localNormal[face] = local[face] >= 0.0f ? 1.0f : -1.0f;
+    gap = -room - radius_;
   }
-  Vector3 normal = box.basis_ * localNormal;
-  Vector3 core = start + span * t;
-  Vector3 boxPoint = box.center_ + box.basis_ * onBox;
-  return ShapeContact{0.5f * ((core - normal * radius_) + boxPoint), normal};
+  return {start + span * t, box.center_ + box.basis_ * onBox, box.basis_ * localNormal, gap};
+}
+
+Shape::Nearest Shape::nearest(const Shape& other) const {
+  return other.kind_ == Kind::Box ? nearestBox(other) : nearestRound(other);
+}
+
+std::optional<ShapeContact> Shape::roundContact(const Shape& other) const {
+  Nearest n = nearest(other);
+  if (n.gap > 0.0f) return std::nullopt;
+  return ShapeContact{0.5f * ((n.onCore - n.normal * radius_) + n.onOther), n.normal};
+}
+
+ShapeSeparation Shape::separation(const Shape& other) const {
+  Nearest n = nearest(other);
+  return {n.gap, n.normal, n.onOther};
+}
+
+Shape Shape::moved(Vector3 offset) const {
+  Shape s = *this;
+  s.center_ += offset;
+  return s;
+}
+
+// The gap between two convex shapes, one moving along a line, is a convex function of the distance
+// moved. So a Newton step from where the shape is, along the gap's slope, never passes the first
+// touch: the search closes in on it from before, and a gap that stops shrinking never closes.
+std::optional<ShapeRayHit> Shape::sweep(Vector3 direction, float maxDistance, const Shape& other) const {
+  constexpr int kSteps = 24;
+  float travelled = 0.0f;
+  for (int i = 0; i < kSteps; ++i) {
+    Nearest n = moved(direction * travelled).nearest(other);
+    float approach = -glm::dot(direction, n.normal);
+    if (n.gap <= kTouching) {
+      if (i == 0 && (n.gap < -kTouching || approach <= 0.0f)) return std::nullopt;
+      return ShapeRayHit{travelled, n.onOther, n.normal};
+    }
+    if (approach <= 1e-6f) return std::nullopt;
+    travelled += n.gap / approach;
+    if (travelled > maxDistance) return std::nullopt;
+  }
+  return std::nullopt;  // still closing in: a grazing pass that never quite touches
 }
 
 std::optional<ShapeContact> Shape::boxContact(const Shape& other) const {

@@ -582,12 +582,13 @@ namespace iw::test {
 namespace {
 
 TEST(DuelSession, FightersKillEachOtherAndThePlayer) {
-  // A player who switched automatic fire off stands by while the fighters close in.
+  // A player who switched automatic fire off stands by while the fighters close in; the last enemy
+  // shoots from the edge of its range, so the player holds out a good two minutes.
   TempDir dir;
   auto playDuel = [&dir](const std::string& name) {
     std::string db = (dir / name).string();
     runIronwake({"--profile", db, "profile", "set", "Autoshoot", "0"});
-    return runIronwake({"--profile", db, "--seed", "3", "play", "--scene", "Duel", "--seconds", "120"});
+    return runIronwake({"--profile", db, "--seed", "3", "play", "--scene", "Duel", "--seconds", "180"});
   };
   CommandResult duel = playDuel("first.db");
   EXPECT_EQ(duel.exitCode, 0) << duel.err;

@@ -48,7 +48,7 @@ TEST_F(CoinDropTest, ACoinDropThatAlsoPaysPaysOnceShowsOneBannerAndGoesOnceWhich
     // The player's controller pays "pickupcoins" on contact. The earlier-joined collider's object hears a contact
     // first; re-enabling joins anew.
     if (!payerFirst) {
-      auto* body = player->getComponent<CapsuleCollider>();
+      auto* body = player->getComponent<CharacterController>();
       body->setEnabled(false);
       body->setEnabled(true);
     }

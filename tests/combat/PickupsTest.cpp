@@ -8,6 +8,7 @@
 #include "combat/CoinPickup.h"
 #include "combat/PickupCoins.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
 #include "kit/DeathDrop.h"
@@ -113,7 +114,7 @@ TEST_F(PickupsTest, AGrenadeBoxOffersItsButtonWhileThePlayerStandsInsideAndAddsA
   frame();
   EXPECT_EQ(box.weaponObj.get(), &grenades->gameObject());
   // The player walks through the box's body; only its trigger meets the player.
-  EXPECT_TRUE(PhysicsWorld::of(engine).isCollisionIgnored(body, *player->getComponent<CapsuleCollider>()));
+  EXPECT_TRUE(PhysicsWorld::of(engine).isCollisionIgnored(body, *player->getComponent<CharacterController>()));
 
   walkTo({0, 0, 5});
   walkTo({0, 0, 0});

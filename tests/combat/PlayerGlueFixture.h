@@ -1,7 +1,7 @@
 #pragma once
 // The player controller in a small match: the match object with the panels and bars the controller
 // drives (capture bar, gift panel, pickup banner with its label, zoom overlay, weapon panel), the
-// player with a capsule, weapons 0, 1 and 6, a health bar, crosshair and on-screen element, and the
+// player with a character controller, weapons 0, 1 and 6, a health bar, crosshair and on-screen element, and the
 // controller with its pickup buttons. The wave manager stays unregistered. Frames are one physics
 // step long, so contact times count in whole steps.
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "match/MatchFixture.h"
@@ -42,7 +42,8 @@ class PlayerGlueTest : public MatchFixture {
     stat->CollectedText = Handle<Text>(bannerLabel);
 
     GameObject& body = player->gameObject();
-    body.addComponent<CapsuleCollider>();
+    auto& capsule = body.addComponent<CharacterController>();
+    capsule.center = {0, 1, 0};
     GameObject& weapons = object("Weapons", true, &body.transform());
     inventory = &weapons.addComponent<kit::WeaponInventory>();
     player->inventory = Handle<kit::WeaponInventory>(inventory);

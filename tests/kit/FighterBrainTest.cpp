@@ -2,11 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineConfig.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::kit {
 namespace {
@@ -16,10 +17,11 @@ constexpr double kFrame = 1.0 / 60.0;
 class FighterBrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::addGround(engine);
     registry = &engine.createObject("Registry").addComponent<FighterRegistry>();
     GameObject& p = engine.createObject("Player");
     p.transform().localPosition = {0, 0, 0};
-    auto& body = p.addComponent<CapsuleCollider>();
+    auto& body = p.addComponent<CharacterController>();
     body.height = 2.0f;
     body.center = {0, 1, 0};
     player = &p.addComponent<PlayerCharacter>();
@@ -28,7 +30,7 @@ class FighterBrainTest : public ::testing::Test {
     GameObject& object = engine.createObject(name);
     object.setActive(false);
     object.transform().localPosition = at;
-    auto& body = object.addComponent<CapsuleCollider>();
+    auto& body = object.addComponent<CharacterController>();
     body.height = 2.0f;
     body.center = {0, 1, 0};
     object.addComponent<CharacterDamage>().side = side;

@@ -7,10 +7,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/EngineComponents.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "kit/KitComponents.h"
 #include "kit/PlayerCharacter.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::kit::test {
 
@@ -21,11 +22,13 @@ struct PickupScene {
     registerKitComponents(registry);
   }
 
-  // The player at the origin facing +z: tagged "Player", a capsule collider, the eye camera at 1.6 m.
+  // The player on level ground at the origin facing +z: tagged "Player", a character controller 2 m
+  // tall, the eye camera at 1.6 m.
   PlayerCharacter& addPlayer() {
+    iw::test::addGround(engine);
     GameObject& object = engine.createObject("Player");
     object.setTag("Player");
-    object.addComponent<CapsuleCollider>();
+    object.addComponent<CharacterController>().center = {0.0f, 1.0f, 0.0f};
     auto& character = object.addComponent<PlayerCharacter>();
     GameObject& weapons = engine.createObject("Weapons", &object.transform());
     character.inventory = Handle<WeaponInventory>(&weapons.addComponent<WeaponInventory>());

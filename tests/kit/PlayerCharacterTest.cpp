@@ -8,6 +8,7 @@
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::kit {
 namespace {
@@ -20,6 +21,7 @@ class PlayerCharacterTest : public ::testing::Test {
     engine.prefs().setInt("ItemUnlocked_0_LvlNumber_", 2);
     engine.prefs().setInt("TotalGernades", 3);
     engine.prefs().setInt("Selected_Gun", 1);
+    test::addGround(engine);
     GameObject& object = engine.createObject("Player");
     object.setActive(false);
     inventory = &object.addComponent<WeaponInventory>();
@@ -102,8 +104,9 @@ TEST_F(PlayerCharacterTest, TogglesAreKeptInTheProfileAndTheStickWalks) {
   EXPECT_EQ(engine.prefs().getInt("TargetAssist", -1), 1);
   TouchControls::of(engine).setMove({0, 1});
   for (int i = 0; i < 60; ++i) engine.tick(kFrame);
+  // Along the ground, which its controller keeps a skin's width below its feet.
   EXPECT_NEAR(player->transform().position().z, 4.0f, 1e-3f);
-  EXPECT_NEAR(player->transform().position().y, 0.0f, 1e-6f);
+  EXPECT_NEAR(player->transform().position().y, 0.0f, player->getComponent<CharacterController>()->skinWidth + 1e-3f);
 }
 
 }  // namespace

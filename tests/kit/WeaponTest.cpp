@@ -14,6 +14,7 @@
 #include "kit/Talents.h"
 #include "kit/WeaponInventory.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::kit {
 namespace {
@@ -212,22 +213,26 @@ TEST(HeadShot, ThePlayersKillingHitOnTheHeadFromUnderFifteenUnits) {
 namespace iw::kit {
 namespace {
 
-// The player's gun before an enemy's head, with the match's finishing shot hooked in.
+// The player's gun at eye height before an enemy's head 10 m away on level ground, with the match's
+// finishing shot hooked in.
 class FinishingShotTest : public WeaponTest {
  protected:
   void SetUp() override {
+    test::addGround(engine);
     GameObject& enemyObject = engine.createObject("Enemy");
+    enemyObject.transform().localPosition = {0, 0, 10};
     enemy = &enemyObject.addComponent<CharacterDamage>();
     brain = &enemyObject.addComponent<FighterBrain>();
     brain->order = FighterOrder::StandWatch;
     GameObject& head = engine.createObject("Head", &enemyObject.transform());
-    head.transform().localPosition = {0, 0, 10};
+    head.transform().localPosition = {0, 1.5f, 0};
     head.addComponent<BoxCollider>();
     head.addComponent<BodyPart>().character = Handle<CharacterDamage>(enemy);
     GameObject& playerObject = engine.createObject("Player");
     player = &playerObject.addComponent<PlayerCharacter>();
     player->onScreenElement = Handle<GameObject>(&engine.createObject("OnScreen"));
     gun = &makeWeapon(1, &playerObject);
+    gun->transform().localPosition = {0, 1.5f, 0};
     MatchReports& reports = MatchReports::of(engine);
     reports.finishingShotDue = [this] { return due; };
     reports.shootFinishingShot = [this](const Transform& from, Vector3 at) {

@@ -1,8 +1,8 @@
 #pragma once
 // The level framework built in code: the screen (UIController with its panels, controls and texts),
 // levels as inactive child objects (each a LevelController with its start point and enemies), the
-// game controller over them, and the player (character, collider, the player glue and weapons 0 to
-// 3). Selected mode 0, as the level menu stores it; no match object.
+// game controller over them, and the player on level ground (character, character controller, the
+// player glue and weapons 0 to 3). Selected mode 0, as the level menu stores it; no match object.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "kit/PlayerCharacter.h"
@@ -22,6 +22,7 @@
 #include "levels/UIController.h"
 #include "profile/GameConfiguration.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::test {
 
@@ -52,9 +53,10 @@ class LevelFrameworkTest : public ::testing::Test {
 
   // The scene, started: the screen first, then the levels and the controller.
   void build(const std::vector<Level>& plans) {
+    addGround(engine);
     GameObject& body = object("Player", true);
     body.setTag("Player");
-    body.addComponent<CapsuleCollider>();
+    body.addComponent<CharacterController>().center = {0, 1, 0};
     player = &body.addComponent<kit::PlayerCharacter>();
     GameObject& weapons = object("Weapons", true, &body.transform());
     inventory = &weapons.addComponent<kit::WeaponInventory>();

@@ -22,6 +22,7 @@
 #include "match/NPCSpawnPoint.h"
 #include "profile/GameConfiguration.h"
 #include "support/Frames.h"
+#include "support/Ground.h"
 
 namespace iw::test {
 
@@ -79,6 +80,7 @@ class MatchFixture : public ::testing::Test {
     stat->moreCoinsText = text("moreCoinsText");
     stat->objectiveMsg = {"Kill them all", "Reach 30 kills"};
 
+    addGround(engine);
     GameObject& playerObject = object("Player", true);
     playerObject.setTag("Player");
     player = &playerObject.addComponent<kit::PlayerCharacter>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,12 @@ class MatchScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     registerGameComponents(ComponentRegistry::global());
+    start(1);
+  }
+  // A fresh engine and profile playing with `seed`.
+  void start(std::uint64_t seed) {
     EngineConfig config;
-    config.seed = 1;
+    config.seed = seed;
     engine = std::make_unique<Engine>(std::move(config));
     engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
     GameConfiguration::SetFirstTimePlay();

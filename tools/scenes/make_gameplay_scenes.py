@@ -261,7 +261,10 @@ def fighter_template(name, shown, side, brain, dead_body, drop):
         text("Name", id=self_id + "Name"), image("Health", id=self_id + "Health"),
         image("Flag", id=self_id + "Flag"), image("Icon", id=self_id + "Icon")])
     return obj(name,
-               comp("CapsuleCollider", radius=0.35, height=1.5, center=[0, 0.75, 0]),
+               comp("CharacterController", radius=0.35, height=1.5, center=[0, 0.75, 0], stepOffset=0.3,
+                    slopeLimit=45.0),
+               # Its colliders move with a body from the start, so they never count as level geometry.
+               comp("Rigidbody"),
                comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
                comp("FighterBrain", **brain),
@@ -333,8 +336,9 @@ def launcher(prefix):
 
 def rocket(prefix):
     # velocity x the physics step (0.0334 s, set by the quality adjuster) is its speed: 30 units a
-    # second, one unit a step, less than the rocket and a body or a wall measure together.
-    return obj(prefix + "Rocket", comp("SphereCollider", radius=0.25), comp("Rigidbody"),
+    # second, one unit a step, less than the rocket and a body measure together. Against walls its
+    # flight is swept, so no wall is too thin.
+    return obj(prefix + "Rocket", comp("SphereCollider", radius=0.25), comp("Rigidbody", collideWithStatic=True),
                comp("AudioPlayer", clip="clip:explosion"),
                comp("MissileAddForce", velocity=900.0, isDisableMissile=True, missileModel="@rocketModel",
                     particleEffect="@rocketTrail"),
@@ -344,8 +348,9 @@ def rocket(prefix):
 
 
 def grenade(prefix):
-    # Rolls where it was thrown and goes off 2.5 s later.
-    return obj(prefix + "Grenade", comp("SphereCollider", radius=0.1, isTrigger=True), comp("Rigidbody"),
+    # Falls, bounces off the ground and walls, rolls to a stop and goes off 2.5 s after the throw.
+    return obj(prefix + "Grenade", comp("SphereCollider", radius=0.1, isTrigger=True),
+               comp("Rigidbody", useGravity=True, collideWithStatic=True, bounciness=0.4, friction=0.2),
                comp("Explosive", radius=5.0, damage=120.0, fromPlayer=True), comp("GrenadeObject", fuseTimeAmt=2.5))
 
 
@@ -403,7 +408,8 @@ def player(prefix):
         pickUpWeaponBtn="@pickupWeaponButton",
         onPickupImages=["sprite:coin", "sprite:grenade", "sprite:healthkit"])
     return obj("Player",
-               comp("CapsuleCollider", radius=0.4, height=1.8, center=[0, 0.9, 0]),
+               comp("CharacterController", radius=0.4, height=1.8, center=[0, 0.9, 0], stepOffset=0.3, slopeLimit=45.0),
+               comp("Rigidbody"),
                comp("WeaponInventory"),
                comp("PlayerCharacter", healthBar="@healthBar/Image", crosshair="@crosshair",
                     onScreenElement="@onScreen", inventory="@player/WeaponInventory",

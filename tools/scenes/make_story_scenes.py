@@ -52,7 +52,7 @@ def trigger(name, x, z, tag, size=4, id=None, active=True, *extra):
 CHECKPOINTS = [(-34, 2, 2), (-12, 2, 3), (10, 3, 2), (32, 2, 3)]
 FINAL_Z = 44
 STORY_SIZE = 100
-STORY_COVER = [(-10, -24, 4, 2), (12, -2, 3, 3), (-12, 20, 3, 3), (10, 40, 4, 2), (-20, -40, 2, 6), (20, 24, 2, 6)]
+STORY_COVER = [(-10, -27, 4, 2), (12, -2, 3, 3), (-12, 20, 3, 3), (10, 40, 4, 2), (-20, -40, 2, 6), (20, 24, 2, 6)]
 
 
 def story_checkpoint(k, z, waves, per_wave):

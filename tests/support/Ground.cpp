@@ -1,0 +1,17 @@
+#include "support/Ground.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace iw::test {
+
+BoxCollider& addGround(Engine& engine) {
+  GameObject& ground = engine.createObject("Ground");
+  ground.transform().localPosition = {0.0f, -0.5f, 0.0f};
+  auto& box = ground.addComponent<BoxCollider>();
+  box.size = {400.0f, 1.0f, 400.0f};
+  return box;
+}
+
+}  // namespace iw::test
