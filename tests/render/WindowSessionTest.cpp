@@ -270,6 +270,45 @@ TEST_F(WindowSessionTest, ClicksPressTheButtonsOfTheMatch) {
   EXPECT_TRUE(resumed) << "the resume button did not close it";
 }
 
+// A person plays from the main menu with the mouse: Start opens the mode screen, and clicks on
+// waves, the first map, its first level and the shop's and grenade screen's buttons start Map1, where
+// the objective's OK starts the match.
+TEST_F(WindowSessionTest, MenuClicksLeadIntoAWavesMatch) {
+  const char* steps[] = {"MenuCanvas/MainMenuPanel/StartButton",
+                         "MenuCanvas/ModeSelectionPanel/WavesButton",
+                         "MenuCanvas/LevelSelectionPanel/MapPanel/Map1",
+                         "MenuCanvas/LevelSelectionPanel/MapPanel/ContinueButton",
+                         "MenuCanvas/LevelSelectionPanel/LevelGrid/Level1",
+                         "MenuCanvas/LevelSelectionPanel/LevelGrid/NextButton",
+                         "MenuCanvas/WeaponShop/SelectButton",
+                         "MenuCanvas/GrenadeMedikitPanel/NextButton",
+                         "Canvas/ObjectivePanel/OK"};
+  std::size_t next = 0;
+  int frame = 0;
+  bool modeScreenOpened = false, matchStarted = false, cursorFreed = false;
+  const int code = play(inScene("MainMenu"), [&](Engine& engine, render::WindowSession& window) {
+    ++frame;
+    if (next == 1 && engine.find("MenuCanvas/ModeSelectionPanel")) modeScreenOpened = true;
+    if (next == std::size(steps))
+      matchStarted = engine.activeScene().name == "Map1" && !engine.find("Canvas/ObjectivePanel");
+    // The first-launch privacy notice comes first; then one click every 20 frames, each on a shown button.
+    if (frame % 20 != 0 || matchStarted) return !matchStarted;
+    if (clickOn(engine, window, "MenuCanvas/PrivacyNotice/ReadButton")) return true;
+    // In the match the game holds the cursor: Tab lets it go for the objective's button.
+    if (next + 1 == std::size(steps) && !cursorFreed && engine.find(steps[next])) {
+      pushKey(SDLK_TAB, true);
+      pushKey(SDLK_TAB, false);
+      cursorFreed = true;
+      return true;
+    }
+    if (next < std::size(steps) && clickOn(engine, window, steps[next])) ++next;
+    return frame < 1800;
+  });
+  EXPECT_EQ(code, 0) << err_.str();
+  EXPECT_TRUE(modeScreenOpened) << "Start did not open the mode screen";
+  EXPECT_TRUE(matchStarted) << "clicked " << next << " of the steps; the last one: " << steps[next ? next - 1 : 0];
+}
+
 // W held for a second walks the player forward, where the view looks; before that it stands still.
 TEST_F(WindowSessionTest, AHeldKeyMovesThePlayer) {
   int frame = 0;
