@@ -18,6 +18,8 @@
 #include "engine/analytics/AnalyticsConfig.h"
 #include "engine/analytics/NullAnalyticsBackend.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/navigation/MeshPoint.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TextResources.h"
 #include "engine/platform/WebRequests.h"
@@ -640,7 +642,24 @@ void Engine::loadStaged(const std::filesystem::path& file, SceneInfo info) {
   processDestroyQueue();
   activeScene_ = std::move(info);
   adopt(staged);
+  checkMeshPoints(staged);
   for (auto& listener : sceneLoaded_) listener(activeScene_);
+}
+
+void Engine::checkMeshPoints(const std::vector<GameObject*>& roots) {
+  std::vector<const MeshPoint*> points;
+  for (GameObject* root : roots) {
+    for (const MeshPoint* point : root->getComponentsInChildren<MeshPoint>()) points.push_back(point);
+  }
+  if (points.empty()) return;  // a scene nobody starts from builds no mesh
+  std::string problems;
+  for (const MeshPoint* point : points) {
+    Vector3 at = point->transform().position();
+    if (NavMesh::of(*this).onMesh(at, point->tolerance)) continue;
+    problems += fmt::format("{}object \"{}\" at ({:.2f}, {:.2f}, {:.2f}) is a start point off the navigation mesh",
+                            problems.empty() ? "" : "\n", point->gameObject().path(), at.x, at.y, at.z);
+  }
+  if (!problems.empty()) throw SceneError(fmt::format("scene \"{}\": {}", activeScene_.name, problems));
 }
 
 // --- Application -----------------------------------------------------------------------------

@@ -220,6 +220,8 @@ class Engine {
   void freeObject(GameObject& object);
   void applySceneLoad();
   void loadStaged(const std::filesystem::path& file, SceneInfo info);
+  // A load error naming every active MeshPoint of the new scene that stands off the navigation mesh.
+  void checkMeshPoints(const std::vector<GameObject*>& roots);
   const BuildEntry& buildEntry(int index) const;
   const BuildEntry& buildEntry(std::string_view name) const;
   static void updateLive(Behaviour& behaviour);

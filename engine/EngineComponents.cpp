@@ -7,6 +7,7 @@
 #include "engine/ParticleEffect.h"
 #include "engine/QuitAfter.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/navigation/MeshPoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -31,6 +32,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
   registry.add<AudioPlayer>("AudioPlayer");
   registry.add<Animator>("Animator");
   registry.add<Light>("Light");
+  registry.add<MeshPoint>("MeshPoint");
   registry.add<Camera>("Camera");
   registry.add<ParticleEffect>("ParticleEffect");
   registry.add<QuitAfter>("QuitAfter");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "PhysicsFixture.h"
+#include "SceneFiles.h"
+#include "engine/SceneError.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace iw::test {
@@ -86,6 +88,42 @@ TEST_F(NavMeshTest, BakedTileDataLoadsIntoAnotherMeshAndAnswersAlike) {
   ASSERT_TRUE(copy.findPath({0, 0, -6}, {0, 0, 6}, b));
   EXPECT_EQ(a, b);
   EXPECT_FALSE(copy.load({1, 2, 3}));
+}
+
+// A scene's start points stand on the mesh of its floor: one off it (past the floor's edge, or inside
+// the cover) makes the load fail with the scene's and each such object's name; the others are fine.
+TEST(MeshPointCheck, AStartPointOffTheMeshIsALoadErrorNamingTheSceneAndTheObject) {
+  registerEngineComponents(ComponentRegistry::global());
+  TempDir dir;
+  auto scene = [&dir](const std::string& name, const std::string& points) {
+    writeFile(dir, name,
+              R"({"objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}]},
+        {"name": "Cover", "position": [0, 1.25, 0], "components": [{"type": "BoxCollider", "fields": {"size": [8, 2.5, 1]}}]},
+        {"name": "Spawns", "children": [)" +
+                  points + "]}]}");
+    return dir.path() / name;
+  };
+  const std::string good = R"({"name": "Near", "position": [5, 0, 5], "components": [{"type": "MeshPoint"}]})";
+  Engine engine;
+  engine.loadSceneFile(scene("good.json", good), {3, "Good"});
+  EXPECT_EQ(engine.activeScene().name, "Good");
+
+  const std::string bad =
+      good + R"(, {"name": "Outside", "position": [60, 0, 0], "components": [{"type": "MeshPoint"}]},
+      {"name": "InCover", "position": [0, 0, 0], "components": [{"type": "MeshPoint"}]},
+      {"name": "Idle", "active": false, "position": [60, 0, 60], "components": [{"type": "MeshPoint"}]})";
+  try {
+    engine.loadSceneFile(scene("bad.json", bad), {4, "Bad"});
+    FAIL() << "the load passed";
+  } catch (const SceneError& error) {
+    const std::string message = error.what();
+    EXPECT_THAT(message, ::testing::HasSubstr("scene \"Bad\""));
+    EXPECT_THAT(message, ::testing::HasSubstr("\"Spawns/Outside\" at (60.00, 0.00, 0.00)"));
+    EXPECT_THAT(message, ::testing::HasSubstr("\"Spawns/InCover\""));
+    EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("Near")));
+    EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("Idle")));  // an inactive point is not a start
+  }
 }
 
 }  // namespace

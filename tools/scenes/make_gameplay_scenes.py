@@ -556,7 +556,7 @@ def scene(map_index):
     prefix = "M%d_" % (map_index + 1)
     names = [r[0] for r in roster(map_index)]
     spawn_points = obj("SpawnPoints", id="spawnPoints", children=[
-        obj("Point%d" % i, comp("NPCSpawnPoint"),
+        obj("Point%d" % i, comp("NPCSpawnPoint"), comp("MeshPoint"),
             comp("BoxCollider", isTrigger=True, size=[4, 3, 4], center=[0, 1.5, 0]), position=[x, 0, z])
         for i, (x, z) in enumerate(layout["points"])])
     routes = obj("PatrolRoutes", id="routes", children=[

@@ -60,7 +60,7 @@ def story_checkpoint(k, z, waves, per_wave):
     total = waves * per_wave
     # The player starts 8 units before the trigger; the enemies come in across the road ahead of it.
     start = obj("Start", id="cp%dStart" % k, position=[0, 0, z - 8])
-    points = [obj("Spawn%d" % i, id="cp%dSpawn%d" % (k, i),
+    points = [obj("Spawn%d" % i, comp("MeshPoint"), id="cp%dSpawn%d" % (k, i),
                   position=[-9 + 18 * (i % 2) + (i // 2) % 3 - 1, 0, z + 10 + 3 * (i // 2)]) for i in range(total)]
     # A marker per wave (a barricade the wave holds), taken away as the wave is cleared.
     markers = [obj("Wave%dMarker" % (w + 1), id="cp%dWave%d" % (k, w), position=[0, 0, z + 6 + 2 * w])
@@ -243,7 +243,7 @@ def level(prefix, k, plan):
         children.append(trigger("Destination", x, z, "FinalDestination", id=id + "Destination", active=False))
         fields["DestinationPoint"] = "@%sDestination" % id
     if "waves" in plan:
-        points = [obj("WavePoint%d" % i, id="%sWavePoint%d" % (id, i), position=[x, 0, z])
+        points = [obj("WavePoint%d" % i, comp("MeshPoint"), id="%sWavePoint%d" % (id, i), position=[x, 0, z])
                   for i, (x, z) in enumerate([(-20, 20), (20, 20), (-20, -20), (20, -20)])]
         spawner = obj("WaveManager", comp(
             "WaveSpawner", fighterTemplates=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0)[0:3]],
@@ -263,7 +263,7 @@ def level(prefix, k, plan):
         count = plan["automate"]
         # Only the number of a level's enemies counts: one slot per enemy the spawner sends.
         slots = [obj("EnemySlot%d" % i, id="%sSlot%d" % (id, i)) for i in range(count)]
-        spawn = [obj("NpcPoint%d" % i, id="%sNpc%d" % (id, i), position=[x, 0, z])
+        spawn = [obj("NpcPoint%d" % i, comp("MeshPoint"), id="%sNpc%d" % (id, i), position=[x, 0, z])
                  for i, (x, z) in enumerate([(-18, 18), (18, 18), (0, 24)])]
         starts = [obj("PlayerPoint%d" % i, id="%sPlayer%d" % (id, i), position=[x, 0, -20]) for i, x in
                   enumerate([-6, 0, 6])]
