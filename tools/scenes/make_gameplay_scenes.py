@@ -128,9 +128,10 @@ def panels():
         # The result's cash numbers count up each time the statistics come up over either result panel.
         obj("StatsPanel", comp("CoinAnimate", texts=["@headShotCoins/Text", "@killCoins/Text", "@totalCash/Text"]),
             id="statsPanel", active=False, children=[
-            text("TotalCash", id="totalCash"), text("DoubleReward", id="doubleRewardTxt"),
+            # The numbers that count up read 0 until a result writes them (a lost story writes none).
+            text("TotalCash", "0", id="totalCash"), text("DoubleReward", id="doubleRewardTxt"),
             text("HeadShots", id="headShotText"), text("EnemiesKilled", id="enemiesKilled"),
-            text("HeadShotCoins", id="headShotCoins"), text("KillCoins", id="killCoins"),
+            text("HeadShotCoins", "0", id="headShotCoins"), text("KillCoins", "0", id="killCoins"),
             text("KillReward", id="killReward"), text("Reward", id="rewardText"),
             obj("DoubleRewardButton", comp("Button"), id="doubleRewardBtn", active=False)]),
         obj("VictoryPanel", id="victoryPanel", active=False, children=[
