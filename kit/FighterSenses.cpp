@@ -48,6 +48,13 @@ void FighterSenses::update() {
   look();
 }
 
+void FighterSenses::train(float grade) {
+  grade = std::clamp(grade, 0.0f, 1.0f);
+  reactionTime *= 1.0f - 0.5f * grade;
+  spread *= 1.0f - 0.5f * grade;
+  aggression += (1.0f - aggression) * 0.5f * grade;
+}
+
 int FighterSenses::side() const { return self_ ? self_->side : 2; }
 
 Vector3 FighterSenses::eye() const { return transform().position() + Vector3{0.0f, eyeHeight, 0.0f}; }
