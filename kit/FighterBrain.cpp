@@ -217,18 +217,23 @@ void FighterBrain::planFlank(GameObject& enemy) {
   flankPoint_.reset();
   if (!senses_->registry) return;
   Vector3 here = transform().position();
+  // Of a pair, the one that joined later (later in the table) goes round; the other holds and fires.
   const FighterRegistry::Place* mate = nullptr;
+  bool joinedLater = false;
   float nearest = kPairRange;
   for (const FighterRegistry::Place& place : senses_->registry->places()) {
+    if (place.fighter == self_.get()) {
+      joinedLater = mate != nullptr;
+      continue;
+    }
     float distance = level(place.position - here);
-    if (place.side == side() && place.fighter != self_.get() && distance < nearest) {
+    if (place.side == side() && distance < nearest) {
       mate = &place;
       nearest = distance;
+      joinedLater = false;
     }
   }
-  // Of a pair, the one that joined later goes round; the other holds and fires.
-  if (!mate || Handle<GameObject>(&mate->fighter->gameObject()).id().index > Handle<GameObject>(&gameObject()).id().index)
-    return;
+  if (!mate || !joinedLater) return;
   Vector3 there = enemy.transform().position();
   Vector3 toward = flat(there - here);
   float distance = glm::length(toward);

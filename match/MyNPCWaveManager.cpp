@@ -298,8 +298,9 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     // The template's skill is the map's; a later waves level sharpens it up to the last level's.
     if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) {
       int last = std::max(1, activeEnvironment_Logic->total_Levels - 1);
-      senses->train(gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleSkillGrade
-                                                  : static_cast<float>(current_Level_Number) / static_cast<float>(last));
+      senses->train(gameMode == Mode::MULTIPLAYER
+                        ? MatchBalance::kTeamBattleSkillGrade
+                        : static_cast<float>(current_Level_Number) / static_cast<float>(last));
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;

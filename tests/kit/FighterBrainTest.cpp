@@ -92,7 +92,7 @@ TEST_F(FighterBrainTest, SidesFightEachOtherAndNobodyShootsOnceTheMatchIsOver) {
   FighterBrain& mate = fighter("mate", {-10, 0, 20}, 1, FighterOrder::StandWatch, 90.0f);
   FighterBrain& enemy = fighter("enemy", {10, 0, 20}, 2, FighterOrder::StandWatch, -90.0f);
   enemy.getComponent<FighterSenses>()->player.reset();  // only the two fighters
-  run(1.0);  // a look and the reaction time
+  run(1.0);                                             // a look and the reaction time
   EXPECT_EQ(mate.currentTarget(), &enemy.gameObject());
   EXPECT_EQ(enemy.currentTarget(), &mate.gameObject());
   run(60.0);
