@@ -50,9 +50,9 @@ void FighterSenses::update() {
 
 void FighterSenses::train(float grade) {
   grade = std::clamp(grade, 0.0f, 1.0f);
-  reactionTime *= 1.0f - 0.5f * grade;
-  spread *= 1.0f - 0.5f * grade;
-  aggression += (1.0f - aggression) * 0.5f * grade;
+  reactionTime *= 1.0f - 0.3f * grade;
+  spread *= 1.0f - 0.3f * grade;
+  aggression += (1.0f - aggression) * 0.3f * grade;
 }
 
 int FighterSenses::side() const { return self_ ? self_->side : 2; }

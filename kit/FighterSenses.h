@@ -66,7 +66,7 @@ class FighterSenses : public Behaviour {
   void update() override;
 
   // Raises the template's skill for a harder level: at `grade` 1 (the hardest) the reaction time and
-  // the spread are halved and half the way left to full aggression is gone; 0 leaves them be.
+  // the spread are cut by 30 % and 30 % of the way left to full aggression is gone; 0 leaves them be.
   void train(float grade);
   // Looks and listens now (the schedule calls it; tests and benchmarks may too).
   void look();
