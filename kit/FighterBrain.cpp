@@ -1,17 +1,29 @@
 #include "kit/FighterBrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterMotion.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
+#include "kit/ShotRay.h"
 
 namespace iw::kit {
+
+namespace {
+
+float level(Vector3 v) { return std::hypot(v.x, v.z); }
+
+Vector3 flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+}  // namespace
 
 void FighterBrain::reflect(FieldList<FighterBrain>& f) {
   f.field("order", &FighterBrain::order)
@@ -20,104 +32,49 @@ void FighterBrain::reflect(FieldList<FighterBrain>& f) {
       .field("registry", &FighterBrain::registry)
       .field("player", &FighterBrain::player)
       .field("walkSpeed", &FighterBrain::walkSpeed)
-      .field("sightRange", &FighterBrain::sightRange)
+      .field("strafeSpeed", &FighterBrain::strafeSpeed)
       .field("attackRange", &FighterBrain::attackRange)
       .field("attackDamage", &FighterBrain::attackDamage)
       .field("fireInterval", &FighterBrain::fireInterval)
-      .field("hitChanceNear", &FighterBrain::hitChanceNear)
-      .field("hitChanceFar", &FighterBrain::hitChanceFar)
-      .field("eyeHeight", &FighterBrain::eyeHeight)
-      .field("lookAroundInterval", &FighterBrain::lookAroundInterval);
+      .field("clipSize", &FighterBrain::clipSize)
+      .field("reloadTime", &FighterBrain::reloadTime)
+      .field("muzzleHeight", &FighterBrain::muzzleHeight)
+      .field("fireSound", &FighterBrain::fireSound)
+      .field("hitSound", &FighterBrain::hitSound);
 }
 
 void FighterBrain::start() {
   self_ = Handle<CharacterDamage>(getComponent<CharacterDamage>());
-  // Fighters made from templates cannot name scene objects: they find the registry and the player.
-  if (!registry) registry = Handle<FighterRegistry>(engine().findFirstObjectOfType<FighterRegistry>());
-  if (!player) player = Handle<PlayerCharacter>(engine().findFirstObjectOfType<PlayerCharacter>());
-  if (self_ && registry) registry->join(*self_);
+  auto* senses = getComponent<FighterSenses>();
+  if (!senses) senses = &gameObject().addComponent<FighterSenses>();
+  if (!senses->registry) senses->registry = registry;
+  if (!senses->player) senses->player = player;
+  senses_ = Handle<FighterSenses>(senses);
+  rounds_ = clipSize;
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
   controller_ = Handle<CharacterController>(&characterController(gameObject()));
 }
 
-float FighterBrain::hitChance(float distance) const {
-  float t = attackRange > 0.0f ? std::clamp(distance / attackRange, 0.0f, 1.0f) : 1.0f;
-  return hitChanceNear + (hitChanceFar - hitChanceNear) * t;
-}
-
-bool FighterBrain::canSee(const GameObject& other) const {
-  Vector3 eye = transform().position() + Vector3{0.0f, eyeHeight, 0.0f};
-  Vector3 aim = other.transform().position() + Vector3{0.0f, eyeHeight * 0.75f, 0.0f};
-  Vector3 toward = aim - eye;
-  float distance = glm::length(toward);
-  if (distance <= 0.0f) return true;
-  std::optional<RaycastHit> hit = PhysicsWorld::of(engine()).raycast(eye, toward, distance + 0.5f);
-  return hit && hit->gameObject().transform().isChildOf(other.transform());
-}
-
-GameObject* FighterBrain::findTarget() const {
-  const CharacterDamage* self = self_.get();
-  int side = this->side();
-  Vector3 here = transform().position();
-  GameObject* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  auto consider = [&](GameObject& candidate) {
-    float distance = glm::length(candidate.transform().position() - here);
-    if (distance <= sightRange && distance < bestDistance && canSee(candidate)) {
-      best = &candidate;
-      bestDistance = distance;
-    }
-  };
-  if (registry) {
-    for (const Handle<CharacterDamage>& other : registry->fighters()) {
-      if (other.get() != self && !other->dead() && other->side != side) consider(other->gameObject());
-    }
-  }
-  if (player && side != 1 && player->hitPoints > 0.0f) consider(player->gameObject());
-  return best;
-}
-
 int FighterBrain::side() const { return self_ ? self_->side : 2; }
 
-GameObject* FighterBrain::nearestEnemy() const {
-  const CharacterDamage* self = self_.get();
-  int side = this->side();
-  GameObject* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::infinity();
-  if (!registry) return nullptr;
-  for (const Handle<CharacterDamage>& other : registry->fighters()) {
-    if (other.get() == self || other->dead() || other->side == side) continue;
-    float distance = glm::length(other->transform().position() - transform().position());
-    if (distance < bestDistance) {
-      best = &other->gameObject();
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
-bool FighterBrain::stillEngaged(const GameObject& enemy) const {
-  if (const auto* damage = enemy.getComponent<CharacterDamage>()) return !damage->dead();
-  if (const auto* engagedPlayer = enemy.getComponent<PlayerCharacter>()) return engagedPlayer->hitPoints > 0.0f;
-  return false;
-}
-
 void FighterBrain::face(Vector3 point) {
-  Vector3 toward = point - transform().position();
-  toward.y = 0.0f;
+  Vector3 toward = flat(point - transform().position());
   if (glm::length(toward) > 0.0f) transform().setRotation(math::lookRotation(toward));
 }
 
-void FighterBrain::walkTowards(Vector3 point, float stopAt) {
+void FighterBrain::steer(Vector3 point, float stopAt) {
   Vector3 here = transform().position();
-  Vector3 flat{point.x, here.y, point.z};
-  if (glm::length(flat - here) <= stopAt) return;
+  if (level(point - here) <= stopAt) return;
   Vector3 corner = nextCorner(point);
-  face(corner);
   Vector3 walk = velocityTowards(here, corner, walkSpeed, engine().time().deltaTime) + avoidance();
   float speed = glm::length(walk);
   walk_ = speed > walkSpeed ? walk * (walkSpeed / speed) : walk;
+}
+
+void FighterBrain::walkTowards(Vector3 point, float stopAt) {
+  steer(point, stopAt);
+  if (level(walk_) > 1e-4f) face(transform().position() + walk_);
 }
 
 Vector3 FighterBrain::nextCorner(Vector3 goal) {
@@ -131,19 +88,17 @@ Vector3 FighterBrain::nextCorner(Vector3 goal) {
     replanAt_ = now + kReplanInterval;
     corner_ = 1;
   }
-  auto level = [](Vector3 v) { return std::hypot(v.x, v.z); };
   while (corner_ + 1 < path_.size() && level(path_[corner_] - here) < kReached) ++corner_;
   return path_[std::min(corner_, path_.size() - 1)];
 }
 
 Vector3 FighterBrain::avoidance() const {
   Vector3 push{0.0f};
-  if (!registry) return push;
+  if (!senses_ || !senses_->registry) return push;
   Vector3 here = transform().position();
-  for (const Handle<CharacterDamage>& other : registry->fighters()) {
-    if (other.get() == self_.get() || other->dead()) continue;
-    Vector3 away = here - other->transform().position();
-    away.y = 0.0f;
+  for (const FighterRegistry::Place& place : senses_->registry->places()) {
+    if (place.fighter == self_.get()) continue;
+    Vector3 away = flat(here - place.position);
     float distance = glm::length(away);
     if (distance <= 1e-4f || distance >= kPersonalSpace) continue;
     push += away / distance * ((kPersonalSpace - distance) / kPersonalSpace) * walkSpeed;
@@ -151,88 +106,241 @@ Vector3 FighterBrain::avoidance() const {
   return push;
 }
 
-void FighterBrain::shootAt(GameObject& enemy, float distance) {
-  if (!MatchReports::of(engine()).mayShoot()) return;
-  double now = engine().time().time;
-  if (now + 1e-9 < nextShot_) return;
+void FighterBrain::shootAt(GameObject& enemy, float distance, double now) {
+  if (reloading_ || now + 1e-9 < nextShot_ || !MatchReports::of(engine()).mayShoot()) return;
   nextShot_ = now + fireInterval;
-  if (engine().random().value() >= hitChance(distance)) return;  // a miss
-  if (auto* damage = enemy.getComponent<CharacterDamage>()) {
-    DamageInfo info;
-    info.amount = attackDamage;
-    info.direction = glm::normalize(enemy.transform().position() - transform().position());
-    info.attackerPosition = transform().position();
-    info.attacker = Handle<GameObject>(&gameObject());
-    damage->takeDamage(info);
-  } else if (auto* hitPlayer = enemy.getComponent<PlayerCharacter>()) {
-    DamageInfo info;
-    info.amount = attackDamage;
-    info.attackerPosition = transform().position();
-    info.attacker = Handle<GameObject>(&gameObject());
-    hitPlayer->applyDamage(info);
+  const FighterSenses& senses = *senses_;
+  ShotRay shot;
+  shot.origin = transform().position() + Vector3{0.0f, muzzleHeight, 0.0f};
+  Vector3 aim = enemy.transform().position() + Vector3{0.0f, senses.chestHeight, 0.0f};
+  float cone = ShotRay::cone(senses.spread, distance, level(walk_));
+  shot.direction = ShotRay::scatter(engine().random(), aim - shot.origin, cone);
+  shot.range = senses.sightRange * 1.5f;
+  shot.damage.amount = attackDamage;
+  shot.damage.attacker = Handle<GameObject>(&gameObject());
+  shot.fireSound = fireSound;
+  shot.hitSound = hitSound;
+  shot.fire(engine());
+  if (clipSize > 0 && --rounds_ <= 0) {
+    reloading_ = true;
+    reloadedAt_ = now + reloadTime;
   }
 }
 
 void FighterBrain::update() {
   if (self_ && self_->dead()) return;
   walk_ = Vector3{0.0f};
-  think();
+  if (senses_) think(engine().time().time);
   if (controller_) controller_->simpleMove(walk_);
 }
 
-void FighterBrain::think() {
-  double now = engine().time().time;
-  if (now + 1e-9 >= nextLook_ || !target_ || !stillEngaged(*target_)) {
-    target_ = Handle<GameObject>(findTarget());
-    nextLook_ = now + lookAroundInterval;
+void FighterBrain::think(double now) {
+  FighterSenses& senses = *senses_;
+  if (reloading_ && now + 1e-9 >= reloadedAt_) {
+    reloading_ = false;
+    rounds_ = clipSize;
   }
+  const FighterSenses::Contact* seen = senses.target();
+  target_ = seen ? seen->who : Handle<GameObject>();
+  const FighterSenses::Contact* known = seen ? seen : senses.latest();
+
+  // Hurt or reloading: to cover from the threat, unless aggression presses on.
+  if (cover_ == Cover::None && now + 1e-9 >= nextCover_) {
+    bool hurt = senses.hurtAt() > hurtSeen_ && engine().random().value() >= senses.aggression;
+    std::optional<FighterSenses::Noise> noise = senses.heard();
+    Vector3 threat = known ? known->position : noise ? noise->position : transform().position();
+    if ((hurt || reloading_) && !seekCover(threat, now)) nextCover_ = now + 1.0;
+  }
+  hurtSeen_ = senses.hurtAt();
+  if (cover_ != Cover::None) {
+    if (known) threat_ = known->position;
+    keepCover(now);
+    if (cover_ != Cover::None) return;
+  }
+
   if (GameObject* enemy = target_.get()) {
-    Vector3 there = enemy->transform().position();
-    lastSeen_ = there;
-    sought_ = target_;
-    float distance = glm::length(there - transform().position());
-    face(there);
-    if (distance <= attackRange) {
-      shootAt(*enemy, distance);
-    } else if (order != FighterOrder::StandWatch) {
-      walkTowards(there, attackRange * 0.8f);
-    }
+    fight(*enemy, now);
     return;
   }
-  if (lastSeen_ && order != FighterOrder::StandWatch) {
-    // Out of sight but alive: look where it was last seen first.
-    constexpr float kSearched = 1.5f;
-    Vector3 off = *lastSeen_ - transform().position();
-    if (sought_ && stillEngaged(*sought_) && std::hypot(off.x, off.z) > kSearched) {
-      walkTowards(*lastSeen_, 0.0f);
+  flankPoint_.reset();
+  if (known && known->knownAt() > searchedUpTo_) {
+    // Known but out of sight: to its last known place (a guard only turns to it).
+    if (order == FighterOrder::StandWatch) {
+      face(known->position);
       return;
     }
-    lastSeen_.reset();
-  }
-  switch (order) {
-    case FighterOrder::Hunt:
-      // The hunted object while it lives, else the nearest live enemy anywhere on the map.
-      if (huntTarget && stillEngaged(*huntTarget)) {
-        walkTowards(huntTarget->transform().position(), attackRange * 0.8f);
-      } else if (GameObject* prey = nearestEnemy()) {
-        walkTowards(prey->transform().position(), 2.0f);  // out of sight: close in until it is seen
-      }
-      break;
-    case FighterOrder::StandWatch:
-      break;
-    case FighterOrder::Patrol: {
-      if (!route || route->count() == 0) break;
-      nextWaypoint_ %= route->count();
-      Vector3 here = transform().position();
-      Vector3 point = route->waypoint(nextWaypoint_);
-      Vector3 goal{point.x, here.y, point.z};
-      if (glm::length(goal - here) < 0.2f) {
-        nextWaypoint_ = (nextWaypoint_ + 1) % route->count();
-      } else {
-        walkTowards(goal, 0.0f);
-      }
-      break;
+    if (level(known->position - transform().position()) > 1.5f) {
+      walkTowards(known->position, 0.0f);
+      return;
     }
+    searchedUpTo_ = known->knownAt();
+  }
+  // A noise whose maker it knows nothing of (a blast, a hit from out of sight): it turns to look.
+  if (std::optional<FighterSenses::Noise> noise = senses.heard(); noise && noise->time > noiseTurned_) {
+    noiseTurned_ = noise->time;
+    face(noise->position);
+    return;
+  }
+  followOrder();
+}
+
+void FighterBrain::fight(GameObject& enemy, double now) {
+  Vector3 here = transform().position();
+  Vector3 there = enemy.transform().position();
+  float distance = glm::length(there - here);
+  if (order != FighterOrder::StandWatch) {
+    if (flanked_.get() != &enemy) planFlank(enemy);
+    if (flankPoint_ && level(*flankPoint_ - here) < 1.5f) flankPoint_.reset();
+    if (flankPoint_) {
+      steer(*flankPoint_, 0.0f);
+    } else if (distance > attackRange) {
+      steer(there, attackRange * 0.8f);
+    } else {
+      // Sideways while firing, now one way, now the other.
+      if (now >= strafeTurn_) {
+        strafeSign_ = engine().random().value() < 0.5f ? -1.0f : 1.0f;
+        strafeTurn_ = now + 1.0 + engine().random().value();
+      }
+      Vector3 toward = flat(there - here);
+      if (glm::length(toward) > 1e-4f) {
+        Vector3 across = glm::normalize(glm::cross(math::kUp, toward)) * strafeSign_;
+        walk_ = across * strafeSpeed + avoidance();
+      }
+    }
+  }
+  face(there);
+  if (distance <= attackRange) shootAt(enemy, distance, now);
+}
+
+void FighterBrain::planFlank(GameObject& enemy) {
+  flanked_ = Handle<GameObject>(&enemy);
+  flankPoint_.reset();
+  if (!senses_->registry) return;
+  Vector3 here = transform().position();
+  // Of a pair, the one that joined later (later in the table) goes round; the other holds and fires.
+  const FighterRegistry::Place* mate = nullptr;
+  bool joinedLater = false;
+  float nearest = kPairRange;
+  for (const FighterRegistry::Place& place : senses_->registry->places()) {
+    if (place.fighter == self_.get()) {
+      joinedLater = mate != nullptr;
+      continue;
+    }
+    float distance = level(place.position - here);
+    if (place.side == side() && distance < nearest) {
+      mate = &place;
+      nearest = distance;
+      joinedLater = false;
+    }
+  }
+  if (!mate || !joinedLater) return;
+  Vector3 there = enemy.transform().position();
+  Vector3 toward = flat(there - here);
+  float distance = glm::length(toward);
+  if (distance < 1e-3f) return;
+  toward /= distance;
+  Vector3 across = glm::normalize(glm::cross(math::kUp, toward));
+  // Round the side away from the mate.
+  if (glm::dot(across, flat(here - mate->position)) < 0.0f) across = -across;
+  Vector3 goal = there - toward * (distance * 0.4f) + across * (distance * 0.6f);
+  if (std::optional<Vector3> onMesh = NavMesh::of(engine()).nearestPoint(goal, 3.0f)) flankPoint_ = *onMesh;
+}
+
+bool FighterBrain::seekCover(Vector3 threat, double now) {
+  std::optional<Vector3> point = findCover(threat);
+  if (!point) return false;
+  cover_ = Cover::Going;
+  coverPoint_ = *point;
+  threat_ = threat;
+  // The run there may not take longer than a few seconds.
+  coverUntil_ = now + 6.0;
+  flankPoint_.reset();
+  return true;
+}
+
+void FighterBrain::keepCover(double now) {
+  if (cover_ == Cover::Going) {
+    if (level(coverPoint_ - transform().position()) <= 0.6f) {
+      cover_ = Cover::Holding;
+      coverUntil_ = now + kCoverHold;
+    } else if (now >= coverUntil_) {
+      cover_ = Cover::None;
+    } else {
+      walkTowards(coverPoint_, 0.0f);
+      return;
+    }
+  }
+  if (cover_ == Cover::Holding) {
+    if (now >= coverUntil_ && !reloading_) {
+      cover_ = Cover::None;  // out again
+    } else {
+      face(threat_);
+      return;
+    }
+  }
+  nextCover_ = now + kCoverRest;
+}
+
+std::optional<Vector3> FighterBrain::findCover(Vector3 threat) const {
+  Vector3 here = transform().position();
+  PhysicsWorld& physics = PhysicsWorld::of(engine());
+  NavMesh& mesh = NavMesh::of(engine());
+  const float chest = senses_->chestHeight;
+  std::optional<Vector3> best;
+  float bestDistance = kCoverReach;
+  for (GameObject* block : engine().findAllWithTag(kCoverTag)) {
+    const auto* box = block->getComponent<BoxCollider>();
+    if (!box) continue;
+    Vector3 centre = block->transform().position() + box->center;
+    Vector3 away = flat(centre - threat);
+    float length = glm::length(away);
+    if (length < 1e-3f || level(centre - here) > kCoverReach + glm::length(box->size)) continue;
+    away /= length;
+    // Just beyond the box's face on the far side: its half extent along `away`, and a body's breadth.
+    float reach = std::abs(away.x) * box->size.x * 0.5f + std::abs(away.z) * box->size.z * 0.5f + 0.8f;
+    Vector3 point{centre.x + away.x * reach, here.y, centre.z + away.z * reach};
+    std::optional<Vector3> onMesh = mesh.nearestPoint(point, 0.6f);
+    if (!onMesh) continue;
+    float distance = level(*onMesh - here);
+    if (distance >= bestDistance) continue;
+    // The box stands between: a line from the threat's chest to the point's hits it.
+    Vector3 from = threat + Vector3{0.0f, chest, 0.0f}, to = *onMesh + Vector3{0.0f, chest, 0.0f};
+    std::optional<RaycastHit> hit = physics.raycast(from, to - from, glm::length(to - from));
+    if (!hit || &hit->gameObject() != block) continue;
+    best = onMesh;
+    bestDistance = distance;
+  }
+  return best;
+}
+
+void FighterBrain::followOrder() {
+  switch (order) {
+    case FighterOrder::Hunt: {
+      const GameObject* hunted = huntTarget.get();
+      const auto* damage = hunted ? hunted->getComponent<CharacterDamage>() : nullptr;
+      const auto* huntedPlayer = hunted ? hunted->getComponent<PlayerCharacter>() : nullptr;
+      bool alive = (damage && !damage->dead()) || (huntedPlayer && !huntedPlayer->dead()) ||
+                   (hunted && !damage && !huntedPlayer);
+      if (alive) {
+        walkTowards(hunted->transform().position(), attackRange * 0.8f);
+        return;
+      }
+      break;  // nothing to hunt: it walks its route, if it has one
+    }
+    case FighterOrder::StandWatch:
+      return;
+    case FighterOrder::Patrol:
+      break;
+  }
+  if (!route || route->count() == 0) return;
+  nextWaypoint_ %= route->count();
+  Vector3 here = transform().position();
+  Vector3 point = route->waypoint(nextWaypoint_);
+  Vector3 goal{point.x, here.y, point.z};
+  if (glm::length(goal - here) < 0.2f) {
+    nextWaypoint_ = (nextWaypoint_ + 1) % route->count();
+  } else {
+    walkTowards(goal, 0.0f);
   }
 }
 

@@ -7,9 +7,9 @@
 
 namespace iw::kit {
 
-void FighterRegistry::join(CharacterDamage& fighter) {
+std::uint64_t FighterRegistry::join(CharacterDamage& fighter) {
   Handle<CharacterDamage> handle(&fighter);
-  if (std::find(fighters_.begin(), fighters_.end(), handle) != fighters_.end()) return;
+  if (std::find(fighters_.begin(), fighters_.end(), handle) != fighters_.end()) return joined_;
   fighters_.push_back(handle);
   placesStale_ = true;
   Handle<FighterRegistry> self(this);
@@ -19,6 +19,7 @@ void FighterRegistry::join(CharacterDamage& fighter) {
     self->leave(dead);
     MatchReports::call(MatchReports::of(self->engine()).fighterLeftRegistry);
   });
+  return joined_++;
 }
 
 void FighterRegistry::leave(const CharacterDamage& fighter) {

@@ -15,8 +15,9 @@ class FighterRegistry : public Behaviour {
  public:
   bool enemyDied = false;
 
-  // Registers `fighter`; it leaves the registry when it dies.
-  void join(CharacterDamage& fighter);
+  // Registers `fighter`; it leaves the registry when it dies. Returns how many had joined before it
+  // (a number the same on every run of a session, unlike object ids).
+  std::uint64_t join(CharacterDamage& fighter);
   void leave(const CharacterDamage& fighter);
   // The live fighters, in joining order (absent handles are dropped).
   const std::vector<Handle<CharacterDamage>>& fighters();
@@ -25,13 +26,15 @@ class FighterRegistry : public Behaviour {
     Vector3 position;
     int side;
   };
-  // The live fighters' places as of this frame, in joining order.
+  // The live fighters' places as of this frame, in joining order (so of two fighters the one earlier
+  // in the table joined first).
   const std::vector<Place>& places();
 
  private:
   std::vector<Handle<CharacterDamage>> fighters_;
   std::vector<Place> places_;
   std::uint64_t placesFrame_ = 0;
+  std::uint64_t joined_ = 0;
   bool placesStale_ = true;
 };
 

@@ -30,13 +30,13 @@ void FighterSenses::start() {
   // Fighters made from templates cannot name scene objects: they find the registry and the player.
   if (!registry) registry = Handle<FighterRegistry>(engine().findFirstObjectOfType<FighterRegistry>());
   if (!player) player = Handle<PlayerCharacter>(engine().findFirstObjectOfType<PlayerCharacter>());
-  if (self_ && registry) registry->join(*self_);
+  std::uint64_t arrival = self_ && registry ? registry->join(*self_) : 0;
   contacts_.reserve(kMemory);
   // Noises made before the fighter came are not its to hear.
   nextNoise_ = NoiseReports::of(engine()).next();
-  // Each fighter looks at a phase of its own (the golden ratio scatters consecutive objects evenly),
+  // Each fighter looks at a phase of its own (the golden ratio scatters consecutive arrivals evenly),
   // so a crowd that starts together does not look all in one frame.
-  double phase = std::fmod(static_cast<double>(Handle<GameObject>(&gameObject()).id().index) * 0.6180339887, 1.0);
+  double phase = std::fmod(static_cast<double>(arrival) * 0.6180339887, 1.0);
   nextLook_ = engine().time().time + phase * lookInterval;
 }
 
@@ -46,6 +46,13 @@ void FighterSenses::update() {
   if (now + 1e-9 < nextLook_) return;
   nextLook_ = now + lookInterval;
   look();
+}
+
+void FighterSenses::train(float grade) {
+  grade = std::clamp(grade, 0.0f, 1.0f);
+  reactionTime *= 1.0f - 0.3f * grade;
+  spread *= 1.0f - 0.3f * grade;
+  aggression += (1.0f - aggression) * 0.3f * grade;
 }
 
 int FighterSenses::side() const { return self_ ? self_->side : 2; }

@@ -65,6 +65,9 @@ class FighterSenses : public Behaviour {
   void start() override;
   void update() override;
 
+  // Raises the template's skill for a harder level: at `grade` 1 (the hardest) the reaction time and
+  // the spread are cut by 30 % and 30 % of the way left to full aggression is gone; 0 leaves them be.
+  void train(float grade);
   // Looks and listens now (the schedule calls it; tests and benchmarks may too).
   void look();
   // Whether `figure` is inside the cone and range and in the line of sight, now.

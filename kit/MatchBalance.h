@@ -1,6 +1,6 @@
 #pragma once
 // The match's balance numbers, one table for the kit and the game: the player's hit points per
-// mode and after a revival, the hit points of the fighters the wave manager creates, the team
+// mode and after a revival, the hit points and skill of the fighters the wave manager creates, the team
 // battles' size and winning score, and the cash per kill and per head shot with the head shot's
 // reach.
 namespace iw::kit {
@@ -15,9 +15,11 @@ struct MatchBalance {
   static constexpr float kStoryRevivalHitPoints = 200.0f;
   // The fighters the wave manager creates.
   static constexpr float kWavesCompanionHitPoints = 100.0f;
-  static constexpr float kTeamMateHitPoints = 30.0f;
+  static constexpr float kTeamMateHitPoints = 80.0f;
   static constexpr float kWavesEnemyHitPoints = 200.0f;
-  static constexpr float kTeamBattleEnemyHitPoints = 40.0f;
+  static constexpr float kTeamBattleEnemyHitPoints = 110.0f;
+  // How far a team battle's enemies are trained past their template's skill (FighterSenses::train).
+  static constexpr float kTeamBattleSkillGrade = 0.5f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

@@ -47,7 +47,10 @@ std::optional<RaycastHit> ShotRay::cast(Engine& engine) const {
   }
   // A character's movement capsule holds its body parts: a shot passes through it to them, and stops
   // at it only where the character has no parts to hit.
+  const GameObject* shooter = damage.attacker.get();
   for (const RaycastHit& hit : PhysicsWorld::of(engine).raycastAll(origin, direction, range, hitMask)) {
+    // A shot leaves the shooter's own body (its muzzle may stand inside it) untouched.
+    if (shooter && hit.gameObject().transform().isChildOf(shooter->transform())) continue;
     if (!dynamic_cast<const CharacterController*>(hit.collider)) return hit;
     const GameObject& character = hit.gameObject();
     if (!character.getComponentInChildren<BodyPart>() && !character.getComponentInChildren<PlayerBodyPart>())

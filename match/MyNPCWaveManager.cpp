@@ -13,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
+#include "kit/FighterSenses.h"
 #include "kit/MatchBalance.h"
 #include "kit/WaypointGroup.h"
 #include "match/EnemyCounter.h"
@@ -293,6 +294,13 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     if (auto* damage = enemy.getComponent<iw::kit::CharacterDamage>()) {
       damage->hitPoints =
           gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
+    }
+    // The template's skill is the map's; a later waves level sharpens it up to the last level's.
+    if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) {
+      int last = std::max(1, activeEnvironment_Logic->total_Levels - 1);
+      senses->train(gameMode == Mode::MULTIPLAYER
+                        ? MatchBalance::kTeamBattleSkillGrade
+                        : static_cast<float>(current_Level_Number) / static_cast<float>(last));
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;

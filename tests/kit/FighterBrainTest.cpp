@@ -26,14 +26,17 @@ class FighterBrainTest : public ::testing::Test {
     body.center = {0, 1, 0};
     player = &p.addComponent<PlayerCharacter>();
   }
-  FighterBrain& fighter(const std::string& name, Vector3 at, int side, FighterOrder order) {
+  // A fighter at `at` facing `heading` degrees round from +z.
+  FighterBrain& fighter(const std::string& name, Vector3 at, int side, FighterOrder order, float heading = 0.0f) {
     GameObject& object = engine.createObject(name);
     object.setActive(false);
     object.transform().localPosition = at;
+    object.transform().localRotation = math::euler({0.0f, heading, 0.0f});
     auto& body = object.addComponent<CharacterController>();
     body.height = 2.0f;
     body.center = {0, 1, 0};
     object.addComponent<CharacterDamage>().side = side;
+    object.addComponent<FighterSenses>();
     auto& brain = object.addComponent<FighterBrain>();
     brain.order = order;
     brain.registry = Handle<FighterRegistry>(registry);
@@ -73,7 +76,7 @@ TEST_F(FighterBrainTest, AGuardStaysAndAPatrollerWalksItsRoute) {
   engine.createObject("B", &route.transform()).transform().localPosition = {60, 0, 50};
   FighterBrain& patroller = fighter("patroller", {50, 0, 50}, 2, FighterOrder::Patrol);
   patroller.route = Handle<WaypointGroup>(&group);
-  patroller.sightRange = 5.0f;  // the player stays out of sight
+  patroller.getComponent<FighterSenses>()->sightRange = 5.0f;  // the player stays out of sight
   float farthest = 0.0f;
   for (int i = 0; i < 600; ++i) {
     engine.tick(kFrame);
@@ -85,10 +88,11 @@ TEST_F(FighterBrainTest, AGuardStaysAndAPatrollerWalksItsRoute) {
 }
 
 TEST_F(FighterBrainTest, SidesFightEachOtherAndNobodyShootsOnceTheMatchIsOver) {
-  FighterBrain& mate = fighter("mate", {-10, 0, 20}, 1, FighterOrder::StandWatch);
-  FighterBrain& enemy = fighter("enemy", {10, 0, 20}, 2, FighterOrder::StandWatch);
-  enemy.player.reset();  // only the two fighters
-  run(0.1);
+  // Face to face: a fighter sees only inside its view cone.
+  FighterBrain& mate = fighter("mate", {-10, 0, 20}, 1, FighterOrder::StandWatch, 90.0f);
+  FighterBrain& enemy = fighter("enemy", {10, 0, 20}, 2, FighterOrder::StandWatch, -90.0f);
+  enemy.getComponent<FighterSenses>()->player.reset();  // only the two fighters
+  run(1.0);                                             // a look and the reaction time
   EXPECT_EQ(mate.currentTarget(), &enemy.gameObject());
   EXPECT_EQ(enemy.currentTarget(), &mate.gameObject());
   run(60.0);
@@ -97,20 +101,11 @@ TEST_F(FighterBrainTest, SidesFightEachOtherAndNobodyShootsOnceTheMatchIsOver) {
   EXPECT_TRUE(mateDamage->dead() || enemyDamage->dead());
 
   MatchReports::of(engine).fightersMayShoot = [] { return false; };
-  FighterBrain& late = fighter("late", {0, 0, 5}, 2, FighterOrder::StandWatch);
+  FighterBrain& late = fighter("late", {0, 0, 5}, 2, FighterOrder::StandWatch, 180.0f);
   float before = player->hitPoints;
   run(5.0);
   EXPECT_EQ(player->hitPoints, before);
   EXPECT_EQ(late.currentTarget(), &player->gameObject());
-}
-
-TEST(FighterBrainChance, FallsWithDistance) {
-  Engine engine;
-  auto& brain = engine.createObject("f").addComponent<FighterBrain>();
-  EXPECT_FLOAT_EQ(brain.hitChance(0.0f), 0.9f);
-  EXPECT_FLOAT_EQ(brain.hitChance(brain.attackRange), 0.2f);
-  EXPECT_GT(brain.hitChance(5.0f), brain.hitChance(20.0f));
-  EXPECT_FLOAT_EQ(brain.hitChance(1000.0f), 0.2f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "kit/MatchBalance.h"
 #include "match/MatchFixture.h"
 
 namespace iw::test {
@@ -49,7 +50,8 @@ TEST_F(WaveManagerTest, ATeamBattleNeverCreatesMoreThanThirtyEnemies) {
   run(20.0);
   EXPECT_EQ(manager->totalEnemies_Spawned, 30);
   ASSERT_EQ(spawned("Enemy").size(), 1u);
-  EXPECT_FLOAT_EQ(spawned("Enemy")[0]->getComponent<kit::CharacterDamage>()->hitPoints, 40.0f);
+  EXPECT_FLOAT_EQ(spawned("Enemy")[0]->getComponent<kit::CharacterDamage>()->hitPoints,
+                  kit::MatchBalance::kTeamBattleEnemyHitPoints);
 }
 
 TEST_F(WaveManagerTest, NobodySpawnsWhereThePlayerStandsOrStarted) {
@@ -97,7 +99,7 @@ TEST_F(WaveManagerTest, SetUpFollowsTheSelectedModeAndPlacesThePlayer) {
   run(3.1);
   ASSERT_EQ(spawned("Mate").size(), 1u);
   auto* mate = spawned("Mate")[0];
-  EXPECT_FLOAT_EQ(mate->getComponent<kit::CharacterDamage>()->hitPoints, 30.0f);
+  EXPECT_FLOAT_EQ(mate->getComponent<kit::CharacterDamage>()->hitPoints, kit::MatchBalance::kTeamMateHitPoints);
   EXPECT_EQ(mate->getComponent<kit::FighterBrain>()->order, FighterOrder::Patrol);
 }
 

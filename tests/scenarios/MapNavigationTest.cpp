@@ -150,6 +150,8 @@ TEST(MapNavigation, AFighterReachesATargetBehindCoverWithoutEnteringIt) {
   auto* brain = fighter.getComponent<kit::FighterBrain>();
   brain->huntTarget = Handle<GameObject>(&player->gameObject());
   brain->attackRange = 2.0f;  // it closes in to 1.6 m
+  // It strafes round the player as it fires, into the player's auto fire: here it only has to get there.
+  fighter.getComponent<kit::CharacterDamage>()->hitPoints = 1e9f;
   Shape block = cover->getComponent<Collider>()->worldShape();
   float nearest = 1e9f;
   for (int frame = 0; frame < 15 * 60; ++frame) {

@@ -252,7 +252,10 @@ def match_object(prefix, levels, rewards):
 
 # --- Fighters -----------------------------------------------------------------------------
 
-def fighter_template(name, shown, side, brain, dead_body, drop):
+# The colour each side wears (kit Uniform): the player's team in blue, its enemies in red.
+UNIFORMS = {1: [0.2, 0.35, 0.85], 2: [0.8, 0.2, 0.15]}
+
+def fighter_template(name, shown, side, brain, skill, dead_body, drop):
     self_id = name.lower()
     extra = []
     if drop:
@@ -268,7 +271,9 @@ def fighter_template(name, shown, side, brain, dead_body, drop):
                comp("Rigidbody"),
                comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
-               comp("FighterBrain", **brain),
+               comp("Uniform", color=UNIFORMS[side]),
+               comp("FighterSenses", **skill),
+               comp("FighterBrain", fireSound="clip:gun_shot", hitSound="clip:hurt", **brain),
                comp("CustomAIController", nametext="@%sName/Text" % self_id, healthBarFiller="@%sHealth/Image" % self_id,
                     playerFlag="@%sFlag/Image" % self_id, playerIcon="@%sIcon/Image" % self_id,
                     healthCanvas="@%sPlate" % self_id, factionNumber=side),
@@ -291,22 +296,30 @@ def templates(prefix, roster):
     out.append(obj(coin, comp("BoxCollider", isTrigger=True, size=[1, 1, 1], center=[0, 0.5, 0]),
                    comp("PickupCoins", CoinstoAdd=50, pickupSound="clip:reward"), comp("CoinPickup"),
                    tag="pickupcoins"))
-    for name, shown, side, brain in roster:
-        out.append(fighter_template(prefix + name, shown, side, brain, dead, coin if side != 1 else None))
+    for name, shown, side, brain, skill in roster:
+        out.append(fighter_template(prefix + name, shown, side, brain, skill, dead, coin if side != 1 else None))
     return out
 
 
 def roster(map_index):
+    """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
+    enemies' skill rises with the map (the wave manager raises it again with the level); the player's
+    team mates are as good on every map."""
     tough = 1.0 + 0.15 * map_index
-    enemy = dict(walkSpeed=3.0, sightRange=35.0, attackRange=24.0, attackDamage=round(4.5 * tough, 2), fireInterval=0.9)
-    monster = dict(walkSpeed=3.6, sightRange=30.0, attackRange=14.0, attackDamage=round(7.0 * tough, 2), fireInterval=0.8)
-    mate = dict(walkSpeed=3.2, sightRange=35.0, attackRange=24.0, attackDamage=5.0, fireInterval=0.8)
-    return [("Raider", "Raider", 2, enemy), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7)),
-            ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8)),
-            ("Brute", "Brute", 2, monster), ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2)),
-            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(9.0 * tough, 2))),
-            ("Phoniex", "Phoniex", 1, mate), ("Viper", "Viper", 1, mate), ("Wolf", "Wolf", 1, mate),
-            ("Raven", "Raven", 1, mate)]
+    enemy = dict(walkSpeed=3.0, attackRange=24.0, attackDamage=round(4.5 * tough, 2), fireInterval=0.9)
+    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(7.0 * tough, 2), fireInterval=0.8)
+    mate = dict(walkSpeed=3.2, attackRange=24.0, attackDamage=5.0, fireInterval=0.8)
+    skill = dict(sightRange=35.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
+                 spread=round(2.4 - 0.3 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
+    monster_skill = dict(skill, sightRange=30.0, aggression=round(0.7 + 0.05 * map_index, 2))
+    mate_skill = dict(sightRange=35.0, reactionTime=0.45, spread=2.0, aggression=0.4)
+    return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7), skill),
+            ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8), skill),
+            ("Brute", "Brute", 2, monster, monster_skill),
+            ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2), monster_skill),
+            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(9.0 * tough, 2)), monster_skill),
+            ("Phoniex", "Phoniex", 1, mate, mate_skill), ("Viper", "Viper", 1, mate, mate_skill),
+            ("Wolf", "Wolf", 1, mate, mate_skill), ("Raven", "Raven", 1, mate, mate_skill)]
 
 
 # --- The player -----------------------------------------------------------------------------
@@ -418,7 +431,20 @@ def player(prefix):
                     grenadeTemplate="@template/" + prefix + "Grenade"),
                comp("AudioPlayer", clip="clip:LevelCOmplete"),
                controller,
-               id="player", tag="Player", children=[camera])
+               comp("Uniform", color=UNIFORMS[1]),
+               id="player", tag="Player", children=[camera] + player_body())
+
+
+def player_body():
+    """The player's hittable parts inside its movement capsule: a torso up to the shoulders and a head
+    round the eyes (the camera's shots start inside it, so they never hit it), a head hit counting
+    double."""
+    part = "@player/PlayerCharacter"
+    return [obj("Torso", comp("CapsuleCollider", radius=0.38, height=1.45, center=[0, 0.725, 0]),
+                comp("PlayerBodyPart", player=part), tag="Flesh"),
+            obj("Head", comp("SphereCollider", radius=0.22), comp("PlayerBodyPart", player=part, isHead=True,
+                                                                 damageFactor=2.0),
+                position=[0, 1.62, 0], tag="Flesh")]
 
 
 def weapon_panel():
@@ -478,9 +504,9 @@ def quality():
 
 # --- Maps -------------------------------------------------------------------------------------
 
-def box(name, x, z, sx, sz, height=2.5):
+def box(name, x, z, sx, sz, height=2.5, tag=None):
     return obj(name, comp("BoxCollider", size=[sx, height, sz], center=[0, height / 2, 0]),
-               comp("MaterialType", TypeOfMaterial=2), position=[x, 0, z])
+               comp("MaterialType", TypeOfMaterial=2), position=[x, 0, z], tag=tag)
 
 
 def environment(cover, size=60):
@@ -489,7 +515,8 @@ def environment(cover, size=60):
              box("WallEast", half, 0, 1, size, 4), box("WallWest", -half, 0, 1, size, 4)]
     ground = obj("Ground", comp("BoxCollider", size=[size, 1, size], center=[0, -0.5, 0]), comp("MaterialType", TypeOfMaterial=1))
     return obj("Environment", id="env", children=[ground] + walls +
-               [box("Cover%d" % i, x, z, sx, sz) for i, (x, z, sx, sz) in enumerate(cover)])
+               # Fighters take cover behind the blocks tagged "Cover" (FighterBrain::kCoverTag).
+               [box("Cover%d" % i, x, z, sx, sz, tag="Cover") for i, (x, z, sx, sz) in enumerate(cover)])
 
 
 MAPS = [

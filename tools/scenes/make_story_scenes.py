@@ -204,8 +204,8 @@ def ui_controller():
 
 def placed_fighter(prefix, level, i, x, z, brain):
     """An enemy standing in a level from the start, hunting the player or keeping watch."""
-    name, shown, side, stats = g.roster(0)[i % 3]
-    fighter = g.fighter_template("%sL%d%s%d" % (prefix, level, name, i), shown, side, dict(stats, **brain),
+    name, shown, side, stats, skill = g.roster(0)[i % 3]
+    fighter = g.fighter_template("%sL%d%s%d" % (prefix, level, name, i), shown, side, dict(stats, **brain), skill,
                                  prefix + "DeadBody", prefix + "CoinDrop")
     fighter["position"] = [x, 0, z]
     return fighter
