@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/TeamUniform.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/CharacterDamage.h"
@@ -14,6 +15,7 @@ void CustomAIController::start() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
   if (healthCanvas) healthCanvas->setActive(manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER);
   drawIdentity();
+  wearTeamUniform(gameObject(), factionNumber);
   damage_ = iw::Handle<iw::kit::CharacterDamage>(getComponent<iw::kit::CharacterDamage>());
   if (damage_) initialHitPoints_ = damage_->hitPoints;
   // The kill feed names the fighter by its plate.

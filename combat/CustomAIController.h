@@ -3,7 +3,7 @@
 // head. The plate shows only in a team battle. When the match has its enemy profile data, the
 // fighter draws a flag, an icon and a name (from the player's team names on side 1, the enemy team
 // names otherwise) before its first frame; the kill feed shows the plate's name too. Without the data the
-// plate keeps what the scene gave it.
+// plate keeps what the scene gave it. It also wears its side's uniform from its first frame.
 #include <optional>
 #include <string>
 

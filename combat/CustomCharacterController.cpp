@@ -8,6 +8,7 @@
 #include "analytics/OrbelAnalyticsManager.h"
 #include "combat/BulletsAllpickup.h"
 #include "combat/PickupCoins.h"
+#include "combat/TeamUniform.h"
 #include "engine/Animator.h"
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
@@ -84,7 +85,10 @@ void CustomCharacterController::reflect(iw::FieldList<CustomCharacterController>
 
 // --- Set-up --------------------------------------------------------------------------------------
 
-void CustomCharacterController::start() { SingleTon(); }
+void CustomCharacterController::start() {
+  SingleTon();
+  wearTeamUniform(gameObject(), 1);
+}
 
 void CustomCharacterController::SingleTon() {
   if (!iw::claimSingleInstance(instance, *this)) return;

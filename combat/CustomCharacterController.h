@@ -4,7 +4,7 @@
 // and the doors it bumps into; the medikit stock with the medic button; the pickup buttons that
 // pickups offer while the player stands in them, with the short "picked up" banner; and the weapon
 // switch of the in-match weapon panel. It sits on the player's object, next to its collider; the
-// kit's pickup and death reports reach the registered controller.
+// kit's pickup and death reports reach the registered controller. The player wears its team's uniform.
 #include <string>
 #include <vector>
 
