@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kDragShare = 0.18f;  // share of the aiming error dragged away each frame
 constexpr int kWindow = 12;          // frames of drags and turns behind each estimate
-constexpr float kLeastDrag = 0.05f;  // units of yaw drag a window needs to say anything
+constexpr float kLeastTurn = 2.0f;   // degrees a window's drags should turn the view to say anything
 constexpr float kLearnRate = 0.5f;   // weight of a new estimate against what was learnt
 constexpr float kLeastGain = 0.05f, kMostGain = 60.0f;
 
@@ -42,7 +42,8 @@ void BotAim::drag(const Camera& camera, Vector2 amount) {
   lastYaw_ = yaw;
   watching_ = true;
   if (++frames_ >= kWindow) {
-    if (std::fabs(draggedYaw_) > kLeastDrag) {
+    // Small drags near the target say little against the look's own pulls (smoothing, assist).
+    if (std::fabs(draggedYaw_) * gain_ > kLeastTurn) {
       float seen = turnedYaw_ / draggedYaw_;
       if (seen > 0.0f) gain_ = std::clamp(gain_ + kLearnRate * (seen - gain_), kLeastGain, kMostGain);
     }

@@ -79,6 +79,16 @@ void BotEyes::look() {
   }
 }
 
+bool BotEyes::shows(const GameObject& object, Vector3 point) const {
+  const Camera* camera = Camera::main(engine_);
+  if (!camera) return false;
+  Vector3 eye = camera->transform().position();
+  float distance = glm::length(point - eye);
+  if (distance > viewRange || !inFrustum(*camera, aspect(), point)) return false;
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, point - eye, distance);
+  return !hit || hit->gameObject().transform().isChildOf(object.transform());
+}
+
 const BotEyes::Figure* BotEyes::remembered(const GameObject& figure) const {
   for (const Figure& known : figures_) {
     if (known.who.get() == &figure) return &known;

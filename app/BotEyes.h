@@ -42,6 +42,9 @@ class BotEyes {
 
   // Looks through the main camera now; nothing without one.
   void look();
+  // Whether `object` shows at `point` through the main camera now: inside its view and range, with
+  // nothing but the object itself on the line from the camera.
+  bool shows(const GameObject& object, Vector3 point) const;
   // Whether `point` is inside the view of `camera` on a screen of `aspect` (width over height).
   static bool inFrustum(const Camera& camera, float aspect, Vector3 point);
   float aspect() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,6 +36,8 @@ constexpr float kSearchedRadius = 2.0f;        // metres from a place gone after
 constexpr double kReactionTime = 0.45;         // seconds of game time from a new target to the first shot
 constexpr double kLookAboutTime = 4.0;         // seconds of looking about (about a turn) before walking on
 constexpr float kGlance = 10.0f;               // degrees ahead of the view it drags towards, looking about
+constexpr float kPickupRange = 20.0f;          // metres within which a pickup in view is worth the walk
+constexpr double kPickupLookInterval = 0.5;    // seconds of game time between two looks for pickups
 constexpr float kNearTheFlag = 4.0f;           // metres from the flag it walks to, looking about
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
@@ -96,6 +99,8 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   targets_.reset();
   aim_.reset();
   lookingSince_ = -1.0;
+  pickup_.reset();
+  pickupsTaken_.clear();
 }
 
 bool PlayerBot::waited(const void* screen, double realSeconds) {
@@ -368,8 +373,12 @@ bool PlayerBot::engage(const kit::PlayerCharacter& player, const Camera& camera,
 void PlayerBot::lookAbout(const kit::PlayerCharacter& player, const Camera& camera) {
   double now = engine_.time().time;
   if (lookingSince_ < 0.0) lookingSince_ = now;
-  GameObject* flag = engine_.findWithTag("Flag");
   Vector3 feet = player.transform().position();
+  if (GameObject* pickup = pickupInView(feet)) {
+    walkTo(player, camera, pickup->transform().position() + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
+    return;
+  }
+  GameObject* flag = engine_.findWithTag("Flag");
   if (now - lookingSince_ >= kLookAboutTime && flag) {
     Vector3 at = flag->transform().position();
     // Near the flag but not on it: taking it is for when most enemies are down.
@@ -383,6 +392,37 @@ void PlayerBot::lookAbout(const kit::PlayerCharacter& player, const Camera& came
   Vector3 view = camera.transform().forward();
   aim_.dragTowards(camera, math::angleAxis(kGlance, math::kUp) * view, true);
   walk(player, false);
+}
+
+GameObject* PlayerBot::pickupInView(Vector3 feet) {
+  // Health, coins, bullets and grenades lying about; the one walked to is kept until taken or gone.
+  static constexpr std::string_view kPickupTags[] = {"pickuphealthkit", "pickupcoins", "pickupbullets", "Usable"};
+  constexpr float kReached = 0.8f;
+  auto taken = [&](const GameObject& pickup) {
+    return std::any_of(pickupsTaken_.begin(), pickupsTaken_.end(), [&](const auto& t) { return t.get() == &pickup; });
+  };
+  auto near = [&](const GameObject& pickup) {
+    Vector3 at = pickup.transform().position();
+    return pickup.activeInHierarchy() && !taken(pickup) && std::hypot(at.x - feet.x, at.z - feet.z) < kPickupRange;
+  };
+  if (pickup_ && near(*pickup_)) {
+    Vector3 at = pickup_->transform().position();
+    if (std::hypot(at.x - feet.x, at.z - feet.z) > kReached) return pickup_.get();
+    pickupsTaken_.push_back(pickup_);
+  }
+  pickup_.reset();
+  double now = engine_.time().time;
+  if (now < nextPickupLook_) return nullptr;
+  nextPickupLook_ = now + kPickupLookInterval;
+  for (std::string_view tag : kPickupTags) {
+    for (GameObject* pickup : engine_.findAllWithTag(tag)) {
+      if (near(*pickup) && targets_.eyes().shows(*pickup, pickup->transform().position() + Vector3{0.0f, 0.5f, 0.0f})) {
+        pickup_ = Handle<GameObject>(pickup);
+        return pickup;
+      }
+    }
+  }
+  return nullptr;
 }
 
 bool PlayerBot::goForTheFlag() const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BotAim.h"
 #include "app/BotTargets.h"
@@ -84,6 +85,8 @@ class PlayerBot {
   int weaponInHand() const;                   // its number, or -1
   void usePickupsAndMedikits();
   bool goForTheFlag() const;
+  // A pickup in view and near, looked for now and then while nothing else is going on; null if none.
+  GameObject* pickupInView(Vector3 feet);
   void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
   void walk(const kit::PlayerCharacter& player, bool forward);
   // True once `screen` has been in view this long (real time); another screen starts the count anew.
@@ -113,8 +116,12 @@ class PlayerBot {
   BotAim aim_{engine_};
   BotTargets targets_{engine_};
   HudReader hud_{engine_};
-  Handle<GameObject> target_;   // the figure fought last, for the reaction to a new one
-  double lookingSince_ = -1.0;  // game time the bot began looking about, or -1
+  Handle<GameObject> target_;  // the figure fought last, for the reaction to a new one
+  double lookingSince_ = -1.0;
+  double nextPickupLook_ = 0.0;
+  Handle<GameObject> pickup_;  // the pickup the bot walks to
+  std::vector<Handle<GameObject>>
+      pickupsTaken_;  // and those it reached, not to go to again  // game time the bot began looking about, or -1
   double triggerFrom_ = 0.0;
   double nextGrenade_ = 0.0;  // game time from which the bot fires at the current target
   Vector3 lastPosition_{0.0f};

@@ -86,7 +86,12 @@ TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver)
 }
 
 TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion) {
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1});
+  // Without a flag on the map: the bot, which makes for the flag once half the enemies are down and
+  // none is in view, has to win this one by its kills.
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1}, [this](MyNPCWaveManager&) {
+        if (GameObject* flag = engine->findWithTag("Flag")) flag->setActive(false);
+      });
   ASSERT_EQ(result(transcript)["outcome"], "complete") << transcript;
   ASSERT_EQ(transcript.find("] flag captured\n"), std::string::npos) << "won by the flag:\n" << transcript;
   // Each line without its time stamp.
