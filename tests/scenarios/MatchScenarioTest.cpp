@@ -24,8 +24,10 @@ TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
   EXPECT_EQ(r["mode"], "waves");
   EXPECT_EQ(r["outcome"], "complete");
   EXPECT_EQ(r["reason"], "-");
-  EXPECT_EQ(number(r, "kills"), 8);
-  EXPECT_EQ(number(r, "payout"), 8 * 200 + 50 * number(r, "headshots"));
+  // All eight down, or the flag taken once half of them are (the bot makes for it then, none in view).
+  EXPECT_GE(number(r, "kills"), 4);
+  EXPECT_LE(number(r, "kills"), 8);
+  EXPECT_EQ(number(r, "payout"), number(r, "kills") * 200 + 50 * number(r, "headshots"));
   expectPaidOnce(r);
   EXPECT_EQ(GameConfiguration::GetCompleteLevel(0), 4);
   EXPECT_EQ(GameConfiguration::GetSelectedLevel(0), 3);
