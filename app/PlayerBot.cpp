@@ -33,6 +33,7 @@ constexpr float kCloseEnough = 12.0f;          // metres: nearer than this the b
 constexpr float kHeadShotRange = 14.0f;        // nearer than this it aims at the head
 constexpr float kEyeHeight = 1.6f;             // it walks at a place as at something at eye height
 constexpr float kSearchedRadius = 2.0f;        // metres from a place gone after at which it counts as searched
+constexpr double kSearchTime = 6.0;            // seconds of game time it seeks a place before giving it up
 constexpr double kReactionTime = 0.45;         // seconds of game time from a new target to the first shot
 constexpr double kLookAboutTime = 4.0;         // seconds of looking about (about a turn) before walking on
 constexpr float kGlance = 10.0f;               // degrees ahead of the view it drags towards, looking about
@@ -343,12 +344,21 @@ bool PlayerBot::engage(const kit::PlayerCharacter& player, const Camera& camera,
   Vector3 eye = camera.transform().position();
   Vector3 feet = player.transform().position();
   if (!target->inView) {
-    // Where it was seen or heard: the bot goes there the way the map allows, looking ahead; a place
-    // reached with nothing in it is dropped.
-    if (std::hypot(target->point.x - feet.x, target->point.z - feet.z) < kSearchedRadius) {
+    // Where it was seen or heard: the bot first turns to look that way, then goes there the way the
+    // map allows, looking ahead; a place reached with nothing in it, or sought for too long, is dropped.
+    if (target->since != huntedSince_) {
+      huntedSince_ = target->since;
+      huntStarted_ = now;
+    }
+    Vector3 place = target->point + Vector3{0.0f, kEyeHeight, 0.0f};
+    if (std::hypot(target->point.x - feet.x, target->point.z - feet.z) < kSearchedRadius ||
+        now - huntStarted_ > kSearchTime) {
       targets_.searched(*target);
+    } else if (!BotEyes::inFrustum(camera, targets_.eyes().aspect(), place)) {
+      aim_.dragTowards(camera, place - eye, true);
+      walk(player, false);
     } else {
-      walkTo(player, camera, target->point + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
+      walkTo(player, camera, place, 0.0f);
     }
     return true;
   }

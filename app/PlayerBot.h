@@ -118,6 +118,8 @@ class PlayerBot {
   HudReader hud_{engine_};
   Handle<GameObject> target_;  // the figure fought last, for the reaction to a new one
   double lookingSince_ = -1.0;
+  double huntedSince_ = -1.0;  // when the place sought was seen or heard, and since when it is sought
+  double huntStarted_ = 0.0;
   double nextPickupLook_ = 0.0;
   Handle<GameObject> pickup_;  // the pickup the bot walks to
   std::vector<Handle<GameObject>>
