@@ -129,6 +129,10 @@ TEST_F(BotSensesTest, TeamMatesAreToldFromEnemiesByTheirUniformOnly) {
   GameObject& mate = figure({-2, 0, 6}, kBlue);
   GameObject& foe = figure({3, 0, 15}, kRed);
   GameObject& plain = figure({0, 0, 10}, std::nullopt);
+  // Figures placed inside a level's container are still told apart one by one.
+  GameObject& level = engine.createObject("Level");
+  foe.transform().setParent(&level.transform());
+  plain.transform().setParent(&level.transform());
   frame();
   eyes.look();
   ASSERT_EQ(eyes.figures().size(), 3u);
