@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "app/TranscriptWriter.h"
@@ -39,7 +40,9 @@ constexpr double kLookAboutTime = 4.0;         // seconds of looking about (abou
 constexpr float kGlance = 10.0f;               // degrees ahead of the view it drags towards, looking about
 constexpr float kPickupRange = 20.0f;          // metres within which a pickup in view is worth the walk
 constexpr double kPickupLookInterval = 0.5;    // seconds of game time between two looks for pickups
-constexpr float kNearTheFlag = 4.0f;           // metres from the flag it walks to, looking about
+constexpr float kNearTheFlag = 4.0f;           // metres from the flag (or a place) it walks to, looking about
+constexpr float kWanderDistance = 25.0f;       // metres to the other places it looks about from
+constexpr double kWanderTime = 15.0;           // seconds of game time it walks to one at most
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
 constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades
@@ -382,21 +385,35 @@ bool PlayerBot::engage(const kit::PlayerCharacter& player, const Camera& camera,
 
 void PlayerBot::lookAbout(const kit::PlayerCharacter& player, const Camera& camera) {
   double now = engine_.time().time;
-  if (lookingSince_ < 0.0) lookingSince_ = now;
+  if (lookingSince_ < 0.0) {
+    lookingSince_ = now;
+    wanderTo_.reset();
+  }
   Vector3 feet = player.transform().position();
   if (GameObject* pickup = pickupInView(feet)) {
     walkTo(player, camera, pickup->transform().position() + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
     return;
   }
-  GameObject* flag = engine_.findWithTag("Flag");
-  if (now - lookingSince_ >= kLookAboutTime && flag) {
-    Vector3 at = flag->transform().position();
-    // Near the flag but not on it: taking it is for when most enemies are down.
-    if (std::hypot(at.x - feet.x, at.z - feet.z) > kNearTheFlag) {
-      walkTo(player, camera, at + Vector3{0.0f, kEyeHeight, 0.0f}, kNearTheFlag);
+  if (now - lookingSince_ >= kLookAboutTime) {
+    // Then on: to near the flag (taking it is for when most enemies are down), and from there, or on
+    // a map without one, to some other place of the map, looking about again on arrival.
+    if (!wanderTo_) {
+      GameObject* flag = engine_.findWithTag("Flag");
+      Vector3 at = flag ? flag->transform().position() : feet;
+      if (std::hypot(at.x - feet.x, at.z - feet.z) <= kNearTheFlag) {
+        float angle = std::uniform_real_distribution<float>(0.0f, 360.0f)(wanderRandom_);
+        at = feet + math::angleAxis(angle, math::kUp) * Vector3{0.0f, 0.0f, kWanderDistance};
+      }
+      wanderTo_ = NavMesh::of(engine_).nearestPoint(at, kWanderDistance * 0.5f);
+      wanderSince_ = now;
+    }
+    if (wanderTo_ && std::hypot(wanderTo_->x - feet.x, wanderTo_->z - feet.z) > kNearTheFlag &&
+        now - wanderSince_ < kWanderTime) {
+      walkTo(player, camera, *wanderTo_ + Vector3{0.0f, kEyeHeight, 0.0f}, kNearTheFlag);
       return;
     }
     lookingSince_ = now;
+    wanderTo_.reset();
   }
   // A glance further round each frame, level with the horizon.
   Vector3 view = camera.transform().forward();
@@ -439,7 +456,8 @@ bool PlayerBot::goForTheFlag() const {
   // In a waves match, once the HUD's enemy counter ("left / all") shows at most half of the level's
   // enemies left and no foe is in view, the bot makes for the level's flag, whose capture wins the
   // level.
-  if (GameConfiguration::GetGameMode() != GameMode::Waves) return false;  // the bot's own choice of mode
+  // The bot's own choice of mode; a story's route has its own markers and counter.
+  if (GameConfiguration::GetGameMode() != GameMode::Waves || route_.kind() != RouteBot::Kind::None) return false;
   std::optional<std::pair<int, int>> left = hud_.counter(kEnemyCounter);
   if (!left || left->second <= 0 || left->first * 2 > left->second) return false;
   return !targets_.foeInView();

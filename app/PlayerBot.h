@@ -10,6 +10,7 @@
 // has played its last match (the session ends as the menu opens).
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,8 @@ class PlayerBot {
   // walks at it until near (unless `holdGround`); false when there is nothing.
   bool engage(const kit::PlayerCharacter& player, const Camera& camera, bool holdGround);
   // Nothing seen or heard: turns the view round to look about, and after about a full turn walks on
-  // towards the map's flag (the middle of the fighting), as a player who knows the map would.
+  // towards the map's flag (the middle of the fighting) or, from there, to another place of the
+  // map, as a player who knows the map would.
   void lookAbout(const kit::PlayerCharacter& player, const Camera& camera);
   // The HUD's object paths of this screen (the level framework lays it out otherwise).
   std::string_view hudPath(std::string_view matchPath, std::string_view levelPath) const;
@@ -118,7 +120,10 @@ class PlayerBot {
   HudReader hud_{engine_};
   Handle<GameObject> target_;  // the figure fought last, for the reaction to a new one
   double lookingSince_ = -1.0;
-  double huntedSince_ = -1.0;  // when the place sought was seen or heard, and since when it is sought
+  std::optional<Vector3> wanderTo_;  // the place it walks to, looking about, and since when
+  double wanderSince_ = 0.0;
+  std::minstd_rand wanderRandom_{15};  // its own choice of places: the game's draws stay the game's
+  double huntedSince_ = -1.0;          // when the place sought was seen or heard, and since when it is sought
   double huntStarted_ = 0.0;
   double nextPickupLook_ = 0.0;
   Handle<GameObject> pickup_;  // the pickup the bot walks to
