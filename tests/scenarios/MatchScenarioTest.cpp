@@ -173,9 +173,8 @@ namespace {
 
 // A player who bought two medikits and two more weapons plays a late waves level.
 TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCapturesTheFlag) {
-  // The flag sits behind the centre's cover; the bot makes for it once most enemies are down and none
-  // is in view, and gets there before the last ones find it in about half of the seeds (this one).
-  start(5);
+  // The flag sits behind the centre's cover; the bot makes for it once half the enemies are down and
+  // none is in view, and holds it while the last ones come (the fixture's seed; most seeds do).
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
