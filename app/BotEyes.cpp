@@ -28,6 +28,14 @@ bool BotEyes::inFrustum(const Camera& camera, float aspect, Vector3 point) {
          std::fabs(glm::dot(offset, view.right())) <= ahead * halfHeight * aspect;
 }
 
+Transform& BotEyes::figureOf(Transform& part) {
+  // The figure is what wears the uniform; a part of a figure without one belongs to its parent.
+  for (Transform* up = &part; up; up = up->parent()) {
+    if (up->gameObject().getComponent<kit::Uniform>()) return *up;
+  }
+  return part.parent() ? *part.parent() : part;
+}
+
 BotEyes::Side BotEyes::sideOf(const GameObject& figure) const {
   const auto* uniform = figure.getComponent<kit::Uniform>();
   if (!uniform || !team_) return Side::Unknown;
@@ -59,7 +67,7 @@ void BotEyes::look() {
   for (Collider* part : physics.overlapSphere(eye, viewRange)) {
     GameObject& object = part->gameObject();
     if (object.tag() != kFleshTag) continue;
-    Transform& root = object.transform().root();
+    Transform& root = figureOf(object.transform());
     if (&root == &self) continue;  // the player's own body
     Vector3 point = object.transform().transformPoint(part->center);
     if (!inFrustum(*camera, screen, point)) continue;
@@ -77,6 +85,16 @@ void BotEyes::look() {
     seen.inView = true;
     seen.side = sideOf(root.gameObject());
   }
+}
+
+bool BotEyes::shows(const GameObject& object, Vector3 point) const {
+  const Camera* camera = Camera::main(engine_);
+  if (!camera) return false;
+  Vector3 eye = camera->transform().position();
+  float distance = glm::length(point - eye);
+  if (distance > viewRange || !inFrustum(*camera, aspect(), point)) return false;
+  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, point - eye, distance);
+  return !hit || hit->gameObject().transform().isChildOf(object.transform());
 }
 
 const BotEyes::Figure* BotEyes::remembered(const GameObject& figure) const {

@@ -1,6 +1,7 @@
 #pragma once
 // What the player bot sees, as a player looking at the screen would: the figures (objects with
-// colliders tagged "Flesh", the body parts a camera shows) inside the main camera's view frustum
+// colliders tagged "Flesh", the body parts a camera shows; a figure is what wears the parts' uniform,
+// or the parts' parent) inside the main camera's view frustum
 // (its vertical field of view and the screen's aspect) within `viewRange`, of which a ray from the
 // camera reaches at least one part before anything else. It tells team mates from enemies only by
 // what they wear: a figure whose uniform (kit::Uniform) has the colour of the player's own is a
@@ -15,6 +16,7 @@
 
 namespace iw {
 class Camera;
+class Transform;
 class Engine;
 class GameObject;
 }  // namespace iw
@@ -42,6 +44,9 @@ class BotEyes {
 
   // Looks through the main camera now; nothing without one.
   void look();
+  // Whether `object` shows at `point` through the main camera now: inside its view and range, with
+  // nothing but the object itself on the line from the camera.
+  bool shows(const GameObject& object, Vector3 point) const;
   // Whether `point` is inside the view of `camera` on a screen of `aspect` (width over height).
   static bool inFrustum(const Camera& camera, float aspect, Vector3 point);
   float aspect() const;
@@ -53,6 +58,7 @@ class BotEyes {
   const Figure* nearestFoeInView() const;
 
  private:
+  static Transform& figureOf(Transform& part);
   Side sideOf(const GameObject& figure) const;
   Figure& remember(GameObject& figure);
 

@@ -2,21 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <random>
 #include <vector>
 
 #include "app/TranscriptWriter.h"
-#include "combat/CustomCharacterController.h"
 #include "combat/PickupCoins.h"
-#include "combat/SmoothMouseLook.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
-#include "kit/FighterRegistry.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "match/EnemyCounter.h"
@@ -30,32 +27,42 @@
 namespace iw::app {
 namespace {
 
-constexpr double kReadingTime = 1.0;
-constexpr double kGiveUpAfter = 20.0 * 60.0;  // seconds of real time a match may take at most       // seconds of real
-                                              // time the bot looks at a panel before pressing
-constexpr float kDragShare = 0.18f;           // share of the aiming error dragged away each frame
-constexpr float kAimTolerance = 2.5f;         // degrees off the target at which the bot pulls the trigger
-constexpr float kCloseEnough = 12.0f;         // units: nearer than this the bot stands and shoots
-constexpr float kChestHeight = 1.2f;          // where on a fighter the bot aims from afar
-constexpr float kHeadHeight = 1.7f;           // and where when the fighter is near enough for a head shot
-constexpr float kHeadShotRange = 14.0f;
-constexpr double kRetargetInterval = 0.3;      // seconds of game time between target choices
+constexpr double kReadingTime = 1.0;           // seconds of real time the bot looks at a panel before pressing
+constexpr double kGiveUpAfter = 20.0 * 60.0;   // seconds of real time a match may take at most
+constexpr float kAimTolerance = 2.5f;          // degrees off the target at which the bot pulls the trigger
+constexpr float kCloseEnough = 12.0f;          // metres: nearer than this the bot stands and shoots
+constexpr float kHeadShotRange = 14.0f;        // nearer than this it aims at the head
+constexpr float kEyeHeight = 1.6f;             // it walks at a place as at something at eye height
+constexpr float kSearchedRadius = 2.0f;        // metres from a place gone after at which it counts as searched
+constexpr double kSearchTime = 6.0;            // seconds of game time it seeks a place before giving it up
 constexpr double kReactionTime = 0.45;         // seconds of game time from a new target to the first shot
+constexpr double kLookAboutTime = 4.0;         // seconds of looking about (about a turn) before walking on
+constexpr float kGlance = 10.0f;               // degrees ahead of the view it drags towards, looking about
+constexpr float kPickupRange = 20.0f;          // metres within which a pickup in view is worth the walk
+constexpr double kPickupLookInterval = 0.5;    // seconds of game time between two looks for pickups
+constexpr float kNearTheFlag = 4.0f;           // metres from the flag (or a place) it walks to, looking about
+constexpr float kWanderDistance = 25.0f;       // metres to the other places it looks about from
+constexpr double kWanderTime = 15.0;           // seconds of game time it walks to one at most
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
-constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // units: how far off an enemy gets a grenade
+constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
 constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades
 constexpr double kWeaponSwitchAt = 30.0;       // and when it changes weapons from the panel
-constexpr float kLowHealth = 0.5f;             // share of its hit points below which it uses a medikit
+constexpr float kLowHealth = 0.5f;             // health bar's fill below which it uses a medikit
 constexpr int kLongSession = 5;                // matches from which the bot also looks at settings and rating
 
-bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
+// The HUD as the bot reads it: the match screen's paths, and the level framework's where it differs.
+constexpr std::string_view kHealthBar = "Canvas/PlayerCanvas/HealthBar", kLevelHealthBar = "UI/GamePlayUI/HealthBar";
+constexpr std::string_view kMedikits = "Canvas/Controls/MedicButton/Count",
+                           kLevelMedikits = "UI/PlayerControls/MedicButton/Count";
+constexpr std::string_view kPickupButtons[][2] = {
+    {"Canvas/Controls/PickupHealthButton", "UI/PlayerControls/PickupHealthButton"},
+    {"Canvas/Controls/PickupGrenadeButton", "UI/PlayerControls/PickupGrenadeButton"},
+    {"Canvas/Controls/PickupWeaponButton", "UI/PlayerControls/PickupWeaponButton"}};
+constexpr std::string_view kGrenadesLeft = "Canvas/PlayerCanvas/GrenadesLeft";
+constexpr std::string_view kEnemyCounter = "Canvas/EnemyBar/Remaining";
+constexpr std::string_view kFlagBar = "Canvas/PlayerCanvas/FlagFill";
 
-float yawOf(Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); }
-float pitchOf(Vector3 v) { return glm::degrees(std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z))); }
-float wrapDegrees(float a) {
-  a = std::fmod(a + 180.0f, 360.0f);
-  return (a < 0.0f ? a + 360.0f : a) - 180.0f;
-}
+bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
 
 }  // namespace
 
@@ -82,7 +89,9 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
     menu_.arrive(choice);
     return;
   }
-  if (!MyNPCWaveManager::instance && !route_.sceneLoaded()) return;
+  // A match screen (its panels) or a route the route bot walks.
+  bool route = route_.sceneLoaded();
+  if (!GameStat::instance && !route) return;
   inMatch_ = true;
   matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = false;
   cashBefore_ = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
@@ -91,6 +100,11 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   player_ = Handle<kit::PlayerCharacter>(engine_.findFirstObjectOfType<kit::PlayerCharacter>());
   startWeapon_ = -1;
   target_.reset();
+  targets_.reset();
+  aim_.reset();
+  lookingSince_ = -1.0;
+  pickup_.reset();
+  pickupsTaken_.clear();
 }
 
 bool PlayerBot::waited(const void* screen, double realSeconds) {
@@ -200,18 +214,19 @@ bool PlayerBot::workPanels() {
 }
 
 void PlayerBot::usePickupsAndMedikits() {
-  CustomCharacterController* controller = CustomCharacterController::instance.get();
-  if (!controller) return;
-  for (const auto& offer : {controller->pickupHealthBtn, controller->pickupGrenadeBtn, controller->pickUpWeaponBtn}) {
-    if (offer && offer->gameObject().activeInHierarchy() && offer->interactable) offer->press();
-  }
-  const kit::PlayerCharacter* player = controller->fpSPlayer.get();
-  bool low = player && !player->dead() && player->hitPoints < kLowHealth * player->maximumHitpoints;
-  bool haveOne = controller->medicKitText && controller->medicKitText->text != "0";
-  if (low && haveOne) pressNamed("MedicButton");
+  // What a pickup it stands in offers shows as a button; the medikit button's count says what is
+  // left, and the health bar when one is due.
+  for (const auto& button : kPickupButtons) pressNamed(hudPath(button[0], button[1]));
+  std::optional<float> health = hud_.fill(hudPath(kHealthBar, kLevelHealthBar));
+  std::optional<int> medikits = hud_.number(hudPath(kMedikits, kLevelMedikits));
+  if (health && *health > 0.0f && *health < kLowHealth && medikits && *medikits > 0) pressNamed("MedicButton");
 }
 
-bool PlayerBot::pressNamed(const std::string& name) {
+std::string_view PlayerBot::hudPath(std::string_view matchPath, std::string_view levelPath) const {
+  return route_.kind() == RouteBot::Kind::Level ? levelPath : matchPath;
+}
+
+bool PlayerBot::pressNamed(std::string_view name) {
   GameObject* object = engine_.find(name);
   Button* button = object ? object->getComponent<Button>() : nullptr;
   return button && button->interactable && button->press();
@@ -296,86 +311,156 @@ void PlayerBot::reportResult(bool won) {
   if (last && !left) engine_.quit();
 }
 
-bool PlayerBot::inView(Vector3 eye, Vector3 point, const GameObject& fighter) const {
-  std::optional<RaycastHit> hit = PhysicsWorld::of(engine_).raycast(eye, point - eye, glm::length(point - eye) + 0.5f);
-  return hit && hit->gameObject().transform().isChildOf(fighter.transform());
-}
-
-GameObject* PlayerBot::chooseTarget(Vector3 eye) {
-  auto* registry = engine_.findFirstObjectOfType<kit::FighterRegistry>();
-  if (!registry) return nullptr;
-  GameObject* best = nullptr;
-  float bestScore = std::numeric_limits<float>::infinity();
-  for (const Handle<kit::CharacterDamage>& fighter : registry->fighters()) {
-    if (fighter->dead() || fighter->side == 1) continue;
-    Vector3 aim = fighter->transform().position() + Vector3{0.0f, kChestHeight, 0.0f};
-    // What is in plain view comes first, as it would for a person; then what is near.
-    float score = glm::length(aim - eye) + (inView(eye, aim, fighter->gameObject()) ? 0.0f : 1000.0f);
-    if (score < bestScore) {
-      bestScore = score;
-      best = &fighter->gameObject();
-    }
-  }
-  return best;
-}
-
 void PlayerBot::fight() {
   kit::PlayerCharacter* player = player_.get();
   const Camera* camera = Camera::main(engine_);
-  if (!player || !camera || player->dead()) return;
-  kit::TouchControls& touch = kit::TouchControls::of(engine_);
-  Vector3 eye = camera->transform().position();
-  double now = engine_.time().time;
-  if (!target_ || now >= nextTargetCheck_) {
-    GameObject* chosen = chooseTarget(eye);
-    // A new target takes a moment to react to.
-    if (chosen != target_.get()) triggerFrom_ = now + kReactionTime;
-    target_ = Handle<GameObject>(chosen);
-    nextTargetCheck_ = now + kRetargetInterval;
-  }
-  const auto* damage = target_ ? target_->getComponent<kit::CharacterDamage>() : nullptr;
-  if (!damage || damage->dead()) target_.reset();
-  GameObject* flag = goForTheFlag(eye) ? engine_.findWithTag("Flag") : nullptr;
+  std::optional<float> health = hud_.fill(hudPath(kHealthBar, kLevelHealthBar));
+  if (!player || !camera || !health || *health <= 0.0f) return;
+  targets_.update();
+  // On the flag (its capture bar filling) the bot holds its ground and fights from there.
+  bool capturing = hud_.fill(kFlagBar).has_value();
+  GameObject* flag = goForTheFlag() ? engine_.findWithTag("Flag") : nullptr;
   if (flag) {
-    walkTo(*player, *camera, flag->transform().position() + Vector3{0.0f, 1.6f, 0.0f}, 0.0f);
+    lookingSince_ = -1.0;
+    walkTo(*player, *camera, flag->transform().position() + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
     return;
   }
-  if (!target_) {
-    route_.walkOn(*player, *camera);
+  if (engage(*player, *camera, capturing)) {
+    lookingSince_ = -1.0;
     return;
   }
-  Vector3 feet = target_->transform().position();
-  float height = glm::length(feet - eye) < kHeadShotRange ? kHeadHeight : kChestHeight;
-  Vector3 toward = feet + Vector3{0.0f, height, 0.0f} - eye;
-  Vector2 error = dragTowards(*camera, toward, false);
-  float yawError = error.x, pitchError = error.y;
-
-  float distance = glm::length(toward);
-  bool visible = inView(eye, eye + toward, *target_);
-  bool onTarget =
-      visible && now >= triggerFrom_ && std::fabs(yawError) < kAimTolerance && std::fabs(pitchError) < kAimTolerance;
-  if (onTarget) touch.pressButton("Fire");
-  // A grenade for an enemy at a throw's length, now and then.
-  const kit::Weapon* grenades = player->inventory ? player->inventory->weapon(player->grenadeWeaponNumber) : nullptr;
-  if (onTarget && distance > kGrenadeRange.x && distance < kGrenadeRange.y && now >= nextGrenade_ && grenades &&
-      grenades->ammo > 0) {
-    touch.pressButton("Throw Grenade");
-    nextGrenade_ = now + kGrenadeInterval;
-  } else {
-    touch.releaseButton("Throw Grenade");
-  }
-
-  // Walk at the target until it is near and in view.
-  walk(*player, (!visible || distance > kCloseEnough) && std::fabs(yawError) < 45.0f);
+  if (!route_.walkOn(*player, *camera)) lookAbout(*player, *camera);
 }
 
-bool PlayerBot::goForTheFlag(Vector3 eye) {
-  // In a waves match, once most enemies are down and none is in plain view, the bot makes for the
-  // level's flag, whose capture wins the level.
-  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager || GameConfiguration::GetGameMode() != GameMode::Waves || manager->totalEnemies <= 0) return false;
-  if (manager->totalEnemies_To_Be_Killed * 2 > manager->totalEnemies) return false;
-  return !target_ || !inView(eye, target_->transform().position() + Vector3{0.0f, kChestHeight, 0.0f}, *target_);
+bool PlayerBot::engage(const kit::PlayerCharacter& player, const Camera& camera, bool holdGround) {
+  kit::TouchControls& touch = kit::TouchControls::of(engine_);
+  touch.releaseButton("Throw Grenade");
+  std::optional<BotTargets::Target> target = targets_.choose();
+  if (!target) {
+    target_.reset();
+    return false;
+  }
+  double now = engine_.time().time;
+  // A new figure takes a moment to react to.
+  if (target->who != target_) triggerFrom_ = now + kReactionTime;
+  target_ = target->who;
+  Vector3 eye = camera.transform().position();
+  Vector3 feet = player.transform().position();
+  if (!target->inView) {
+    // Where it was seen or heard: the bot first turns to look that way, then goes there the way the
+    // map allows, looking ahead; a place reached with nothing in it, or sought for too long, is dropped.
+    if (target->since != huntedSince_) {
+      huntedSince_ = target->since;
+      huntStarted_ = now;
+    }
+    Vector3 place = target->point + Vector3{0.0f, kEyeHeight, 0.0f};
+    if (std::hypot(target->point.x - feet.x, target->point.z - feet.z) < kSearchedRadius ||
+        now - huntStarted_ > kSearchTime) {
+      targets_.searched(*target);
+    } else if (!BotEyes::inFrustum(camera, targets_.eyes().aspect(), place)) {
+      aim_.dragTowards(camera, place - eye, true);
+      walk(player, false);
+    } else {
+      walkTo(player, camera, place, 0.0f);
+    }
+    return true;
+  }
+  // The head when near enough for a head shot, the body from afar.
+  bool near = glm::length(target->point - eye) < kHeadShotRange;
+  Vector3 toward = target->point + (near ? target->head : target->body) - eye;
+  Vector2 error = aim_.dragTowards(camera, toward, false);
+  float distance = glm::length(toward);
+  bool onTarget = now >= triggerFrom_ && std::fabs(error.x) < kAimTolerance && std::fabs(error.y) < kAimTolerance;
+  if (onTarget) touch.pressButton("Fire");
+  // A grenade for an enemy at a throw's length, now and then, while the HUD shows some left.
+  std::optional<int> grenades = hud_.number(kGrenadesLeft);
+  if (onTarget && distance > kGrenadeRange.x && distance < kGrenadeRange.y && now >= nextGrenade_ && grenades &&
+      *grenades > 0) {
+    touch.pressButton("Throw Grenade");
+    nextGrenade_ = now + kGrenadeInterval;
+  }
+  walk(player, !holdGround && distance > kCloseEnough && std::fabs(error.x) < 45.0f);
+  return true;
+}
+
+void PlayerBot::lookAbout(const kit::PlayerCharacter& player, const Camera& camera) {
+  double now = engine_.time().time;
+  if (lookingSince_ < 0.0) {
+    lookingSince_ = now;
+    wanderTo_.reset();
+  }
+  Vector3 feet = player.transform().position();
+  if (GameObject* pickup = pickupInView(feet)) {
+    walkTo(player, camera, pickup->transform().position() + Vector3{0.0f, kEyeHeight, 0.0f}, 0.0f);
+    return;
+  }
+  if (now - lookingSince_ >= kLookAboutTime) {
+    // Then on: to near the flag (taking it is for when most enemies are down), and from there, or on
+    // a map without one, to some other place of the map, looking about again on arrival.
+    if (!wanderTo_) {
+      GameObject* flag = engine_.findWithTag("Flag");
+      Vector3 at = flag ? flag->transform().position() : feet;
+      if (std::hypot(at.x - feet.x, at.z - feet.z) <= kNearTheFlag) {
+        float angle = std::uniform_real_distribution<float>(0.0f, 360.0f)(wanderRandom_);
+        at = feet + math::angleAxis(angle, math::kUp) * Vector3{0.0f, 0.0f, kWanderDistance};
+      }
+      wanderTo_ = NavMesh::of(engine_).nearestPoint(at, kWanderDistance * 0.5f);
+      wanderSince_ = now;
+    }
+    if (wanderTo_ && std::hypot(wanderTo_->x - feet.x, wanderTo_->z - feet.z) > kNearTheFlag &&
+        now - wanderSince_ < kWanderTime) {
+      walkTo(player, camera, *wanderTo_ + Vector3{0.0f, kEyeHeight, 0.0f}, kNearTheFlag);
+      return;
+    }
+    lookingSince_ = now;
+    wanderTo_.reset();
+  }
+  // A glance further round each frame, level with the horizon.
+  Vector3 view = camera.transform().forward();
+  aim_.dragTowards(camera, math::angleAxis(kGlance, math::kUp) * view, true);
+  walk(player, false);
+}
+
+GameObject* PlayerBot::pickupInView(Vector3 feet) {
+  // Health, coins, bullets and grenades lying about; the one walked to is kept until taken or gone.
+  static constexpr std::string_view kPickupTags[] = {"pickuphealthkit", "pickupcoins", "pickupbullets", "Usable"};
+  constexpr float kReached = 0.8f;
+  auto taken = [&](const GameObject& pickup) {
+    return std::any_of(pickupsTaken_.begin(), pickupsTaken_.end(), [&](const auto& t) { return t.get() == &pickup; });
+  };
+  auto near = [&](const GameObject& pickup) {
+    Vector3 at = pickup.transform().position();
+    return pickup.activeInHierarchy() && !taken(pickup) && std::hypot(at.x - feet.x, at.z - feet.z) < kPickupRange;
+  };
+  if (pickup_ && near(*pickup_)) {
+    Vector3 at = pickup_->transform().position();
+    if (std::hypot(at.x - feet.x, at.z - feet.z) > kReached) return pickup_.get();
+    pickupsTaken_.push_back(pickup_);
+  }
+  pickup_.reset();
+  double now = engine_.time().time;
+  if (now < nextPickupLook_) return nullptr;
+  nextPickupLook_ = now + kPickupLookInterval;
+  for (std::string_view tag : kPickupTags) {
+    for (GameObject* pickup : engine_.findAllWithTag(tag)) {
+      if (near(*pickup) && targets_.eyes().shows(*pickup, pickup->transform().position() + Vector3{0.0f, 0.5f, 0.0f})) {
+        pickup_ = Handle<GameObject>(pickup);
+        return pickup;
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool PlayerBot::goForTheFlag() const {
+  // In a waves match, once the HUD's enemy counter ("left / all") shows at most half of the level's
+  // enemies left and no foe is in view, the bot makes for the level's flag, whose capture wins the
+  // level.
+  // The bot's own choice of mode; a story's route has its own markers and counter.
+  if (GameConfiguration::GetGameMode() != GameMode::Waves || route_.kind() != RouteBot::Kind::None) return false;
+  std::optional<std::pair<int, int>> left = hud_.counter(kEnemyCounter);
+  if (!left || left->second <= 0 || left->first * 2 > left->second) return false;
+  return !targets_.foeInView();
 }
 
 void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt) {
@@ -391,20 +476,9 @@ void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera,
       if (std::hypot(heading.x - feet.x, heading.z - feet.z) > kTurnReached) break;
     }
   }
-  float yawError = dragTowards(camera, heading - camera.transform().position(), true).x;
+  float yawError = aim_.dragTowards(camera, heading - camera.transform().position(), true).x;
   Vector3 left = point - feet;
   walk(player, std::hypot(left.x, left.z) > stopAt && std::fabs(yawError) < 45.0f);
-}
-
-Vector2 PlayerBot::dragTowards(const Camera& camera, Vector3 toward, bool level) {
-  // A drag moves the view by the drag times the look's sensitivity; the bot drags a share of the
-  // error each frame, as a thumb closing in on a target would (or on the horizon, walking).
-  Vector3 view = camera.transform().forward();
-  Vector2 error{wrapDegrees(yawOf(toward) - yawOf(view)), (level ? 0.0f : pitchOf(toward)) - pitchOf(view)};
-  float sensitivity = 4.0f;
-  if (auto* look = camera.getComponent<SmoothMouseLook>()) sensitivity = std::max(0.1f, look->sensitivityAmt);
-  kit::TouchControls::of(engine_).addLook(error * (kDragShare / sensitivity));
-  return error;
 }
 
 void PlayerBot::walk(const kit::PlayerCharacter& player, bool forward) {

@@ -1,14 +1,23 @@
 #pragma once
 // The player bot: plays matches as a person would, only through what a player can touch: the
 // buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
-// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). On the main menu it works
+// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). It knows only what a player
+// could: the figures its camera shows and the sounds it hears (BotTargets), the HUD (health bar,
+// medikit and grenade counts, the enemy counter, the pickup buttons offered: HudReader) and the
+// map's layout (its ways, where its flag stands). On the main menu it works
 // the screens through to the chosen match (MenuPlayer). After each match it writes one result line to
 // the engine's transcript and leaves by the result panel: Next after a win, Home when it lost, has something to buy or
 // has played its last match (the session ends as the menu opens).
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/BotAim.h"
+#include "app/BotTargets.h"
+#include "app/HudReader.h"
 #include "app/MenuPlayer.h"
 #include "app/RouteBot.h"
 #include "engine/Handle.h"
@@ -61,22 +70,27 @@ class PlayerBot {
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
   void fight();
-  GameObject* chooseTarget(Vector3 eye);
-  // Whether the first thing on the line from the eye to `point` belongs to `fighter`.
-  bool inView(Vector3 eye, Vector3 point, const GameObject& fighter) const;
+  // Fights what the bot saw or heard: aims at it, fires once it is in view and under the crosshair,
+  // walks at it until near (unless `holdGround`); false when there is nothing.
+  bool engage(const kit::PlayerCharacter& player, const Camera& camera, bool holdGround);
+  // Nothing seen or heard: turns the view round to look about, and after about a full turn walks on
+  // towards the map's flag (the middle of the fighting) or, from there, to another place of the
+  // map, as a player who knows the map would.
+  void lookAbout(const kit::PlayerCharacter& player, const Camera& camera);
+  // The HUD's object paths of this screen (the level framework lays it out otherwise).
+  std::string_view hudPath(std::string_view matchPath, std::string_view levelPath) const;
   bool pressIn(GameObject* panel, const std::string& buttonName);
-  bool pressNamed(const std::string& name);  // an active button anywhere, by its object's name
+  bool pressNamed(std::string_view name);  // a shown button, by its object's name or path
   // The first pressable button below `panel` other than `except`.
   bool pressFirst(GameObject* panel, const Button* except = nullptr);
   const Button* currentWeaponButton() const;  // the weapon panel's button of the weapon in hand
   int weaponInHand() const;                   // its number, or -1
   void usePickupsAndMedikits();
-  bool goForTheFlag(Vector3 eye);
+  bool goForTheFlag() const;
+  // A pickup in view and near, looked for now and then while nothing else is going on; null if none.
+  GameObject* pickupInView(Vector3 feet);
   void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
   void walk(const kit::PlayerCharacter& player, bool forward);
-  // Drags the look a share of the way towards `toward` (level: towards the horizon in that
-  // direction); returns the yaw and pitch still off, in degrees.
-  Vector2 dragTowards(const Camera& camera, Vector3 toward, bool level);
   // True once `screen` has been in view this long (real time); another screen starts the count anew.
   bool waited(const void* screen, double realSeconds);
   bool hasPressable(GameObject* panel) const;
@@ -101,8 +115,20 @@ class PlayerBot {
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
   double screenSince_ = 0.0;
   Handle<kit::PlayerCharacter> player_;  // the match's player, found as its scene loads
-  Handle<GameObject> target_;
-  double nextTargetCheck_ = 0.0;
+  BotAim aim_{engine_};
+  BotTargets targets_{engine_};
+  HudReader hud_{engine_};
+  Handle<GameObject> target_;  // the figure fought last, for the reaction to a new one
+  double lookingSince_ = -1.0;
+  std::optional<Vector3> wanderTo_;  // the place it walks to, looking about, and since when
+  double wanderSince_ = 0.0;
+  std::minstd_rand wanderRandom_{15};  // its own choice of places: the game's draws stay the game's
+  double huntedSince_ = -1.0;          // when the place sought was seen or heard, and since when it is sought
+  double huntStarted_ = 0.0;
+  double nextPickupLook_ = 0.0;
+  Handle<GameObject> pickup_;  // the pickup the bot walks to
+  std::vector<Handle<GameObject>>
+      pickupsTaken_;  // and those it reached, not to go to again  // game time the bot began looking about, or -1
   double triggerFrom_ = 0.0;
   double nextGrenade_ = 0.0;  // game time from which the bot fires at the current target
   Vector3 lastPosition_{0.0f};

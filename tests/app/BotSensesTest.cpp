@@ -1,9 +1,12 @@
 // What the player bot perceives: the figures its camera shows, the sounds it hears, the HUD it reads.
 #include <gtest/gtest.h>
 
+#include "app/BotAim.h"
 #include "app/BotEars.h"
 #include "app/BotEyes.h"
+#include "app/BotTargets.h"
 #include "app/HudReader.h"
+#include "combat/SmoothMouseLook.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
@@ -12,8 +15,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/FighterRegistry.h"
 #include "kit/ShotRay.h"
 #include "kit/Uniform.h"
+#include "profile/GameConfiguration.h"
 #include "support/FighterFigure.h"
 #include "support/Frames.h"
 
@@ -124,6 +129,10 @@ TEST_F(BotSensesTest, TeamMatesAreToldFromEnemiesByTheirUniformOnly) {
   GameObject& mate = figure({-2, 0, 6}, kBlue);
   GameObject& foe = figure({3, 0, 15}, kRed);
   GameObject& plain = figure({0, 0, 10}, std::nullopt);
+  // Figures placed inside a level's container are still told apart one by one.
+  GameObject& level = engine.createObject("Level");
+  foe.transform().setParent(&level.transform());
+  plain.transform().setParent(&level.transform());
   frame();
   eyes.look();
   ASSERT_EQ(eyes.figures().size(), 3u);
@@ -173,6 +182,85 @@ TEST_F(BotSensesTest, SoundsAreHeardByTheirBearingWithinTheirRangeButNotThePlaye
   ears.listen();
   ASSERT_EQ(ears.sounds().size(), 3u);
   EXPECT_NEAR(ears.sounds()[2].bearing, 0.0f, 0.5f);
+}
+
+TEST_F(BotSensesTest, AFighterBehindAWallIsNoTargetUntilHeardOrSeenAndAMatesShotIsNone) {
+  BotTargets targets(engine);
+  wall({0, 1, 10}, {6, 4, 0.5f});
+  GameObject& foe = figure({0, 0, 20}, kRed);
+  GameObject& mate = figure({-4, 0, 8}, kBlue);
+  frame();
+  targets.update(true);
+  EXPECT_FALSE(targets.choose()) << "hidden and silent";
+
+  shootFrom(mate);
+  frame();
+  targets.update(true);
+  EXPECT_FALSE(targets.choose()) << "a team mate's shot, the mate in view";
+
+  shootFrom(foe);
+  frame();
+  targets.update(true);
+  std::optional<BotTargets::Target> heard = targets.choose();
+  ASSERT_TRUE(heard);
+  EXPECT_FALSE(heard->who) << "heard, not seen: a place, not a fighter";
+  EXPECT_FALSE(heard->inView);
+  EXPECT_NEAR(heard->point.z, 20.0f, 0.1f);
+  targets.searched(*heard);
+  EXPECT_FALSE(targets.choose()) << "gone after and found empty";
+
+  moveTo(foe, {8, 0, 20});
+  frame();
+  targets.update(true);
+  std::optional<BotTargets::Target> seen = targets.choose();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->who.get(), &foe);
+  EXPECT_TRUE(seen->inView);
+  EXPECT_GT(seen->head.y, seen->body.y);
+
+  moveTo(foe, {0, 0, 20});
+  frame();
+  targets.update(true);
+  std::optional<BotTargets::Target> remembered = targets.choose();
+  ASSERT_TRUE(remembered);
+  EXPECT_EQ(remembered->who.get(), &foe);
+  EXPECT_FALSE(remembered->inView);
+  EXPECT_NEAR(remembered->point.x, 8.0f, 1e-4f) << "where it was last seen, not where it went";
+}
+
+// The bot's aim through the look as the scenes set it up: smoothing on, target assist on (pulling the
+// view onto a visible enemy near the crosshair), a sensitivity the aim is not told.
+TEST_F(BotSensesTest, TheAimConvergesThroughTheTouchLookWhateverItsSensitivity) {
+  GameConfiguration::SetTargetAssist(1);
+  auto& registry = engine.createObject("Registry").addComponent<kit::FighterRegistry>();
+  GameObject& foe = figure({9, 0, 14}, kRed);
+  registry.join(*foe.getComponent<kit::CharacterDamage>());
+  auto& look = camera->gameObject().addComponent<SmoothMouseLook>();
+  look.npcRegistry = Handle<kit::FighterRegistry>(&registry);
+  look.heightValue = 1.0f;
+  look.rangeTargetAssist = 45.0f;
+  const Vector3 chest = Vector3{9, 1.2f, 14};
+  for (float sensitivity : {1.5f, 4.0f, 12.0f}) {
+    SCOPED_TRACE(sensitivity);
+    look.sensitivity = sensitivity;
+    look.sensitivityAmt = sensitivity;
+    BotAim aim(engine);
+    float worst = 0.0f;
+    for (int f = 0; f < 150; ++f) {
+      Vector2 error = aim.dragTowards(*camera, chest - camera->transform().position(), false);
+      if (f >= 90) worst = std::max(worst, std::max(std::fabs(error.x), std::fabs(error.y)));
+      frame();
+    }
+    EXPECT_LT(worst, 1.0f) << "degrees off from 1.5 s on";
+    // Then round to a point behind on the left, no enemy near the crosshair there.
+    const Vector3 behind = camera->transform().position() + Vector3{-10, 0, -6};
+    for (int f = 0; f < 150; ++f) {
+      Vector2 error = aim.dragTowards(*camera, behind - camera->transform().position(), false);
+      if (f >= 90) worst = std::max(worst, std::max(std::fabs(error.x), std::fabs(error.y)));
+      frame();
+    }
+    EXPECT_LT(worst, 1.0f);
+  }
 }
 
 TEST(BotEarsSource, ReadsThePointAndRangeOfAJournalSource) {

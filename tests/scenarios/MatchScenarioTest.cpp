@@ -24,8 +24,10 @@ TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
   EXPECT_EQ(r["mode"], "waves");
   EXPECT_EQ(r["outcome"], "complete");
   EXPECT_EQ(r["reason"], "-");
-  EXPECT_EQ(number(r, "kills"), 8);
-  EXPECT_EQ(number(r, "payout"), 8 * 200 + 50 * number(r, "headshots"));
+  // All eight down, or the flag taken once half of them are (the bot makes for it then, none in view).
+  EXPECT_GE(number(r, "kills"), 4);
+  EXPECT_LE(number(r, "kills"), 8);
+  EXPECT_EQ(number(r, "payout"), number(r, "kills") * 200 + 50 * number(r, "headshots"));
   expectPaidOnce(r);
   EXPECT_EQ(GameConfiguration::GetCompleteLevel(0), 4);
   EXPECT_EQ(GameConfiguration::GetSelectedLevel(0), 3);
@@ -86,7 +88,12 @@ TEST_F(MatchScenarioTest, ABotThatCannotEndAMatchGivesUpInsteadOfPlayingForEver)
 }
 
 TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion) {
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1});
+  // Without a flag on the map: the bot, which makes for the flag once half the enemies are down and
+  // none is in view, has to win this one by its kills.
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1}, [this](MyNPCWaveManager&) {
+        if (GameObject* flag = engine->findWithTag("Flag")) flag->setActive(false);
+      });
   ASSERT_EQ(result(transcript)["outcome"], "complete") << transcript;
   ASSERT_EQ(transcript.find("] flag captured\n"), std::string::npos) << "won by the flag:\n" << transcript;
   // Each line without its time stamp.
@@ -166,14 +173,14 @@ namespace {
 
 // A player who bought two medikits and two more weapons plays a late waves level.
 TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCapturesTheFlag) {
-  // The flag sits behind the centre's cover; the bot makes for it once most enemies are down and none
-  // is in view, and gets there before the last ones find it in about half of the seeds (this one).
-  start(5);
+  // The flag sits behind the centre's cover; the bot makes for it once half the enemies are down and
+  // none is in view, and holds it while the last ones come. A hard level of the last map (level 12;
+  // the last levels are meant to be lost more often than won).
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
   openLevels(3, 20);
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 19, .matches = 1});
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 12, .matches = 1});
   // It takes the best weapon it owns into the match, and switches once from the panel.
   EXPECT_EQ(result(transcript)["weapon"], "2");
   std::smatch switched;
