@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianRuns.h"
 #include "engine/BuildList.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -60,14 +61,7 @@ int main(int argc, char** argv) {
                mesh.tileData().size(), map.spawnPoints.size());
   }
 
-  std::vector<char*> args{argv[0]};
-  std::string repetitions = "--benchmark_repetitions=9", aggregatesOnly = "--benchmark_report_aggregates_only=true";
-  args.push_back(repetitions.data());
-  args.push_back(aggregatesOnly.data());
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!iw::bench::initializeForMedians(argc, argv)) return 1;
 
   for (Map& map : maps) {
     iw::NavMesh& mesh = iw::NavMesh::of(*map.engine);

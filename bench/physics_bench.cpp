@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MedianRuns.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -244,11 +245,43 @@ class OurWalkers {
 
 btVector3 toBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 
-class Peer {
+// A Bullet collision world that owns its shapes and objects and takes the objects out before it goes.
+class BulletWorld {
  public:
-  explicit Peer(const Layout& layout)
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+ protected:
+  BulletWorld() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
     world_.setForceUpdateAllAabbs(false);
+  }
+  ~BulletWorld() {
+    for (const auto& object : objects_) world_.removeCollisionObject(object.get());
+  }
+  btCollisionObject& add(std::unique_ptr<btCollisionShape> shape, const btTransform& placement, int flags, int group,
+                         int mask, int activation) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shape.get());
+    object->setWorldTransform(placement);
+    object->setCollisionFlags(flags);
+    object->setActivationState(activation);
+    world_.addCollisionObject(object.get(), group, mask);
+    shapes_.push_back(std::move(shape));
+    objects_.push_back(std::move(object));
+    return *objects_.back();
+  }
+
+  btDefaultCollisionConfiguration configuration_;
+  btCollisionDispatcher dispatcher_;
+  btDbvtBroadphase broadphase_;
+  btCollisionWorld world_;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+  std::vector<std::unique_ptr<btCollisionObject>> objects_;
+};
+
+class Peer : BulletWorld {
+ public:
+  explicit Peer(const Layout& layout) {
     constexpr int kStatic = btCollisionObject::CF_STATIC_OBJECT;
     constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter, kTriggerGroup = btBroadphaseProxy::SensorTrigger;
     constexpr int kAll = btBroadphaseProxy::AllFilter;
@@ -284,12 +317,6 @@ class Peer {
           ISLAND_SLEEPING);
     }
   }
-  ~Peer() {
-    for (const auto& object : objects_) world_.removeCollisionObject(object.get());
-  }
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-
   bool ray(const Ray& r, float length) {
     btVector3 from = toBullet(r.origin), to = toBullet(r.origin + r.direction * length);
     btCollisionWorld::ClosestRayResultCallback closest(from, to);
@@ -331,36 +358,16 @@ class Peer {
   }
 
  private:
-  void add(std::unique_ptr<btCollisionShape> shape, const btTransform& placement, int flags, int group, int mask,
-           int activation) {
-    auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(shape.get());
-    object->setWorldTransform(placement);
-    object->setCollisionFlags(flags);
-    object->setActivationState(activation);
-    world_.addCollisionObject(object.get(), group, mask);
-    shapes_.push_back(std::move(shape));
-    objects_.push_back(std::move(object));
-  }
-
-  btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
-  btCollisionWorld world_;
   btCapsuleShape sweepShape_{kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btCollisionObject>> objects_;
   std::vector<btCollisionObject*> capsules_;
   std::vector<Vector3> positions_, velocities_;
   int steps_ = 0;
 };
 
 // The same walkers as ghost objects moved by Bullet's kinematic character controller.
-class PeerWalkers {
+class PeerWalkers : BulletWorld {
  public:
-  explicit PeerWalkers(const Layout& layout)
-      : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
-    world_.setForceUpdateAllAabbs(false);
+  explicit PeerWalkers(const Layout& layout) {
     broadphase_.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
     constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
     constexpr int kWalkerGroup = btBroadphaseProxy::CharacterFilter;
@@ -388,10 +395,7 @@ class PeerWalkers {
   }
   ~PeerWalkers() {
     for (const auto& ghost : ghosts_) world_.removeCollisionObject(ghost.get());
-    for (const auto& object : statics_) world_.removeCollisionObject(object.get());
   }
-  PeerWalkers(const PeerWalkers&) = delete;
-  PeerWalkers& operator=(const PeerWalkers&) = delete;
 
   float step() {
     if (++steps_ % kStepsPerLeg == 0) {
@@ -410,25 +414,12 @@ class PeerWalkers {
 
  private:
   void addStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& placement) {
-    auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(shape.get());
-    object->setWorldTransform(placement);
-    object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    object->setActivationState(ISLAND_SLEEPING);
-    world_.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
-                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    shapes_.push_back(std::move(shape));
-    statics_.push_back(std::move(object));
+    add(std::move(shape), placement, btCollisionObject::CF_STATIC_OBJECT, btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, ISLAND_SLEEPING);
   }
 
-  btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
-  btCollisionWorld world_;
   btGhostPairCallback ghostPairs_;
   btCapsuleShape capsule_{kCapsuleRadius, kCapsuleHeight - 2 * kCapsuleRadius};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes_;
-  std::vector<std::unique_ptr<btCollisionObject>> statics_;
   std::vector<std::unique_ptr<btPairCachingGhostObject>> ghosts_;
   std::vector<std::unique_ptr<btKinematicCharacterController>> walkers_;
   std::vector<Vector3> velocities_;
@@ -553,15 +544,7 @@ int main(int argc, char** argv) {
   PeerWalkers peerWalkers(layout);
   printWalking(oursWalkers, peerWalkers);
 
-  // Medians of 9 repetitions unless the command line says otherwise (later flags win).
-  std::vector<char*> args{argv[0]};
-  std::string repetitions = "--benchmark_repetitions=9", aggregatesOnly = "--benchmark_report_aggregates_only=true";
-  args.push_back(repetitions.data());
-  args.push_back(aggregatesOnly.data());
-  args.insert(args.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (!iw::bench::initializeForMedians(argc, argv)) return 1;
 
   // Each pair runs back to back, under the same machine conditions.
   for (int length : kRayLengths) {

@@ -10,6 +10,17 @@
 namespace iw {
 namespace {
 
+// Hits with the serial of their collider, nearest first; equal distances to the earlier-joined.
+std::vector<RaycastHit> nearestFirst(std::vector<std::pair<RaycastHit, std::uint32_t>>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
+    return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
+  });
+  std::vector<RaycastHit> sorted;
+  sorted.reserve(hits.size());
+  for (const auto& [hit, serial] : hits) sorted.push_back(hit);
+  return sorted;
+}
+
 std::uint64_t keyOf(ObjectId id) { return static_cast<std::uint64_t>(id.index) << 32 | id.generation; }
 
 std::pair<std::uint64_t, std::uint64_t> ignoreKey(const Collider& a, const Collider& b) {
@@ -373,13 +384,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
     }
     return reach;
   });
-  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-    return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
-  });
-  std::vector<RaycastHit> sorted;
-  sorted.reserve(hits.size());
-  for (const auto& [hit, serial] : hits) sorted.push_back(hit);
-  return sorted;
+  return nearestFirst(hits);
 }
 
 template <class Visit>
@@ -425,13 +430,7 @@ std::vector<RaycastHit> PhysicsWorld::castAll(const Shape& shape, Vector3 direct
     }
     return reach;
   });
-  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-    return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
-  });
-  std::vector<RaycastHit> sorted;
-  sorted.reserve(hits.size());
-  for (const auto& [hit, serial] : hits) sorted.push_back(hit);
-  return sorted;
+  return nearestFirst(hits);
 }
 
 std::optional<RaycastHit> PhysicsWorld::cast(const Shape& shape, Vector3 direction, float maxDistance,
