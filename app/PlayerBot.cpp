@@ -60,6 +60,8 @@ constexpr std::string_view kPickupButtons[][2] = {
     {"Canvas/Controls/PickupWeaponButton", "UI/PlayerControls/PickupWeaponButton"}};
 constexpr std::string_view kGrenadesLeft = "Canvas/PlayerCanvas/GrenadesLeft";
 constexpr std::string_view kEnemyCounter = "Canvas/EnemyBar/Remaining";
+// The match's total cash as the statistics over the result panel count it up.
+constexpr std::string_view kShownPayout = "Canvas/StatsPanel/TotalCash";
 constexpr std::string_view kFlagBar = "Canvas/PlayerCanvas/FlagFill";
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
@@ -162,6 +164,12 @@ void PlayerBot::giveUp(const std::string& why) {
 bool PlayerBot::workPanels() {
   GameStat& stat = *GameStat::instance;
   if (shown(stat.CompletePanel) || shown(stat.FailPanel)) {
+    // A player reads the result once the statistics have finished counting the total up.
+    std::optional<int> total = hud_.number(kShownPayout);
+    if (total != shownTotal_) {
+      shownTotal_ = total;
+      screen_ = nullptr;
+    }
     if (waited(stat.CompletePanel.get(), kReadingTime)) reportResult(shown(stat.CompletePanel));
     return true;
   }
@@ -276,9 +284,10 @@ void PlayerBot::reportResult(bool won) {
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   ++played_;
   // The way on: the next level (or map) after a win, unless the menu has something to buy with what
-  // the menu last showed and this match paid; the menu after a loss and after the last match.
+  // the menu last showed and what the statistics show this match paid;
+  // the menu after a loss and after the last match.
   // Leaving pays what is still due, so the cash is read after the press.
-  menu_.earned(manager.lastPayout());
+  menu_.earned(shownTotal_.value_or(0));
   bool last = played_ >= options_.matches;
   bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
   bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");

@@ -114,6 +114,7 @@ class PlayerBot {
   double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
   double screenSince_ = 0.0;
+  std::optional<int> shownTotal_;        // the result's total as the statistics last showed it
   Handle<kit::PlayerCharacter> player_;  // the match's player, found as its scene loads
   BotAim aim_{engine_};
   BotTargets targets_{engine_};
