@@ -14,6 +14,7 @@
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
 #include "kit/Decal.h"
+#include "kit/PlayerCharacter.h"
 
 namespace iw::render {
 namespace {
@@ -58,7 +59,7 @@ Color partColor(const kit::BodyPart& part) {
 
 class Gatherer {
  public:
-  Gatherer(SceneView& view, const Transform& eye) : view_(view), eye_(eye) {}
+  Gatherer(SceneView& view, const Transform& eye) : view_(view), viewer_(viewerOf(eye)) {}
 
   void visit(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -83,8 +84,8 @@ class Gatherer {
  private:
   void add(const Collider& collider) {
     const GameObject& object = collider.gameObject();
-    // The player's own body holds the eye; a fighter's body is drawn as its parts.
-    if (eye_.isChildOf(object.transform()) || &eye_.gameObject() == &object) return;
+    // The player's own body and its parts hold the eye; a fighter's body is drawn as its parts.
+    if (&object.transform() == &viewer_ || object.transform().isChildOf(viewer_)) return;
     if (object.getComponent<kit::CharacterDamage>() && object.getComponentInChildren<kit::BodyPart>() &&
         !object.getComponent<kit::BodyPart>()) {
       return;
@@ -140,7 +141,15 @@ class Gatherer {
   }
 
   SceneView& view_;
-  const Transform& eye_;
+  // Whose eye it is: the player the camera sits in, else what holds the camera (or the camera itself).
+  static const Transform& viewerOf(const Transform& eye) {
+    for (const Transform* t = &eye; t; t = t->parent()) {
+      if (t->gameObject().getComponent<kit::PlayerCharacter>()) return *t;
+    }
+    return eye.parent() ? *eye.parent() : eye;
+  }
+
+  const Transform& viewer_;
 };
 
 }  // namespace

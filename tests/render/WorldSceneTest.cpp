@@ -21,6 +21,10 @@ class WorldSceneTest : public ::testing::Test {
     GameObject& player = engine.createObject("Player");
     player.setTag("Player");
     player.addComponent<CapsuleCollider>();
+    // The player's own head part sits round the eye.
+    GameObject& head = engine.createObject("Head", &player.transform());
+    head.transform().localPosition = {0, 1.6f, 0};
+    head.addComponent<SphereCollider>().radius = 0.25f;
     GameObject& eye = engine.createObject("Eye", &player.transform());
     eye.setTag("MainCamera");
     eye.addComponent<Camera>();
@@ -56,7 +60,7 @@ TEST_F(WorldSceneTest, TheWorldIsDrawnWithoutThePlayersOwnBodyAndFightersAsTheir
   fighter(1, {-3, 0, 8});
   fighter(2, {3, 0, 8});
   const render::SceneView view = gather();
-  // The wall and the two heads; neither the player's capsule nor the fighters' own bodies.
+  // The wall and the two heads; neither the player's capsule and head nor the fighters' own bodies.
   ASSERT_EQ(view.solids.size(), 3u);
   EXPECT_EQ(view.solids[0].kind, render::Solid::Kind::Box);
   const Color mate = view.solids[1].color, enemy = view.solids[2].color;
