@@ -13,13 +13,16 @@ struct MatchBalance {
   // The player's hit points and maximum after a revival.
   static constexpr float kTeamBattleRevivalHitPoints = 30.0f;
   static constexpr float kStoryRevivalHitPoints = 200.0f;
-  // The fighters the wave manager creates.
+  // The fighters the wave manager creates. A team battle's fighters last long (its enemies longest,
+  // as the player's own fire fells them fastest), so a battle runs some five minutes and about one in
+  // six is decided on time; a waves enemy falls to a few of the player's shots.
   static constexpr float kWavesCompanionHitPoints = 100.0f;
-  static constexpr float kTeamMateHitPoints = 80.0f;
-  static constexpr float kWavesEnemyHitPoints = 200.0f;
-  static constexpr float kTeamBattleEnemyHitPoints = 110.0f;
-  // How far a team battle's enemies are trained past their template's skill (FighterSenses::train).
-  static constexpr float kTeamBattleSkillGrade = 0.5f;
+  static constexpr float kTeamMateHitPoints = 120.0f;
+  static constexpr float kWavesEnemyHitPoints = 100.0f;
+  static constexpr float kTeamBattleEnemyHitPoints = 270.0f;
+  // How far a team battle's enemies are trained past their template's skill (FighterSenses::train):
+  // fully, as the player's side has the player.
+  static constexpr float kTeamBattleSkillGrade = 1.0f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

@@ -49,6 +49,9 @@ TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
+  // The player's team wins some six battles in ten; on seed 2 it wins this one 30 to 17 after about
+  // five minutes of play.
+  start(2);
   openLevels(0, 5);
   auto r = result(play({.mode = kit::GameMode::TeamBattle, .map = 1, .level = {}, .matches = 1}));
   ASSERT_FALSE(r.empty());
@@ -193,8 +196,15 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["outcome"], "complete");
   expectPaidOnce(r);
-  // Two bought and the grenade screen's first-visit gift, one of them used.
-  EXPECT_LT(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0), 3);
+  // Two bought and the grenade screen's first-visit gift: each one used leaves the stock, each medikit
+  // picked up joins it.
+  auto count = [&](const std::string& line) {
+    std::size_t n = 0;
+    for (std::size_t at = transcript.find(line); at != std::string::npos; at = transcript.find(line, at + 1)) ++n;
+    return static_cast<int>(n);
+  };
+  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0),
+            3 - count("] medikit used\n") + count("] pickup medikit\n"));
 }
 
 // A fresh profile played for several matches through the menus: every purchase takes exactly its
