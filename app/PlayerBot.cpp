@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/TranscriptWriter.h"
-#include "combat/PickupCoins.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
@@ -16,9 +15,7 @@
 #include "engine/ui/Button.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
-#include "match/EnemyCounter.h"
 #include "match/GameStat.h"
-#include "match/MyNPCWaveManager.h"
 #include "match/OnObjectives.h"
 #include "match/versusScreenScript.h"
 #include "profile/GameConfiguration.h"
@@ -270,54 +267,32 @@ const Button* PlayerBot::currentWeaponButton() const {
 
 void PlayerBot::reportResult(bool won) {
   if (route_.reportStoryResult(won)) return;
-  GameStat& stat = *GameStat::instance;
-  MyNPCWaveManager& manager = *MyNPCWaveManager::instance;
-  bool team = GameConfiguration::GetGameMode() == GameMode::TeamBattle;  // the bot's own choice
-  const EnemyCounter* counter = EnemyCounter::instance.get();
-  int headShots = counter ? counter->HeadSHotCOunter : 0;
-  int kills =
-      team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
-  int myPoints = GameStat::myPoints, oponentsPoints = GameStat::oponentsPoints;
-  double seconds = engine_.time().time - startTime_;
-  int coins = PickupCoins::cashPaidThisMatch();
-  const char* outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
-  std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
+  const GameStat& stat = *GameStat::instance;
+  const bool team = GameConfiguration::GetGameMode() == GameMode::TeamBattle;  // the bot's own choice
   ++played_;
   // The way on: the next level (or map) after a win, unless the menu has something to buy with what
-  // the menu last showed and what the statistics show this match paid;
-  // the menu after a loss and after the last match.
-  // Leaving pays what is still due, so the cash is read after the press.
+  // the menu last showed and what the statistics show this match paid; the menu after a loss and
+  // after the last match.
   menu_.earned(shownTotal_.value_or(0));
-  bool last = played_ >= options_.matches;
-  bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
-  bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
-  int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  const char* mode = team ? "team" : "waves";
-  transcript_.write("result",
-                    fmt::format("result mode={} map={} level={} outcome={} reason={} kills={} headshots={} myPoints={} "
-                                "oponentsPoints={} payout={} coins={} bonus={} cash={}->{} time={} weapon={}",
-                                mode, manager.current_Environment_Number, manager.current_Level_Number, outcome, reason,
-                                kills, headShots, myPoints, oponentsPoints, manager.lastPayout(), coins,
-                                stat.moreCoinsPaid(), cashBefore_, cashAfter, text::fixed(seconds, 1), startWeapon_),
-                    {{"mode", mode},
-                     {"map", manager.current_Environment_Number},
-                     {"level", manager.current_Level_Number},
-                     {"outcome", outcome},
-                     {"reason", reason},
-                     {"kills", kills},
-                     {"headshots", headShots},
-                     {"myPoints", myPoints},
-                     {"oponentsPoints", oponentsPoints},
-                     {"payout", manager.lastPayout()},
-                     {"coins", coins},
-                     {"bonus", stat.moreCoinsPaid()},
-                     {"cashBefore", cashBefore_},
-                     {"cashAfter", cashAfter},
-                     {"seconds", std::round(seconds * 10.0) / 10.0},
-                     {"weapon", startWeapon_}});
-  inMatch_ = false;
+  const bool last = played_ >= options_.matches;
+  const bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
+  // Read before leaving, which clears the scores; the cash talent's share is paid by leaving at the latest.
+  MatchSheet sheet = MatchSheet::ofMapMatch(team, won);
+  const bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
+  sheet.bonus = stat.moreCoinsPaid();
+  sheet.weapon = startWeapon_;
+  recordResult(sheet);
   // The session ends as the menu opens again.
   if (last && !left) engine_.quit();
+}
+
+void PlayerBot::recordResult(MatchSheet& sheet) {
+  // Leaving pays what is still due, so the cash is read after the press.
+  sheet.cashBefore = cashBefore_;
+  sheet.cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
+  sheet.seconds = engine_.time().time - startTime_;
+  sheet.write(transcript_);
+  inMatch_ = false;
 }
 
 void PlayerBot::fight() {

@@ -18,6 +18,7 @@
 #include "app/BotAim.h"
 #include "app/BotTargets.h"
 #include "app/HudReader.h"
+#include "app/MatchSheet.h"
 #include "app/MenuPlayer.h"
 #include "app/RouteBot.h"
 #include "engine/Handle.h"
@@ -69,6 +70,8 @@ class PlayerBot {
   void giveUp(const std::string& why);
   bool workPanels();  // presses a button when a panel asks for one; true while a panel is up
   void reportResult(bool won);
+  // Completes the sheet with the cash before and after and the match's time, and writes its line.
+  void recordResult(MatchSheet& sheet);
   void fight();
   // Fights what the bot saw or heard: aims at it, fires once it is in view and under the crosshair,
   // walks at it until near (unless `holdGround`); false when there is nothing.

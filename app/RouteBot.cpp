@@ -1,7 +1,5 @@
 #include "app/RouteBot.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,7 +12,6 @@
 #include "combat/PickupCoins.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/TextFormat.h"
 #include "engine/ui/Text.h"
 #include "kit/PlayerCharacter.h"
 #include "levels/GameController.h"
@@ -143,31 +140,19 @@ void RouteBot::reportLevelResult(bool won) {
 void RouteBot::finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout, int level,
                       GameObject* panel, const char* wayOn) {
   ++bot_.played_;
-  int coins = PickupCoins::cashPaidThisMatch();
-  // After the last match the bot goes home, as a player would; leaving pays what is still due, so the
-  // cash is read after the press.
+  MatchSheet sheet;
+  sheet.mode = kind_ == Kind::Story ? "story" : "level";
+  if (level >= 0) sheet.level = level;
+  sheet.outcome = outcome;
+  sheet.reason = reason;
+  sheet.kills = kills;
+  sheet.headShots = headShots;
+  sheet.payout = payout;
+  sheet.coins = PickupCoins::cashPaidThisMatch();
+  // After the last match the bot goes home, as a player would.
   const bool last = bot_.played_ >= bot_.options_.matches;
   const bool left = bot_.pressIn(panel, last ? "Home" : wayOn);
-  int cashAfter = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0);
-  const char* mode = kind_ == Kind::Story ? "story" : "level";
-  const double seconds = engine_.time().time - bot_.startTime_;
-  bot_.transcript_.write("result",
-                         fmt::format("result mode={} map=- level={} outcome={} reason={} kills={} headshots={} "
-                                     "myPoints=0 oponentsPoints=0 payout={} coins={} cash={}->{} time={}",
-                                     mode, level < 0 ? "-" : text::decimal(level), outcome, reason, kills, headShots,
-                                     payout, coins, bot_.cashBefore_, cashAfter, text::fixed(seconds, 1)),
-                         {{"mode", mode},
-                          {"level", level < 0 ? nlohmann::json("-") : nlohmann::json(level)},
-                          {"outcome", outcome},
-                          {"reason", reason},
-                          {"kills", kills},
-                          {"headshots", headShots},
-                          {"payout", payout},
-                          {"coins", coins},
-                          {"cashBefore", bot_.cashBefore_},
-                          {"cashAfter", cashAfter},
-                          {"seconds", std::round(seconds * 10.0) / 10.0}});
-  bot_.inMatch_ = false;
+  bot_.recordResult(sheet);
   // The session ends as the menu opens again.
   if (last && !left) engine_.quit();
 }

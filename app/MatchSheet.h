@@ -1,0 +1,33 @@
+#pragma once
+// The facts of a finished match as the game counted them, and the transcript's result line made of
+// them. The bot decides on what it sees; this is the session's record of the match, read as its
+// result panel comes to be left.
+#include <optional>
+#include <string>
+
+namespace iw::app {
+
+class TranscriptWriter;
+
+struct MatchSheet {
+  std::string mode;          // waves, team, story or level
+  std::optional<int> map;    // none for the story and the level framework
+  std::optional<int> level;  // none for the story
+  std::string outcome;       // complete, failed, victory or defeat
+  std::string reason = "-";  // why it was lost
+  int kills = 0, headShots = 0, myPoints = 0, oponentsPoints = 0;
+  int payout = 0, coins = 0;
+  std::optional<int> bonus;  // the cash talent's share; waves and team only
+  int cashBefore = 0, cashAfter = 0;
+  double seconds = 0.0;       // scaled time from the match's start to its result
+  std::optional<int> weapon;  // the weapon taken into a waves or team match
+
+  // A waves match or team battle as its wave manager, enemy counter and match object counted it
+  // (before leaving, which clears the scores).
+  static MatchSheet ofMapMatch(bool team, bool won);
+
+  // "result mode=... cash=<before>-><after> time=<s>[ weapon=<n>]", with the same facts for --json.
+  void write(TranscriptWriter& transcript) const;
+};
+
+}  // namespace iw::app
