@@ -118,21 +118,19 @@ std::optional<int> MenuPlayer::number(const std::string& path) const {
   return value;
 }
 
-bool MenuPlayer::connectivityAlertShown() const { return shown(kConnectivityAlert) != nullptr; }
-
-bool MenuPlayer::onConnectivityAlert() {
-  double now = engine_.time().unscaledTime;
-  if (!connectivityAlertShown()) {
+MenuPlayer::Alert MenuPlayer::onConnectivityAlert() {
+  if (!shown(kConnectivityAlert)) {
     // Hidden with the clock going again: the last check passed.
     if (engine_.time().timeScale > 0.0f) failedRetries_ = 0;
-    return true;
+    return Alert::None;
   }
-  if (now < nextTap_) return true;
+  double now = engine_.time().unscaledTime;
+  if (now < nextTap_) return Alert::Up;
   nextTap_ = now + kTapInterval;
-  if (failedRetries_ == kRetries) return false;
+  if (failedRetries_ == kRetries) return Alert::GaveUp;
   ++failedRetries_;
   press(kConnectivityAlert + "/RetryButton");
-  return true;
+  return Alert::Up;
 }
 
 bool MenuPlayer::fail(std::string why) {

@@ -38,10 +38,9 @@ class MenuPlayer {
   bool step();
   bool startedMatch() const { return startedMatch_; }
   // A failed connectivity check shows its alert and stops the game's clock, in the menu or a match.
-  // While it is up the bot taps Retry now and then (true); after a few failures in a row it gives up
-  // (false).
-  bool onConnectivityAlert();
-  bool connectivityAlertShown() const;
+  // While it is up the bot taps Retry now and then; after a few failures in a row it gives up.
+  enum class Alert { None, Up, GaveUp };
+  Alert onConnectivityAlert();
   const std::optional<std::string>& failure() const { return failure_; }
   // Whether a visit to the menu would buy something with `cash`, from the prices seen so far.
   bool wantsToShop(int cash) const;

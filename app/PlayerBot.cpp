@@ -129,11 +129,15 @@ void PlayerBot::beforeFrame() {
   kit::TouchControls& touch = kit::TouchControls::of(engine_);
   touch.setMove({0.0f, 0.0f});
   touch.releaseButton("Fire");
-  if (!menu_.onConnectivityAlert()) {
-    giveUp("the connectivity check keeps failing");
-    return;
+  switch (menu_.onConnectivityAlert()) {
+    case MenuPlayer::Alert::GaveUp:
+      giveUp("the connectivity check keeps failing");
+      return;
+    case MenuPlayer::Alert::Up:
+      return;
+    case MenuPlayer::Alert::None:
+      break;
   }
-  if (menu_.connectivityAlertShown()) return;
   if (inMenu_ && played_ < options_.matches && !menu_.step()) {
     inMenu_ = false;
     engine_.quit();

@@ -1,7 +1,6 @@
 #include "app/RouteBot.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <ostream>
 #include <span>

@@ -652,10 +652,11 @@ void Engine::checkMeshPoints(const std::vector<GameObject*>& roots) {
     for (const MeshPoint* point : root->getComponentsInChildren<MeshPoint>()) points.push_back(point);
   }
   if (points.empty()) return;  // a scene nobody starts from builds no mesh
+  NavMesh& mesh = NavMesh::of(*this);
   std::string problems;
   for (const MeshPoint* point : points) {
     Vector3 at = point->transform().position();
-    if (NavMesh::of(*this).onMesh(at, point->tolerance)) continue;
+    if (mesh.onMesh(at, point->tolerance)) continue;
     problems += fmt::format("{}object \"{}\" at ({:.2f}, {:.2f}, {:.2f}) is a start point off the navigation mesh",
                             problems.empty() ? "" : "\n", point->gameObject().path(), at.x, at.y, at.z);
   }

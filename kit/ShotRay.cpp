@@ -48,15 +48,14 @@ std::optional<RaycastHit> ShotRay::cast(Engine& engine) const {
   // A character's movement capsule holds its body parts: a shot passes through it to them, and stops
   // at it only where the character has no parts to hit.
   const GameObject* shooter = damage.attacker.get();
-  for (const RaycastHit& hit : PhysicsWorld::of(engine).raycastAll(origin, direction, range, hitMask)) {
-    // A shot leaves the shooter's own body (its muzzle may stand inside it) untouched.
-    if (shooter && hit.gameObject().transform().isChildOf(shooter->transform())) continue;
-    if (!dynamic_cast<const CharacterController*>(hit.collider)) return hit;
-    const GameObject& character = hit.gameObject();
-    if (!character.getComponentInChildren<BodyPart>() && !character.getComponentInChildren<PlayerBodyPart>())
-      return hit;
-  }
-  return std::nullopt;
+  return PhysicsWorld::of(engine).raycast(
+      origin, direction, range, hitMask, false, [shooter](const Collider& collider) {
+        const GameObject& struck = collider.gameObject();
+        // A shot leaves the shooter's own body (its muzzle may stand inside it) untouched.
+        if (shooter && struck.transform().isChildOf(shooter->transform())) return false;
+        if (!dynamic_cast<const CharacterController*>(&collider)) return true;
+        return !struck.getComponentInChildren<BodyPart>() && !struck.getComponentInChildren<PlayerBodyPart>();
+      });
 }
 
 bool ShotRay::strike(Engine& engine, const RaycastHit& hit) const {

@@ -350,8 +350,9 @@ void PhysicsWorld::notify(GameObject& object, Call&& call) {
 
 // --- Queries -------------------------------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                std::uint32_t layerMask, bool hitTriggers) {
+template <class Accept>
+std::optional<RaycastHit> PhysicsWorld::nearestRay(Vector3 origin, Vector3 direction, float maxDistance,
+                                                   std::uint32_t layerMask, bool hitTriggers, Accept&& accept) {
   ++raycasts_;
   admitJoined();
   std::optional<Vector3> unit = rayDirection(direction, maxDistance);
@@ -363,11 +364,23 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 directio
     if (!proxy.matches(layerMask, hitTriggers)) return reach;
     std::optional<ShapeRayHit> hit = proxy.shape.raycast(origin, *unit, reach);
     if (!hit || (best && hit->distance == best->distance && proxy.serial > bestSerial)) return reach;
+    if (!accept(*proxy.collider)) return reach;
     best = RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance};
     bestSerial = proxy.serial;
     return hit->distance;
   });
   return best;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+  return nearestRay(origin, direction, maxDistance, layerMask, hitTriggers, [](const Collider&) { return true; });
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers,
+                                                const std::function<bool(const Collider&)>& accept) {
+  return nearestRay(origin, direction, maxDistance, layerMask, hitTriggers, accept);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,

@@ -35,6 +35,7 @@
 //   sweep ends in counts as the pair's touch at the next step, so it reports like an overlap.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -72,10 +73,14 @@ class PhysicsWorld {
 
   // The nearest collider the ray enters within maxDistance. `direction` need not be of unit length;
   // a zero direction hits nothing. Equal distances go to the earlier-joined collider.
-  // Closest-hit rays cast so far (for measurements).
-  std::uint64_t raycastsMade() const { return raycasts_; }
   std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
                                     std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+  // The same among the colliders `accept` takes (asked only of colliders the ray enters nearer than
+  // the best so far): the ray passes through the others.
+  std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                    bool hitTriggers, const std::function<bool(const Collider&)>& accept);
+  // Closest-hit rays cast so far (for measurements).
+  std::uint64_t raycastsMade() const { return raycasts_; }
   // Every collider the ray enters within maxDistance, nearest first.
   std::vector<RaycastHit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance = kUnlimited,
                                      std::uint32_t layerMask = kAllLayers, bool hitTriggers = false);
@@ -201,6 +206,9 @@ class PhysicsWorld {
   // `direction` within maxDistance (equal distances to the earlier-joined), and every such hit.
   template <class Accept>
   std::optional<CastHit> castNearest(const Shape& shape, Vector3 direction, float maxDistance, Accept&& accept);
+  template <class Accept>
+  std::optional<RaycastHit> nearestRay(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                       bool hitTriggers, Accept&& accept);
   template <class Accept>
   std::vector<RaycastHit> castAll(const Shape& shape, Vector3 direction, float maxDistance, Accept&& accept);
   std::optional<RaycastHit> cast(const Shape& shape, Vector3 direction, float maxDistance, std::uint32_t layerMask,

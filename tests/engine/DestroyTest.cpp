@@ -112,9 +112,7 @@ TEST(ClassState, IsFreshInEveryNewEngine) {
 
 TEST_F(EngineTest, SeededRandomRepeatsExactlyAcrossEngines) {
   auto draw = [](std::uint64_t seed) {
-    EngineConfig config;
-    config.seed = seed;
-    Engine e(std::move(config));
+    Engine e(seededConfig(seed));
     std::vector<int> values;
     for (int i = 0; i < 8; ++i) values.push_back(e.random().range(0, 1000));
     return values;

@@ -50,11 +50,7 @@ class FighterBrainTest : public ::testing::Test {
     return glm::length(brain.transform().position() - player->transform().position());
   }
 
-  Engine engine{[] {
-    EngineConfig config;
-    config.seed = 11;
-    return config;
-  }()};
+  Engine engine{test::seededConfig(11)};
   FighterRegistry* registry = nullptr;
   PlayerCharacter* player = nullptr;
 };

@@ -60,11 +60,7 @@ class FighterCombatTest : public ::testing::Test {
   Vector3 heading() const { return brain->transform().forward(); }
   void run(double seconds) { test::runFor(engine, seconds); }
 
-  Engine engine{[] {
-    EngineConfig config;
-    config.seed = 5;
-    return config;
-  }()};
+  Engine engine{test::seededConfig(5)};
   FighterRegistry* registry = nullptr;
   CharacterDamage* guardDamage = nullptr;
   FighterSenses* senses = nullptr;

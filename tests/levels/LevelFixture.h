@@ -3,35 +3,25 @@
 // levels as inactive child objects (each a LevelController with its start point and enemies), the
 // game controller over them, and the player on level ground (character, character controller, the
 // player glue and weapons 0 to 3). Selected mode 0, as the level menu stores it; no match object.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "combat/CustomCharacterController.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/WeaponInventory.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/UIController.h"
 #include "profile/GameConfiguration.h"
+#include "support/CodeSceneTest.h"
 #include "support/Frames.h"
 #include "support/Ground.h"
 
 namespace iw::test {
 
-inline const bool kLevelTypesRegistered = [] {
-  registerGameComponents(ComponentRegistry::global());
-  return true;
-}();
-
-class LevelFrameworkTest : public ::testing::Test {
+class LevelFrameworkTest : public CodeSceneTest {
  public:
   struct Level {
     LevelType type = LevelType::SimpleMode;
@@ -42,13 +32,6 @@ class LevelFrameworkTest : public ::testing::Test {
  protected:
   void SetUp() override { GameConfiguration::SetSelectedMode(0); }
 
-  GameObject& object(const std::string& name, bool active = false, Transform* parent = nullptr) {
-    GameObject& o = engine.createObject(name, parent);
-    o.setActive(active);
-    return o;
-  }
-  Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
-  Handle<Text> text(const std::string& name) { return Handle<Text>(&object(name, true).addComponent<Text>()); }
   Handle<Button> button(const std::string& name) { return Handle<Button>(&object(name, true).addComponent<Button>()); }
 
   // The scene, started: the screen first, then the levels and the controller.
@@ -135,7 +118,6 @@ class LevelFrameworkTest : public ::testing::Test {
   void enemyDies() { kit::MatchReports::call(kit::MatchReports::of(engine).fighterLeftRegistry); }
   LevelController& current() { return *LevelController::instance; }
 
-  Engine engine;
   kit::PlayerCharacter* player = nullptr;
   kit::WeaponInventory* inventory = nullptr;
   UIController* ui = nullptr;

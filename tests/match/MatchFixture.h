@@ -2,16 +2,10 @@
 // A small match scene built in code: the match object (GameStat with its EnemyCounter and the
 // panels the tests look at), a wave manager with spawn points, two patrol routes and enemy,
 // monster and team-mate templates, and the player.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
 #include "kit/PlayerCharacter.h"
@@ -21,18 +15,13 @@
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
 #include "profile/GameConfiguration.h"
+#include "support/CodeSceneTest.h"
 #include "support/Frames.h"
 #include "support/Ground.h"
 
 namespace iw::test {
 
-// The component registry knows the game's types before any engine copies them.
-inline const bool kGameTypesRegistered = [] {
-  registerGameComponents(ComponentRegistry::global());
-  return true;
-}();
-
-class MatchFixture : public ::testing::Test {
+class MatchFixture : public CodeSceneTest {
  protected:
   // Selected mode 0 (waves) or 2 (team battle), the map and the level, stored as the menu would.
   void choose(int mode, int map = 0, int level = 0) {
@@ -40,14 +29,6 @@ class MatchFixture : public ::testing::Test {
     GameConfiguration::SetSelectedEnvironment(map);
     GameConfiguration::SetSelectedLevel(map, level);
   }
-
-  GameObject& object(const std::string& name, bool active = false, Transform* parent = nullptr) {
-    GameObject& o = engine.createObject(name, parent);
-    o.setActive(active);
-    return o;
-  }
-  Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
-  Handle<Text> text(const std::string& name) { return Handle<Text>(&object(name, true).addComponent<Text>()); }
 
   // A template: an inactive fighter the manager copies (the copies stay inactive, so they do not fight).
   Handle<GameObject> fighterTemplate(const std::string& name, int side) {
@@ -135,7 +116,6 @@ class MatchFixture : public ::testing::Test {
   void run(double seconds, double delta = kFrameDelta) { runFor(engine, seconds, delta); }
   int cash() const { return GameConfiguration::GetIntegerKeyValue("Cash", 0); }
 
-  Engine engine;
   GameStat* stat = nullptr;
   EnemyCounter* counter = nullptr;
   MyNPCWaveManager* manager = nullptr;

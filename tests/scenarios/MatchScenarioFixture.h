@@ -21,6 +21,7 @@
 #include "game/GameComponents.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
+#include "support/Frames.h"
 
 namespace iw::test {
 
@@ -34,9 +35,7 @@ class MatchScenarioTest : public ::testing::Test {
   }
   // A fresh engine and profile playing with `seed`.
   void start(std::uint64_t seed) {
-    EngineConfig config;
-    config.seed = seed;
-    engine = std::make_unique<Engine>(std::move(config));
+    engine = std::make_unique<Engine>(seededConfig(seed));
     engine->setBuildList(BuildList::load(engine->dataDir() / "scenes" / "build.json"));
     GameConfiguration::SetFirstTimePlay();
   }

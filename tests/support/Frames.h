@@ -1,5 +1,9 @@
 #pragma once
-// Driving an engine's simulated clock from tests.
+// Driving an engine's simulated clock from tests, and engines whose random draws are seeded.
+#include <cstdint>
+
+#include "engine/EngineConfig.h"
+
 namespace iw {
 class Engine;
 }
@@ -14,5 +18,11 @@ void runFor(Engine& engine, double seconds, double delta = kFrameDelta);
 // Ticks until no web request is pending, waiting for the network before each frame; at most
 // `maxFrames` frames.
 void settleWebRequests(Engine& engine, int maxFrames = 100);
+// The default engine configuration with its random generator seeded by `seed`.
+inline EngineConfig seededConfig(std::uint64_t seed) {
+  EngineConfig config;
+  config.seed = seed;
+  return config;
+}
 
 }  // namespace iw::test
