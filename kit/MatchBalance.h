@@ -2,7 +2,7 @@
 // The match's balance numbers, one table for the kit and the game: the player's hit points per
 // mode and after a revival, the hit points and skill of the fighters the wave manager creates, the team
 // battles' size and winning score, and the cash per kill and per head shot with the head shot's
-// reach.
+// reach. Every entry is a rule of the game except the one marked "ours", which is tuning.
 namespace iw::kit {
 
 struct MatchBalance {
@@ -13,15 +13,15 @@ struct MatchBalance {
   // The player's hit points and maximum after a revival.
   static constexpr float kTeamBattleRevivalHitPoints = 30.0f;
   static constexpr float kStoryRevivalHitPoints = 200.0f;
-  // The fighters the wave manager creates. A team battle's fighters last long (its enemies longest,
-  // as the player's own fire fells them fastest), so a battle runs some five minutes and about one in
-  // six is decided on time; a waves enemy falls to a few of the player's shots.
+  // The fighters the wave manager creates: the companion, team mates and enemies per mode. These are
+  // the game's rules, not tuning; how hard a fight is comes from the weapons, the fighters' skill and
+  // damage, and the maps.
   static constexpr float kWavesCompanionHitPoints = 100.0f;
-  static constexpr float kTeamMateHitPoints = 120.0f;
-  static constexpr float kWavesEnemyHitPoints = 100.0f;
-  static constexpr float kTeamBattleEnemyHitPoints = 270.0f;
-  // How far a team battle's enemies are trained past their template's skill (FighterSenses::train):
-  // fully, as the player's side has the player.
+  static constexpr float kTeamMateHitPoints = 30.0f;
+  static constexpr float kWavesEnemyHitPoints = 200.0f;
+  static constexpr float kTeamBattleEnemyHitPoints = 40.0f;
+  // Ours: how far a team battle's enemies are trained past their template's skill
+  // (FighterSenses::train): fully, as the player's side has the player.
   static constexpr float kTeamBattleSkillGrade = 1.0f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
