@@ -8,5 +8,12 @@ trap 'rm -rf "$scratch"' EXIT
 args=(--seed 11 simulate --sessions 7 --matches 2 --jobs 2)
 "$ironwake" "${args[@]}" --out "$scratch/one" >/dev/null 2>&1
 # Root may start the processes here (containers), and four fit whatever the core count.
-"$mpirun" --allow-run-as-root --oversubscribe -np 4 "$ironwake_mpi" "${args[@]}" --out "$scratch/four" >/dev/null
+"$mpirun" --allow-run-as-root --oversubscribe -np 4 "$ironwake_mpi" "${args[@]}" --out "$scratch/four" >/dev/null \
+  2>"$scratch/progress"
 diff -r "$scratch/one" "$scratch/four"
+# The first process's progress counts every process's sessions.
+grep -q '^7/7 sessions$' "$scratch/progress" || {
+  echo "same-report: the progress does not reach 7/7 sessions:" >&2
+  cat "$scratch/progress" >&2
+  exit 1
+}
