@@ -55,7 +55,7 @@ int parseFailure(CLI::App& app, const CLI::ParseError& error, const std::vector<
 }  // namespace
 
 int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share) {
-  CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
+  CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile.", "ironwake"};
   app.require_subcommand(1);
   const std::string version = std::string("ironwake ") + IRONWAKE_VERSION;
   app.set_version_flag("-v,--version", version);

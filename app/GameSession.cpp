@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/ExitCodes.h"
+#include "app/Interrupt.h"
 #include "app/TranscriptWriter.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -112,7 +113,8 @@ void GameSession::frame(const std::function<void()>& beforeTick) {
 
 int GameSession::finish() {
   engine_->quit();
-  tally_->writeSummary();
+  // A session stopped by Ctrl-C says what it came to, even before its first result.
+  tally_->writeSummary(interruptRequested());
   if (writes_->failure()) {
     err_ << "ironwake: " << *writes_->failure() << "; the session ended there, and what was saved before stays\n";
     return kExitProfile;
