@@ -242,20 +242,15 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
     return kExitDone;
   }
   if (*help) {
-    const CLI::App* topic = &app;
+    CLI::App* topic = &app;
     std::string usage = "ironwake";
     for (const std::string& name : helpTopic) {
-      const CLI::App* sub = nullptr;
-      try {
-        sub = topic->get_subcommand(name);
-      } catch (const CLI::OptionNotFound&) {
+      CLI::App* sub = nullptr;
+      for (CLI::App* c : topic->get_subcommands([](CLI::App*) { return true; })) {
+        if (c->get_name() == name) sub = c;
       }
       if (!sub || sub == help || sub == versionCommand) {
-        std::vector<std::string> names;
-        for (const CLI::App* c : topic->get_subcommands({})) names.push_back(c->get_name());
-        std::optional<std::string> nearest = nearestName(name, names);
-        std::cerr << fmt::format("ironwake: help: unknown command \"{}\"{}\n", name,
-                                 nearest ? fmt::format(" (did you mean {}?)", *nearest) : "");
+        std::cerr << "ironwake: help: " << unknownCommand(*topic, name) << '\n';
         return kExitBadInput;
       }
       topic = sub;

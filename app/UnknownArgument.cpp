@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 
 namespace iw::app {
@@ -48,6 +49,12 @@ std::vector<std::string> optionNames(CLI::App* command) {
   return names;
 }
 
+std::vector<std::string> subcommandNames(CLI::App& command) {
+  std::vector<std::string> names;
+  for (const CLI::App* sub : command.get_subcommands([](CLI::App*) { return true; })) names.push_back(sub->get_name());
+  return names;
+}
+
 std::string where(const CLI::App* command) {
   return command->get_parent() ? fmt::format("{}: ", command->get_name()) : std::string();
 }
@@ -71,13 +78,20 @@ std::optional<std::string> nearestName(std::string_view given, const std::vector
   return best;
 }
 
+std::string unknownCommand(CLI::App& command, const std::string& word) {
+  return fmt::format("{}unknown command \"{}\"{}", where(&command), word,
+                     suggestion(nearestName(word, subcommandNames(command))));
+}
+
 std::optional<std::string> unknownArgument(CLI::App& app, const std::vector<std::string>& args) {
   CLI::App* command = &app;
   std::size_t positionals = 0;  // taken by the current command so far
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--") return std::nullopt;
-    if (word.size() > 1 && word[0] == '-') {
+    // A negative number is a value, not an option.
+    const bool number = word.size() > 1 && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+    if (word.size() > 1 && word[0] == '-' && !number) {
       std::string name = word.substr(0, word.find('='));
       const CLI::Option* option = findOption(command, name);
       if (!option) {
@@ -88,10 +102,7 @@ std::optional<std::string> unknownArgument(CLI::App& app, const std::vector<std:
       if (option->get_type_size() != 0 && name.size() == word.size()) ++i;
       continue;
     }
-    std::vector<std::string> names;
-    for (const CLI::App* sub : command->get_subcommands([](CLI::App*) { return true; })) {
-      names.push_back(sub->get_name());
-    }
+    const std::vector<std::string> names = subcommandNames(*command);
     if (std::find(names.begin(), names.end(), word) != names.end()) {
       command = command->get_subcommand(word);
       positionals = 0;
@@ -99,7 +110,7 @@ std::optional<std::string> unknownArgument(CLI::App& app, const std::vector<std:
     }
     if (!names.empty() && positionals == 0 &&
         command->get_options([](CLI::Option* o) { return o->get_positional(); }).empty()) {
-      return fmt::format("{}unknown command \"{}\"{}", where(command), word, suggestion(nearestName(word, names)));
+      return unknownCommand(*command, word);
     }
     ++positionals;
   }
