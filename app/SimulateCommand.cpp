@@ -33,12 +33,12 @@ std::vector<SessionOutcome> gatherAll(BatchShare& share, const std::vector<Sessi
 int runSimulate(const SimulationOptions& options, Settings settings, const std::filesystem::path& folder,
                 std::ostream& out, std::ostream& err, bool terminal, BatchShare* share) {
   const int rank = share ? share->rank() : 0;
-  // A folder the report cannot go to is found before the first session, not after the last.
-  if (rank == 0) {
-    if (std::optional<std::string> why = SimulationReport::cannotWrite(folder)) {
-      err << "ironwake: " << *why << '\n';
-      return kExitBadInput;
-    }
+  // A folder the report cannot go to is found before the first session, not after the last; the
+  // first process writes the report, and every process stops when it cannot.
+  std::optional<std::string> unwritable = rank == 0 ? SimulationReport::cannotWrite(folder) : std::nullopt;
+  if (share ? !share->fromFirst(!unwritable) : unwritable.has_value()) {
+    if (unwritable) err << "ironwake: " << *unwritable << '\n';
+    return kExitBadInput;
   }
   std::ostringstream elsewhere;
   // The first process shows the progress of every process's sessions.

@@ -23,6 +23,12 @@ MpiShare::MpiShare(int* argc, char*** argv) {
 
 MpiShare::~MpiShare() { MPI_Finalize(); }
 
+bool MpiShare::fromFirst(bool value) {
+  int word = value ? 1 : 0;
+  MPI_Bcast(&word, 1, MPI_INT, 0, MPI_COMM_WORLD);
+  return word != 0;
+}
+
 void MpiShare::tellDone(int done, bool last) {
   // A last word is sent as -(done + 1), so that every message is one int.
   int word = last ? -(done + 1) : done;

@@ -16,6 +16,7 @@ class MpiShare : public BatchShare {
   int rank() const override { return rank_; }
   int ranks() const override { return ranks_; }
   std::vector<std::string> gather(const std::string& mine) override;
+  bool fromFirst(bool value) override;
   void tellDone(int done, bool last) override;
   int doneElsewhere(double seconds) override;
   bool othersFinished() const override;
