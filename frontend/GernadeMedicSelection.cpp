@@ -14,9 +14,6 @@
 #include "startup/OrbelSoundManager.h"
 
 namespace {
-// 1 once the first visit's grenade and medikit were given.
-const std::string kFirstVisitKey = "FirstTime";
-
 void setShown(const iw::Handle<iw::GameObject>& object, bool shown) {
   if (object) object->setActive(shown);
 }
@@ -67,12 +64,12 @@ void GernadeMedicSelection::onEnable() {
   setShown(grenadeSelectionTutorialPanel, GameConfiguration::GetTutorialStatus() == 0);
   totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
   totalMedic = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
-  if (GameConfiguration::GetIntegerKeyValue(kFirstVisitKey, 0) == 0) {
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::FirstTimeKey, 0) == 0) {
     totalGernade += 1;
     totalMedic += 1;
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, totalGernade);
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, totalMedic);
-    GameConfiguration::SetIntegerKeyValue(kFirstVisitKey, 1);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::FirstTimeKey, 1);
   }
 }
 

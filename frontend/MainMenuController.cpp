@@ -328,7 +328,7 @@ void MainMenuController::setQuality(int level, iw::Handle<iw::Image>& chosen, co
   for (auto* image : {&lowQualityImage, &mediumQualityImage, &highQualityImage}) {
     if (*image) (*image)->color = image == &chosen ? kChosen : kNotChosen;
   }
-  GameConfiguration::SetIntegerKeyValue(QualitySettingsAdjusterScript::kQualityLevelKey, level);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::QualityLevelKey, level);
   engine().application().setQualityLevel(level);
   OrbelSoundManager::Click();
   setShown(graphicsQualityPanel, false);

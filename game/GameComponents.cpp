@@ -77,6 +77,7 @@
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/KillBarUI.h"
+#include "match/MatchStart.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
 #include "match/OnObjectives.h"
@@ -96,6 +97,7 @@
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
   iw::kit::registerKitComponents(registry);
+  registry.addSceneStartHook(startMatchRecord);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<BulletActionCam::BulletCamController>("BulletActionCam.BulletCamController");
