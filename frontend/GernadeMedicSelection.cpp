@@ -7,8 +7,7 @@
 #include "frontend/MainMenuController.h"
 #include "frontend/MenuWidgets.h"
 #include "hud/TopBarGameplay.h"
-#include "match/EnemyCounter.h"
-#include "match/GameStat.h"
+#include "match/MatchScreens.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 #include "startup/OrbelSoundManager.h"
@@ -152,16 +151,11 @@ void GernadeMedicSelection::UpdateGrenadeMediKitUI() {
 
 void GernadeMedicSelection::Back() {
   OrbelSoundManager::Click();
-  if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->isMedicKit = true;
   // In the menu, back to the weapon shop.
   if (auto menu = MainMenuController::instance) setShown(menu->ItemSelectionPanel, true);
   gameObject().setActive(false);
   engine().setTimeScale(1.0f);
-  if (GameStat* stat = GameStat::instance.get()) {
-    setShown(stat->playerCanvas, true);
-    setShown(stat->miniMapCanvas, true);
-    if (stat->playerCrossHairImage) stat->playerCrossHairImage->setEnabled(true);
-  }
+  MatchScreens::shopClosed();
 }
 
 void GernadeMedicSelection::Next() {

@@ -30,6 +30,7 @@
 #include "engine/EngineComponents.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/DailyRewardClaim.h"
+#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/GernadeMedicSelection.h"
 #include "frontend/ItemSelectionManager.h"
 #include "frontend/LevelManager.h"
@@ -97,6 +98,7 @@
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
   iw::kit::registerKitComponents(registry);
+  registry.addSceneStartHook([](iw::Engine& engine, const iw::SceneInfo&) { connectFrontEndLinks(engine); });
   registry.addSceneStartHook(startMatchRecord);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
