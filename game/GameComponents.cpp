@@ -30,7 +30,6 @@
 #include "engine/EngineComponents.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/DailyRewardClaim.h"
-#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/GernadeMedicSelection.h"
 #include "frontend/ItemSelectionManager.h"
 #include "frontend/LevelManager.h"
@@ -44,6 +43,7 @@
 #include "frontend/SettingsPanel.h"
 #include "frontend/TalentsManager.h"
 #include "frontend/TeamSelection.h"
+#include "game/SceneStart.h"
 #include "hud/BarAnim.h"
 #include "hud/CoinAnimate.h"
 #include "hud/ComponentEnable.h"
@@ -78,7 +78,6 @@
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/KillBarUI.h"
-#include "match/MatchStart.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
 #include "match/OnObjectives.h"
@@ -98,8 +97,7 @@
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
   iw::kit::registerKitComponents(registry);
-  registry.addSceneStartHook([](iw::Engine& engine, const iw::SceneInfo&) { connectFrontEndLinks(engine); });
-  registry.addSceneStartHook(startMatchRecord);
+  registry.addSceneStartHook(startGameScene);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<BulletActionCam::BulletCamController>("BulletActionCam.BulletCamController");

@@ -1,7 +1,7 @@
 #pragma once
 // What the HUD needs of the front end, which sits above it: the screens the top bar opens (settings,
 // cash bundles) and whether the level is a trial play (Retry in place of Next). The front end
-// connects the links once per engine (frontend/FrontEndLinksConnection.h); an unconnected link
+// connects the links as each scene starts (frontend/FrontEndLinksConnection.h); an unconnected link
 // opens nothing and reads as no trial.
 #include <functional>
 

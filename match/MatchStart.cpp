@@ -2,15 +2,14 @@
 
 #include "engine/Engine.h"
 #include "kit/MatchRecord.h"
-#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 
-void startMatchRecord(iw::Engine& engine, const iw::SceneInfo& scene) {
+bool startMatchRecord(iw::Engine& engine, const iw::SceneInfo& scene) {
   iw::kit::MatchRecord& record = iw::kit::MatchRecord::of(engine);
   if (!GameScenes::playsMatch(scene.buildIndex, scene.name)) {
     record.clear();
-    return;
+    return false;
   }
   const int map = GameConfiguration::GetSelectedEnvironment();
   // A stored mode number that names no mode plays as a waves match.
@@ -20,5 +19,5 @@ void startMatchRecord(iw::Engine& engine, const iw::SceneInfo& scene) {
                 .infiniteRun = GameConfiguration::GetInfiniteRun(),
                 .sceneIndex = scene.buildIndex,
                 .sceneName = scene.name});
-  connectMatchReports(engine);
+  return true;
 }

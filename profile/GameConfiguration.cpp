@@ -46,6 +46,7 @@ const std::string GameConfiguration::OriginalResolutionHeightKey = "OriginalReso
 const std::string GameConfiguration::ScreenResolutionWidthKey = "ScreenResolutionWidth";
 const std::string GameConfiguration::ScreenResolutionHeightKey = "ScreenResolutionHeight";
 const std::string GameConfiguration::ScreenResolutionCounterKey = "ScreenResolutionCounter";
+const std::string GameConfiguration::GotOriginalsKey = "GotOriginals";
 
 thread_local int GameConfiguration::levelCount = 20;
 thread_local bool GameConfiguration::isFromSplash = false;

@@ -53,13 +53,15 @@ class GameConfiguration : public iw::Behaviour {
   // The talents' price step and the combat value they add up to.
   static const std::string PriceIndexKey;
   static const std::string CombatValueKey;
-  // The quality tier and the screen resolution the quality adjuster keeps.
+  // The quality tier and the screen resolution the quality adjuster keeps ("GotOriginals": once the
+  // original resolution was stored).
   static const std::string QualityLevelKey;
   static const std::string OriginalResolutionWidthKey;
   static const std::string OriginalResolutionHeightKey;
   static const std::string ScreenResolutionWidthKey;
   static const std::string ScreenResolutionHeightKey;
   static const std::string ScreenResolutionCounterKey;
+  static const std::string GotOriginalsKey;
 
   // Class-wide state, fresh in every game process.
   static thread_local int levelCount;

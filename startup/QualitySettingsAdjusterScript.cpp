@@ -43,14 +43,14 @@ void QualitySettingsAdjusterScript::awake() {
   application.setQualityLevel(tier);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::QualityLevelKey, tier);
   iw::PreferenceStore& prefs = engine().prefs();
-  if (prefs.hasKey("GotOriginals")) {
+  if (prefs.hasKey(GameConfiguration::GotOriginalsKey)) {
     screenWidth =
         static_cast<float>(GameConfiguration::GetIntegerKeyValue(GameConfiguration::OriginalResolutionWidthKey, 0));
     screenHeight =
         static_cast<float>(GameConfiguration::GetIntegerKeyValue(GameConfiguration::OriginalResolutionHeightKey, 0));
   }
   if (thisSceneType == SceneType::Gameplay) {
-    counter = prefs.hasKey("ScreenResolutionCounter")
+    counter = prefs.hasKey(GameConfiguration::ScreenResolutionCounterKey)
                   ? GameConfiguration::GetIntegerKeyValue(GameConfiguration::ScreenResolutionCounterKey, 0)
                   : 0;
   }
@@ -99,9 +99,9 @@ void QualitySettingsAdjusterScript::AdjustResolution() {
 
 void QualitySettingsAdjusterScript::QualityChange() {
   iw::PreferenceStore& prefs = engine().prefs();
-  if (prefs.hasKey("GotOriginals")) {
-    prefs.deleteKey("ScreenResolutionWidth");
-    prefs.deleteKey("ScreenResolutionCounter");
+  if (prefs.hasKey(GameConfiguration::GotOriginalsKey)) {
+    prefs.deleteKey(GameConfiguration::ScreenResolutionWidthKey);
+    prefs.deleteKey(GameConfiguration::ScreenResolutionCounterKey);
   }
   counter = 0;
   timer = 0.0f;

@@ -1,4 +1,4 @@
-#include "match/MatchReportsBridge.h"
+#include "game/MatchReportsBridge.h"
 
 #include "combat/BulletCamController.h"
 #include "combat/CustomCharacterController.h"
