@@ -53,8 +53,8 @@ class ComponentRegistry {
   void sceneStarting(Engine& engine, const SceneInfo& scene) const;
 
  private:
-  std::vector<SceneStartHook> sceneStartHooks_;
   void addType(ComponentType type);
+  std::vector<SceneStartHook> sceneStartHooks_;
   std::vector<std::unique_ptr<ComponentType>> types_;
   std::unordered_map<std::string, const ComponentType*> byName_;
   std::unordered_map<std::type_index, const ComponentType*> byType_;

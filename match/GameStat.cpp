@@ -143,9 +143,7 @@ void GameStat::reflect(iw::FieldList<GameStat>& f) {
 
 // --- Set-up ------------------------------------------------------------------------------------
 
-void GameStat::awake() {
-  if (!iw::claimSingleInstance(instance, *this)) return;
-}
+void GameStat::awake() { iw::claimSingleInstance(instance, *this); }
 
 void GameStat::onEnable() {
   if (scrollRect) {

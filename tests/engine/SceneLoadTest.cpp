@@ -72,9 +72,9 @@ TEST_F(SceneLoadTest, SurvivingObjectsAndTheirHandlesOutliveTheLoad) {
 TEST_F(SceneLoadTest, SceneStartHooksRunBetweenTheOldScenesEndAndTheNewScenesAwake) {
   ComponentRegistry registry;
   registry.add<Recorder>("Recorder");
-  auto hook = [](Engine& engine, const SceneInfo& scene) {
-    journal().push_back(fmt::format("hook {} active={} menu={}", scene.name, engine.activeScene().name,
-                                    engine.find("Menu") != nullptr));
+  auto hook = [](Engine& loading, const SceneInfo& scene) {
+    journal().push_back(fmt::format("hook {} active={} menu={}", scene.name, loading.activeScene().name,
+                                    loading.find("Menu") != nullptr));
   };
   registry.addSceneStartHook(hook);
   registry.addSceneStartHook(hook);  // the same hook again is one hook

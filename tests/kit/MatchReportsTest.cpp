@@ -54,7 +54,11 @@ class MatchReportsTest : public ::testing::Test {
 
   Engine engine;
   // The running match is of `mode`, as a gameplay scene's start records it.
-  void play(GameMode mode) { MatchRecord::of(engine).start({.mode = mode}); }
+  void play(GameMode mode) {
+    RunningMatch match;
+    match.mode = mode;
+    MatchRecord::of(engine).start(match);
+  }
   std::vector<std::string> heard;
   FighterRegistry* registry = nullptr;
   GameObject* corpse = nullptr;
