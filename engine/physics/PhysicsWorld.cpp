@@ -113,10 +113,17 @@ void PhysicsWorld::add(Rigidbody& body) {
 void PhysicsWorld::remove(Rigidbody& body) {
   bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
   body.inWorld_ = false;
-  // Backwards, because rebind may swap the last entry into this place.
-  for (std::size_t i = moving_.size(); i-- > 0;) {
-    if (proxies_[moving_[i]].body == &body) rebind(moving_[i]);
-  }
+  // Latest in moving_ first, as a backward walk over moving_ would go: each rebind takes the
+  // list's last entry away (or the body had kept it), so the walk needs no copy.
+  sortByMoving(body);
+  while (!body.colliders_.empty()) rebind(body.colliders_.back());
+}
+
+void PhysicsWorld::sortByMoving(Rigidbody& body) {
+  std::vector<int>& list = body.colliders_;
+  if (list.size() < 2) return;
+  std::sort(list.begin(), list.end(), [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; });
+  for (std::size_t slot = 0; slot < list.size(); ++slot) proxies_[list[slot]].bodySlot = static_cast<int>(slot);
 }
 
 Rigidbody* PhysicsWorld::findBody(const Collider& collider) const {
@@ -131,6 +138,20 @@ void PhysicsWorld::rebind(int index) { setBody(index, findBody(*proxies_[index].
 
 void PhysicsWorld::setBody(int index, Rigidbody* body) {
   Proxy& proxy = proxies_[index];
+  if (proxy.body != body) {
+    if (proxy.body) {
+      std::vector<int>& list = proxy.body->colliders_;
+      int last = list.back();
+      list[proxy.bodySlot] = last;
+      proxies_[last].bodySlot = proxy.bodySlot;
+      list.pop_back();
+      proxy.bodySlot = -1;
+    }
+    if (body) {
+      proxy.bodySlot = static_cast<int>(body->colliders_.size());
+      body->colliders_.push_back(index);
+    }
+  }
   proxy.body = body;
   if (proxy.body && proxy.moving < 0) {
     proxy.moving = static_cast<int>(moving_.size());
@@ -515,6 +536,51 @@ std::optional<PhysicsWorld::CastHit> PhysicsWorld::castFrom(int self, const Shap
                      [&](int index, const Proxy&) { return blocks(self, index, staticOnly); });
 }
 
+void PhysicsWorld::gatherBlockers(int self, const Aabb& reach, Blockers& blockers) {
+  blockers.self = self;
+  blockers.reach = reach;
+  blockers.proxies.clear();
+  tree3D_.query(reach, [&](int index) {
+    if (blocks(self, index, false)) blockers.proxies.push_back(index);
+  });
+}
+
+template <class Visit>
+void PhysicsWorld::visitBlockers(const Blockers& blockers, const Aabb& box, Visit&& visit) const {
+  if (!blockers.reach.contains(box)) {
+    tree3D_.query(box, [&](int index) {
+      if (blocks(blockers.self, index, false)) visit(index);
+    });
+    return;
+  }
+  // The test the tree applies to a leaf, on the same stored box.
+  for (int index : blockers.proxies) {
+    if (tree3D_.box(proxies_[index].leaf).overlaps(box)) visit(index);
+  }
+}
+
+std::optional<PhysicsWorld::CastHit> PhysicsWorld::castFrom(const Blockers& blockers, const Shape& shape,
+                                                            Vector3 direction, float maxDistance) {
+  Aabb bounds = shape.bounds();
+  // A long move is searched by a ray through the tree, as sweepTree does.
+  if (maxDistance > 2.0f * glm::length(0.5f * (bounds.max - bounds.min))) {
+    return castFrom(blockers.self, shape, direction, maxDistance, false);
+  }
+  Vector3 to = direction * maxDistance;
+  std::optional<CastHit> best;
+  std::uint32_t bestSerial = 0;
+  float reach = maxDistance;
+  visitBlockers(blockers, bounds.merged({bounds.min + to, bounds.max + to}), [&](int index) {
+    const Proxy& proxy = proxies_[index];
+    std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape);
+    if (!hit || (best && hit->distance == best->hit.distance && proxy.serial > bestSerial)) return;
+    best = CastHit{RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance}, index};
+    bestSerial = proxy.serial;
+    reach = hit->distance;
+  });
+  return best;
+}
+
 std::optional<RaycastHit> PhysicsWorld::rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance) {
   std::optional<RaycastHit> best;
   tree3D_.raycast(origin, direction, maxDistance, [&](int index, float reach) {
@@ -527,14 +593,13 @@ std::optional<RaycastHit> PhysicsWorld::rayFrom(int self, Vector3 origin, Vector
   return best;
 }
 
-Vector3 PhysicsWorld::pushOut(int self, const Shape& shape, float skin) {
+Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, float skin) {
   constexpr int kPasses = 4;
   Vector3 offset{0.0f};
   for (int pass = 0; pass < kPasses; ++pass) {
     Shape placed = shape.moved(offset);
     Vector3 push{0.0f};
-    tree3D_.query(placed.bounds(), [&](int index) {
-      if (!blocks(self, index, false)) return;
+    visitBlockers(blockers, placed.bounds(), [&](int index) {
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
       // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
       if (separation.distance >= -Shape::kTouching) return;
@@ -568,16 +633,16 @@ void PhysicsWorld::refreshMoved(int self) {
     read(self);
     return;
   }
-  for (int index : moving_) {
-    if (proxies_[index].body == body) read(index);
-  }
+  sortByMoving(*body);
+  for (int index : body->colliders_) read(index);
 }
 
 void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
   body.turn(dt);
   // The sphere or capsule on the body's own object is what sweeps; a body without one flies freely.
   int self = -1;
-  for (int index : moving_) {
+  sortByMoving(body);
+  for (int index : body.colliders_) {
     const Proxy& proxy = proxies_[index];
     if (proxy.body == &body && !proxy.flat && &proxy.collider->gameObject() == &body.gameObject() &&
         proxy.shape.round()) {

@@ -140,7 +140,8 @@ class PhysicsWorld {
     std::uint32_t serial = 0;     // when it joined: 1, 2, ... (0 while free)
     std::uint32_t layerBit = 0;
     int leaf = AabbTree::kNone;
-    int moving = -1;  // its index in moving_ while it belongs to a body
+    int moving = -1;    // its index in moving_ while it belongs to a body
+    int bodySlot = -1;  // its index in its body's list of colliders
     bool trigger = false;
     bool flat = false;         // 2D
     bool mover = false;        // moves itself (Collider::movesItself)
@@ -188,7 +189,9 @@ class PhysicsWorld {
   void admitJoined();                        // reads the colliders that joined since the last step or query
   void read(int proxy);                      // placement, fields and layer into the proxy, and its tree leaf
   void rebind(int proxy);                    // finds the proxy's body again
-  void setBody(int proxy, Rigidbody* body);  // and keeps moving_ to the proxies with one
+  void setBody(int proxy, Rigidbody* body);  // and keeps moving_ and the bodies' lists to match
+  // Puts the body's colliders in their order in moving_, the order the step reads them in.
+  void sortByMoving(Rigidbody& body);
   Rigidbody* findBody(const Collider& collider) const;
   bool ignored(const Proxy& a, const Proxy& b) const;
   void findPairs();
@@ -219,12 +222,28 @@ class PhysicsWorld {
   // that is not its own (of its body or below its object) nor ignored with it; with staticOnly, one
   // without a body.
   bool blocks(int self, int other, bool staticOnly) const;
+  // What one character move can meet, gathered by a single tree query: the proxies blocking `self`
+  // whose tree leaves meet `reach`, in the order the tree visits them. The tree stays as it is
+  // while the move runs, so a cast or push-out whose box lies within `reach` finds among these
+  // exactly the proxies a tree query of its own would, in the same order.
+  struct Blockers {
+    int self = -1;
+    Aabb reach;
+    std::vector<int> proxies;
+  };
+  void gatherBlockers(int self, const Aabb& reach, Blockers& blockers);
+  // Calls visit(proxy) for each proxy blocking blockers.self whose tree leaf overlaps `box`, from
+  // the gathered list when `box` lies within its reach, else from the tree.
+  template <class Visit>
+  void visitBlockers(const Blockers& blockers, const Aabb& box, Visit&& visit) const;
   // Nearest blocking hit for `self` moving its (round) shape along `direction`.
   std::optional<CastHit> castFrom(int self, const Shape& shape, Vector3 direction, float maxDistance, bool staticOnly);
+  // The same for a character move, among its gathered blockers.
+  std::optional<CastHit> castFrom(const Blockers& blockers, const Shape& shape, Vector3 direction, float maxDistance);
   // The nearest blocking hit for `self` of a ray.
   std::optional<RaycastHit> rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance);
-  // How far to move the (round) shape of `self` to take it out of what blocks it, `skin` clear.
-  Vector3 pushOut(int self, const Shape& shape, float skin);
+  // How far to move the (round) shape of a character to take it out of what blocks it, `skin` clear.
+  Vector3 pushOut(const Blockers& blockers, const Shape& shape, float skin);
   // Notes that `self` moved into contact with `other` (a pair needs a body on either side).
   void touched(int self, const CastHit& hit);
   // Re-reads the proxies that move with the collider in proxy `self`: those of its body, or itself.
@@ -246,6 +265,7 @@ class PhysicsWorld {
   std::vector<Pair> found_;  // this step's pairs while the step runs
   std::vector<Event> events_;
   std::vector<SweepContact> sweepContacts_;               // this step's, from solid bodies
+  Blockers moveBlockers_;                                 // the running character move's
   std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
