@@ -130,7 +130,7 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
 }
 
 void Engine::attachComponent(GameObject& object, Component& component, unsigned hookMask) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = Component::as<Behaviour>(&component);
   if (!behaviour) return;
   behaviour->hookMask_ = hookMask;
   if (object.residence_ != GameObject::Residence::Scene) return;
@@ -175,7 +175,7 @@ void Engine::adopt(const std::vector<GameObject*>& roots) {
       object->residence_ = GameObject::Residence::Scene;
       object->activeInHierarchy_ = false;
       for (const auto& component : object->components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) registerFrameHooks(*behaviour);
+        if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
       }
     }
     if (!root->transform_.parent_) roots_.push_back(&root->transform_);
@@ -535,7 +535,7 @@ void Engine::destroyNow(GameObject& object) {
 
 void Engine::destroyNow(Component& component) {
   GameObject& owner = component.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = Component::as<Behaviour>(&component)) {
     Handle<Behaviour> handle(b);
     routines_.stopAll(*b);
     disableBehaviour(*b);
@@ -553,7 +553,7 @@ void Engine::destroyNow(Component& component) {
 
 void Engine::freeObject(GameObject& object) {
   for (const auto& component : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+    if (auto* b = Component::as<Behaviour>(component.get())) {
       routines_.stopAll(*b);
       unregisterFrameHooks(*b);
     }
@@ -669,7 +669,7 @@ std::vector<Handle<Behaviour>> Engine::behavioursOf(const std::vector<GameObject
   std::vector<Handle<Behaviour>> behaviours;
   for (GameObject* node : nodes) {
     for (const auto& component : node->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(b);
+      if (auto* b = Component::as<Behaviour>(component.get())) behaviours.emplace_back(b);
     }
   }
   return behaviours;

@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/BuildList.h"
@@ -263,7 +263,9 @@ class Engine {
   std::vector<std::function<void(GameObject&, bool)>> activeListeners_;
   std::vector<std::function<void(std::string_view, std::string_view)>> noteListeners_;
   std::vector<std::function<void(float)>> physicsSteps_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  // By type, told apart by the address of its type_info (one per class in the program), so a lookup
+  // compares pointers, not names.
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
   Housekeeping housekeeping_;
   bool quitRequested_ = false;
 };
@@ -271,11 +273,11 @@ class Engine {
 template <class T>
 T& Engine::service() {
   for (const auto& [type, instance] : services_) {
-    if (type == std::type_index(typeid(T))) return *static_cast<T*>(instance.get());
+    if (type == &typeid(T)) return *static_cast<T*>(instance.get());
   }
   auto made = std::make_shared<T>(*this);
   T& ref = *made;
-  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  services_.emplace_back(&typeid(T), std::move(made));
   return ref;
 }
 

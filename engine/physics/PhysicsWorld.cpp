@@ -359,7 +359,7 @@ void PhysicsWorld::notify(GameObject& object, Call&& call) {
   std::vector<Handle<Behaviour>>& listeners = listeners_[depth_];
   listeners.clear();
   for (const auto& component : object.components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) listeners.emplace_back(behaviour);
+    if (auto* behaviour = Component::as<Behaviour>(component.get())) listeners.emplace_back(behaviour);
   }
   ++depth_;
   for (const Handle<Behaviour>& handle : listeners) {

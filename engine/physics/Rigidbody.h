@@ -20,7 +20,7 @@ namespace iw {
 
 class PhysicsWorld;
 
-class Rigidbody : public Behaviour {
+class Rigidbody final : public Behaviour {
  public:
   Vector3 velocity{0.0f};         // world units per second
   Vector3 angularVelocity{0.0f};  // degrees per second about this world axis (Math.h's sense of turn)
