@@ -22,8 +22,8 @@ void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain) {
     for (int i = 0; i < perSide; ++i) {
       iw::GameObject& object = engine.createObject("fighter");
       object.setActive(false);
-      object.transform().localPosition = {static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
-                                          (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f};
+      object.transform().setLocalPosition({static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
+                                           (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f});
       auto& body = object.addComponent<iw::CapsuleCollider>();
       body.height = 2.0f;
       body.center = {0, 1, 0};
@@ -36,7 +36,7 @@ void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain) {
         brain.registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
       } else {
         // Each side faces the other.
-        object.transform().localRotation = iw::math::euler({0.0f, side == 1 ? 0.0f : 180.0f, 0.0f});
+        object.transform().setLocalRotation(iw::math::euler({0.0f, side == 1 ? 0.0f : 180.0f, 0.0f}));
         object.addComponent<iw::kit::FighterSenses>().registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
       }
       object.setActive(true);
