@@ -430,7 +430,8 @@ GameObject* PlayerBot::pickupInView(Vector3 feet) {
   if (now < nextPickupLook_) return nullptr;
   nextPickupLook_ = now + kPickupLookInterval;
   for (std::string_view tag : kPickupTags) {
-    for (GameObject* pickup : engine_.findAllWithTag(tag)) {
+    engine_.findAllWithTag(tag, tagged_);
+    for (GameObject* pickup : tagged_) {
       if (near(*pickup) && targets_.eyes().shows(*pickup, pickup->transform().position() + Vector3{0.0f, 0.5f, 0.0f})) {
         pickup_ = Handle<GameObject>(pickup);
         return pickup;

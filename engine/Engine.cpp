@@ -252,12 +252,19 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> all, tagged;
-  for (Transform* root : roots_) collectSubtree(root->gameObject(), all, true);
-  for (GameObject* object : all) {
-    if (object->compareTag(tag)) tagged.push_back(object);
-  }
+  std::vector<GameObject*> tagged;
+  findAllWithTag(tag, tagged);
   return tagged;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
+  auto collect = [&](auto& self, GameObject& object) -> void {
+    if (!object.activeInHierarchy_) return;
+    if (object.compareTag(tag)) out.push_back(&object);
+    for (Transform* child : object.transform_.children_) self(self, child->gameObject());
+  };
+  for (Transform* root : roots_) collect(collect, root->gameObject());
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) const {

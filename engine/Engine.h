@@ -90,6 +90,8 @@ class Engine {
   template <class Match>
   GameObject* findActive(Match&& match) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+  void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<Transform*>& rootTransforms() const { return roots_; }
   // A template by name from the scene files loaded so far, or null.
   const GameObject* findTemplate(std::string_view name) const;

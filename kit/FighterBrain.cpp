@@ -288,7 +288,8 @@ std::optional<Vector3> FighterBrain::findCover(Vector3 threat) const {
   const float chest = senses_->chestHeight;
   std::optional<Vector3> best;
   float bestDistance = kCoverReach;
-  for (GameObject* block : engine().findAllWithTag(kCoverTag)) {
+  engine().findAllWithTag(kCoverTag, covers_);
+  for (GameObject* block : covers_) {
     const auto* box = block->getComponent<BoxCollider>();
     if (!box) continue;
     Vector3 centre = block->transform().position() + box->center;

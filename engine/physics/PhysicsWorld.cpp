@@ -279,7 +279,10 @@ void PhysicsWorld::findPairs() {
     pair.contact = {swept.contact.point, bodyFirst ? swept.contact.normal : -swept.contact.normal};
     found_.push_back(pair);
   }
-  std::stable_sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  // Sorted in place by key, the earlier find first (an overlap before a sweep's contact).
+  for (std::size_t i = 0; i < found_.size(); ++i) found_[i].found = static_cast<std::uint32_t>(i);
+  std::sort(found_.begin(), found_.end(),
+            [](const Pair& a, const Pair& b) { return a.key != b.key ? a.key < b.key : a.found < b.found; });
   found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
                found_.end());
   sweepContacts_.clear();
@@ -689,20 +692,25 @@ void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
                                                    bool hitTriggers) {
+  std::vector<Collider*> colliders;
+  overlapSphere(center, radius, colliders, layerMask, hitTriggers);
+  return colliders;
+}
+
+void PhysicsWorld::overlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, std::uint32_t layerMask,
+                                 bool hitTriggers) {
   admitJoined();
+  out.clear();
   Shape probe = Shape::sphere(center, radius);
-  std::vector<std::pair<std::uint32_t, Collider*>> found;
+  overlaps_.clear();
   tree3D_.query(probe.bounds(), [&](int index) {
     const Proxy& proxy = proxies_[index];
     if (proxy.matches(layerMask, hitTriggers) && probe.contact(proxy.shape)) {
-      found.emplace_back(proxy.serial, proxy.collider);
+      overlaps_.emplace_back(proxy.serial, proxy.collider);
     }
   });
-  std::sort(found.begin(), found.end());
-  std::vector<Collider*> colliders;
-  colliders.reserve(found.size());
-  for (const auto& [serial, collider] : found) colliders.push_back(collider);
-  return colliders;
+  std::sort(overlaps_.begin(), overlaps_.end());
+  for (const auto& [serial, collider] : overlaps_) out.push_back(collider);
 }
 
 }  // namespace iw

@@ -102,6 +102,9 @@ class PhysicsWorld {
   // The colliders overlapping the sphere (touching counts), in the order they joined.
   std::vector<Collider*> overlapSphere(Vector3 center, float radius, std::uint32_t layerMask = kAllLayers,
                                        bool hitTriggers = false);
+  // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+  void overlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, std::uint32_t layerMask = kAllLayers,
+                     bool hitTriggers = false);
 
   // Ignored pairs never meet. The choice belongs to the two colliders and lasts until either is destroyed.
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
@@ -156,6 +159,7 @@ class PhysicsWorld {
     int first = 0, second = 0;
     bool trigger = false;
     bool announced = false;  // its enter was delivered
+    std::uint32_t found = 0;  // its place among this step's finds, which keeps the first of a key
     ShapeContact contact;    // filled in the step that finds it
   };
   enum class EventKind : std::uint8_t { Exit, Enter, Stay };
@@ -266,6 +270,7 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::vector<SweepContact> sweepContacts_;               // this step's, from solid bodies
   Blockers moveBlockers_;                                 // the running character move's
+  std::vector<std::pair<std::uint32_t, Collider*>> overlaps_;  // an overlap query's, by serial
   std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
