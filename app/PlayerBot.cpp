@@ -458,7 +458,7 @@ void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera,
   constexpr float kTurnReached = 0.5f;
   Vector3 feet = player.transform().position();
   Vector3 heading = point;
-  std::vector<Vector3> corners;
+  std::vector<Vector3>& corners = corners_;
   if (NavMesh::of(engine_).findPath(feet, point, corners)) {
     for (std::size_t i = 1; i < corners.size(); ++i) {
       heading = corners[i];

@@ -132,6 +132,7 @@ class PlayerBot {
   double nextPickupLook_ = 0.0;
   Handle<GameObject> pickup_;  // the pickup the bot walks to
   std::vector<GameObject*> tagged_;  // the last pickup search's, kept for its buffer
+  std::vector<Vector3> corners_;     // the last planned way's, kept for its buffer
   std::vector<Handle<GameObject>>
       pickupsTaken_;  // and those it reached, not to go to again  // game time the bot began looking about, or -1
   double triggerFrom_ = 0.0;
