@@ -104,6 +104,7 @@ void PhysicsWorld::forget(const Collider& collider) {
 
 void PhysicsWorld::add(Rigidbody& body) {
   bodies_.push_back(&body);
+  if (body.group_ < 0) body.group_ = bodyGroups_++;
   body.inWorld_ = true;
   for (Collider* collider : body.gameObject().getComponentsInChildren<Collider>(true)) {
     if (collider->world_ == this && collider->proxy_ >= 0) rebind(collider->proxy_);
@@ -134,6 +135,8 @@ Rigidbody* PhysicsWorld::findBody(const Collider& collider) const {
   return nullptr;
 }
 
+int PhysicsWorld::groupOf(const Proxy& proxy) { return proxy.body ? proxy.body->group_ : AabbTree::kNone; }
+
 void PhysicsWorld::rebind(int index) { setBody(index, findBody(*proxies_[index].collider)); }
 
 void PhysicsWorld::setBody(int index, Rigidbody* body) {
@@ -153,6 +156,7 @@ void PhysicsWorld::setBody(int index, Rigidbody* body) {
     }
   }
   proxy.body = body;
+  if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).setGroup(proxy.leaf, groupOf(proxy));
   if (proxy.body && proxy.moving < 0) {
     proxy.moving = static_cast<int>(moving_.size());
     moving_.push_back(index);
@@ -177,7 +181,7 @@ void PhysicsWorld::read(int index) {
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
     if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
     proxy.flat = collider.is2D;
-    proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin);
+    proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin, groupOf(proxy));
   } else {
     treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
   }
@@ -246,19 +250,23 @@ void PhysicsWorld::findPairs() {
   found_.clear();
   for (int index : moving_) {
     const Proxy& self = proxies_[index];
-    treeOf(self.flat).query(self.box, [&](int other) {
-      const Proxy& partner = proxies_[other];
-      if (other == index || partner.body == self.body) return;
-      if (partner.moving >= 0 && other < index) return;
-      if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
-      bool selfFirst = self.serial < partner.serial;
-      Pair pair;
-      pair.first = selfFirst ? index : other;
-      pair.second = selfFirst ? other : index;
-      pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
-      pair.trigger = self.trigger || partner.trigger;
-      found_.push_back(pair);
-    });
+    // The body's own colliders never pair with it: whole subtrees of them are passed over.
+    treeOf(self.flat).query(
+        self.box,
+        [&](int other) {
+          const Proxy& partner = proxies_[other];
+          if (other == index || partner.body == self.body) return;
+          if (partner.moving >= 0 && other < index) return;
+          if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
+          bool selfFirst = self.serial < partner.serial;
+          Pair pair;
+          pair.first = selfFirst ? index : other;
+          pair.second = selfFirst ? other : index;
+          pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
+          pair.trigger = self.trigger || partner.trigger;
+          found_.push_back(pair);
+        },
+        groupOf(self));
   }
   std::erase_if(found_, [&](Pair& pair) {
     std::optional<ShapeContact> contact = proxies_[pair.first].shape.contact(proxies_[pair.second].shape);
@@ -543,17 +551,23 @@ void PhysicsWorld::gatherBlockers(int self, const Aabb& reach, Blockers& blocker
   blockers.self = self;
   blockers.reach = reach;
   blockers.proxies.clear();
-  tree3D_.query(reach, [&](int index) {
-    if (blocks(self, index, false)) blockers.proxies.push_back(index);
-  });
+  tree3D_.query(
+      reach,
+      [&](int index) {
+        if (blocks(self, index, false)) blockers.proxies.push_back(index);
+      },
+      groupOf(proxies_[self]));
 }
 
 template <class Visit>
 void PhysicsWorld::visitBlockers(const Blockers& blockers, const Aabb& box, Visit&& visit) const {
   if (!blockers.reach.contains(box)) {
-    tree3D_.query(box, [&](int index) {
-      if (blocks(blockers.self, index, false)) visit(index);
-    });
+    tree3D_.query(
+        box,
+        [&](int index) {
+          if (blocks(blockers.self, index, false)) visit(index);
+        },
+        groupOf(proxies_[blockers.self]));
     return;
   }
   // The test the tree applies to a leaf, on the same stored box.

@@ -158,9 +158,9 @@ class PhysicsWorld {
     std::uint64_t key = 0;  // earlier serial << 32 | later serial: sorts pairs by join order
     int first = 0, second = 0;
     bool trigger = false;
-    bool announced = false;  // its enter was delivered
+    bool announced = false;   // its enter was delivered
     std::uint32_t found = 0;  // its place among this step's finds, which keeps the first of a key
-    ShapeContact contact;    // filled in the step that finds it
+    ShapeContact contact;     // filled in the step that finds it
   };
   enum class EventKind : std::uint8_t { Exit, Enter, Stay };
   struct Event {
@@ -188,6 +188,8 @@ class PhysicsWorld {
   void add(Rigidbody& body);
   void remove(Rigidbody& body);
   Rigidbody* bodyOf(int proxy) const { return proxies_[proxy].body; }
+  // The tree group of a proxy: its body's, none without one.
+  static int groupOf(const Proxy& proxy);
 
   AabbTree& treeOf(bool flat) { return flat ? tree2D_ : tree3D_; }
   void admitJoined();                        // reads the colliders that joined since the last step or query
@@ -263,15 +265,16 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   AabbTree tree3D_, tree2D_;
   std::uint32_t serials_ = 0;
+  int bodyGroups_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
 
   std::vector<Pair> pairs_;  // the pairs as of the last step, by key
   std::vector<Pair> found_;  // this step's pairs while the step runs
   std::vector<Event> events_;
-  std::vector<SweepContact> sweepContacts_;               // this step's, from solid bodies
-  Blockers moveBlockers_;                                 // the running character move's
+  std::vector<SweepContact> sweepContacts_;                    // this step's, from solid bodies
+  Blockers moveBlockers_;                                      // the running character move's
   std::vector<std::pair<std::uint32_t, Collider*>> overlaps_;  // an overlap query's, by serial
-  std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
+  std::deque<std::vector<Handle<Behaviour>>> listeners_;       // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
   std::uint64_t levelVersion_ = 0;

@@ -55,6 +55,7 @@ class Rigidbody final : public Behaviour {
   PhysicsWorld* world_ = nullptr;
   bool inWorld_ = false;
   std::vector<int> colliders_;  // the world's proxies of the colliders moving with it
+  int group_ = -1;              // its colliders' group in the world's trees
 };
 
 }  // namespace iw
