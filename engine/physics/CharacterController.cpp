@@ -95,7 +95,7 @@ int CharacterController::move(Vector3 displacement) {
   Shape shape = worldShape();
   // One tree query for the whole move: the push-out, the lift, the walk across and the way down
   // all stay within this much of where the capsule starts (those that do not search the tree).
-  float reach = 2.0f * (glm::length(displacement) + std::abs(stepOffset)) + 4.0f * std::abs(skinWidth) + 0.1f;
+  float reach = glm::length(displacement) + 2.0f * std::abs(stepOffset) + 3.0f * std::abs(skinWidth) + 0.05f;
   world_->gatherBlockers(proxy_, shape.bounds().grown(reach), world_->moveBlockers_);
   Vector3 offset = world_->pushOut(world_->moveBlockers_, shape, skinWidth);
   shape = shape.moved(offset);

@@ -247,26 +247,49 @@ void PhysicsWorld::findPairs() {
   // Every pair has a collider of a body, and those query the tree each step. A pair of two such
   // colliders is taken from the one in the earlier slot only: each finds the other, since both tree
   // leaves hold both shapes' bounds whenever those overlap.
+  // The pairs come out in no particular order: they are sorted by key below.
   found_.clear();
-  for (int index : moving_) {
+  auto meet = [&](int index, int other) {
     const Proxy& self = proxies_[index];
-    // The body's own colliders never pair with it: whole subtrees of them are passed over.
-    treeOf(self.flat).query(
-        self.box,
-        [&](int other) {
-          const Proxy& partner = proxies_[other];
-          if (other == index || partner.body == self.body) return;
-          if (partner.moving >= 0 && other < index) return;
-          if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
-          bool selfFirst = self.serial < partner.serial;
-          Pair pair;
-          pair.first = selfFirst ? index : other;
-          pair.second = selfFirst ? other : index;
-          pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
-          pair.trigger = self.trigger || partner.trigger;
-          found_.push_back(pair);
-        },
-        groupOf(self));
+    const Proxy& partner = proxies_[other];
+    if (other == index || partner.body == self.body || self.flat != partner.flat) return;
+    if (partner.moving >= 0 && other < index) return;
+    if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
+    bool selfFirst = self.serial < partner.serial;
+    Pair pair;
+    pair.first = selfFirst ? index : other;
+    pair.second = selfFirst ? other : index;
+    pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
+    pair.trigger = self.trigger || partner.trigger;
+    found_.push_back(pair);
+  };
+  // A body with a few colliders (a character's body parts) searches each tree once, with the box
+  // round all of them there; one with many searches for each of them. The body's own colliders
+  // never pair with it: whole subtrees of them are passed over.
+  constexpr std::size_t kSearchedTogether = 16;
+  for (Rigidbody* body : bodies_) {
+    const std::vector<int>& own = body->colliders_;
+    if (own.size() > kSearchedTogether) {
+      for (int index : own) {
+        treeOf(proxies_[index].flat)
+            .query(
+                proxies_[index].box, [&](int other) { meet(index, other); }, body->group_);
+      }
+      continue;
+    }
+    for (bool flat : {false, true}) {
+      std::optional<Aabb> round;
+      for (int index : own) {
+        if (proxies_[index].flat == flat) round = round ? round->merged(proxies_[index].box) : proxies_[index].box;
+      }
+      if (!round) continue;
+      treeOf(flat).query(
+          *round,
+          [&](int other) {
+            for (int index : own) meet(index, other);
+          },
+          body->group_);
+    }
   }
   std::erase_if(found_, [&](Pair& pair) {
     std::optional<ShapeContact> contact = proxies_[pair.first].shape.contact(proxies_[pair.second].shape);
