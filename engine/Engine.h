@@ -15,6 +15,7 @@
 //  10. The destroy queue: disable and destroy hooks run, handles turn absent. Last, because anything
 //      earlier in the frame that destroys an object may still expect to use it this frame.
 //  11. A requested scene load: objects not marked to survive are destroyed, the new scene is made.
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -227,8 +228,31 @@ class Engine {
   const BuildEntry& buildEntry(int index) const;
   const BuildEntry& buildEntry(std::string_view name) const;
   static void updateLive(Behaviour& behaviour);
-  static std::vector<Handle<Behaviour>> behavioursOf(const std::vector<GameObject*>& nodes);
+  // Adds the behaviours of `object`, in component order, to `out`.
+  static void addBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out);
   std::vector<Handle<Behaviour>> sceneBehaviours() const;
+
+  // What the tree walks (activating, deactivating, destroying) collect, one set for each level of
+  // nesting, since a hook one walk runs may start another. Kept from walk to walk, so a walk
+  // allocates nothing once they have grown.
+  struct WalkBuffers {
+    std::vector<GameObject*> nodes;
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<Behaviour>> behaviours;
+  };
+  class WalkScope {
+   public:
+    explicit WalkScope(Engine& engine);
+    ~WalkScope() { --engine_.walkDepth_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+    WalkBuffers& buffers;
+
+   private:
+    Engine& engine_;
+  };
+  std::deque<WalkBuffers> walkBuffers_;
+  std::size_t walkDepth_ = 0;
 
   FrameTime time_;
   double fixedAccumulator_ = 0.0;
