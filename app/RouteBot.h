@@ -51,7 +51,7 @@ class RouteBot {
   PlayerBot& bot_;
   Engine& engine_;
   Kind kind_ = Kind::None;
-  bool started_ = false;  // the objective was confirmed
+  bool started_ = false;              // the objective was confirmed
   std::vector<GameObject*> markers_;  // the last search's, kept for its buffer
 };
 
