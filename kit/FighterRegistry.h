@@ -5,6 +5,7 @@
 // its side, made once a frame (and again after a join or leave), so a look reads one flat array,
 // and a grid of it on the ground, so a search of the fighters near a point reads only those.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -52,7 +53,7 @@ class FighterRegistry : public Behaviour {
   std::vector<Handle<CharacterDamage>> fighters_;
   std::vector<Place> places_;
   std::vector<std::pair<std::int64_t, std::uint32_t>> cells_;  // (square, place), sorted
-  std::vector<std::uint32_t> near_;                            // a search's places, kept for its buffer
+  std::vector<std::uint64_t> near_;  // a search's places, one bit each in table order, kept for its buffer
   std::uint64_t placesFrame_ = 0;
   std::uint64_t joined_ = 0;
   bool placesStale_ = true;
@@ -61,14 +62,18 @@ class FighterRegistry : public Behaviour {
 template <class Visit>
 void FighterRegistry::forEachNear(Vector3 at, float radius, Visit&& visit) {
   const std::vector<Place>& all = places();
-  near_.clear();
+  near_.assign((all.size() + 63) / 64, 0);
   for (std::int64_t x = cellOf(at.x - radius); x <= cellOf(at.x + radius); ++x) {
     auto from = std::lower_bound(cells_.begin(), cells_.end(), std::pair{cellKey(x, cellOf(at.z - radius)), 0u});
     auto to = std::lower_bound(from, cells_.end(), std::pair{cellKey(x, cellOf(at.z + radius) + 1), 0u});
-    for (auto it = from; it != to; ++it) near_.push_back(it->second);
+    for (auto it = from; it != to; ++it) near_[it->second / 64] |= std::uint64_t{1} << (it->second % 64);
   }
-  std::sort(near_.begin(), near_.end());
-  for (std::uint32_t index : near_) visit(all[index]);
+  // The marks read in order give the table's order without a sort.
+  for (std::size_t word = 0; word < near_.size(); ++word) {
+    for (std::uint64_t bits = near_[word]; bits != 0; bits &= bits - 1) {
+      visit(all[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+    }
+  }
 }
 
 }  // namespace iw::kit

@@ -177,7 +177,8 @@ void PhysicsWorld::read(int index) {
   proxy.trigger = collider.isTrigger;
   proxy.mover = collider.movesItself();
   proxy.layerBit = layerBit(collider.gameObject().layer);
-  float margin = proxy.body ? kMovingMargin : 0.0f;
+  // What moves (with a body, or by itself) keeps a grown leaf, so a small move leaves the tree be.
+  float margin = proxy.body || proxy.mover ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
     if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
     proxy.flat = collider.is2D;

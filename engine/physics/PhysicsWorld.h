@@ -56,7 +56,8 @@ class PhysicsWorld {
  public:
   static constexpr std::uint32_t kAllLayers = 0xffffffffu;
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-  // How far a body's tree leaf reaches beyond its shape, so small moves need no re-insertion.
+  // How far the tree leaf of a collider that moves (with a body or by itself) reaches beyond its
+  // shape, so small moves need no re-insertion.
   static constexpr float kMovingMargin = 0.5f;
 
   // The world of `engine`, made on first use and kept by the engine as one of its services, so it
