@@ -42,6 +42,7 @@ class FighterRegistry : public Behaviour {
 
  private:
   static constexpr float kCell = 4.0f;  // metres: the side of a square of the grid
+  static constexpr std::size_t kScannedWhole = 64;
   static std::int64_t cellKey(std::int64_t x, std::int64_t z) { return x * (std::int64_t{1} << 32) + z; }
   // The square's number along one axis; far-off (or not-a-number) places share the outermost squares
   // (or the middle one), so every place stays findable from where it is.
@@ -62,6 +63,11 @@ class FighterRegistry : public Behaviour {
 template <class Visit>
 void FighterRegistry::forEachNear(Vector3 at, float radius, Visit&& visit) {
   const std::vector<Place>& all = places();
+  // A few fighters are read faster one by one than through the grid.
+  if (all.size() <= kScannedWhole) {
+    for (const Place& place : all) visit(place);
+    return;
+  }
   near_.assign((all.size() + 63) / 64, 0);
   for (std::int64_t x = cellOf(at.x - radius); x <= cellOf(at.x + radius); ++x) {
     auto from = std::lower_bound(cells_.begin(), cells_.end(), std::pair{cellKey(x, cellOf(at.z - radius)), 0u});
