@@ -78,6 +78,7 @@ void PhysicsWorld::remove(Collider& collider) {
   int index = collider.proxy_;
   Proxy& proxy = proxies_[index];
   if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+  proxy.leaf = AabbTree::kNone;  // so leaving its body touches the tree no more
   if (proxy.readAsLevel) ++levelVersion_;
   setBody(index, nullptr);
 
