@@ -64,7 +64,8 @@ void BotEyes::look() {
   Vector3 eye = camera->transform().position();
   float screen = aspect();
   PhysicsWorld& physics = PhysicsWorld::of(engine_);
-  for (Collider* part : physics.overlapSphere(eye, viewRange)) {
+  physics.overlapSphere(eye, viewRange, inRange_);
+  for (Collider* part : inRange_) {
     GameObject& object = part->gameObject();
     if (object.tag() != kFleshTag) continue;
     Transform& root = figureOf(object.transform());

@@ -16,6 +16,7 @@
 
 namespace iw {
 class Camera;
+class Collider;
 class Transform;
 class Engine;
 class GameObject;
@@ -65,6 +66,7 @@ class BotEyes {
   Engine& engine_;
   std::optional<Color> team_;  // the player's own uniform, as of the last look
   std::vector<Figure> figures_;
+  std::vector<Collider*> inRange_;  // the last look's colliders in view range, kept for its buffer
 };
 
 }  // namespace iw::app

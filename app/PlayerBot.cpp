@@ -429,7 +429,8 @@ GameObject* PlayerBot::pickupInView(Vector3 feet) {
   if (now < nextPickupLook_) return nullptr;
   nextPickupLook_ = now + kPickupLookInterval;
   for (std::string_view tag : kPickupTags) {
-    for (GameObject* pickup : engine_.findAllWithTag(tag)) {
+    engine_.findAllWithTag(tag, tagged_);
+    for (GameObject* pickup : tagged_) {
       if (near(*pickup) && targets_.eyes().shows(*pickup, pickup->transform().position() + Vector3{0.0f, 0.5f, 0.0f})) {
         pickup_ = Handle<GameObject>(pickup);
         return pickup;
@@ -456,7 +457,7 @@ void PlayerBot::walkTo(const kit::PlayerCharacter& player, const Camera& camera,
   constexpr float kTurnReached = 0.5f;
   Vector3 feet = player.transform().position();
   Vector3 heading = point;
-  std::vector<Vector3> corners;
+  std::vector<Vector3>& corners = corners_;
   if (NavMesh::of(engine_).findPath(feet, point, corners)) {
     for (std::size_t i = 1; i < corners.size(); ++i) {
       heading = corners[i];

@@ -130,7 +130,9 @@ class PlayerBot {
   double huntedSince_ = -1.0;          // when the place sought was seen or heard, and since when it is sought
   double huntStarted_ = 0.0;
   double nextPickupLook_ = 0.0;
-  Handle<GameObject> pickup_;  // the pickup the bot walks to
+  Handle<GameObject> pickup_;        // the pickup the bot walks to
+  std::vector<GameObject*> tagged_;  // the last pickup search's, kept for its buffer
+  std::vector<Vector3> corners_;     // the last planned way's, kept for its buffer
   std::vector<Handle<GameObject>>
       pickupsTaken_;  // and those it reached, not to go to again  // game time the bot began looking about, or -1
   double triggerFrom_ = 0.0;

@@ -68,7 +68,7 @@ bool RouteBot::playLevel() {
   return true;
 }
 
-GameObject* RouteBot::nearestMarker(Vector3 from) const {
+GameObject* RouteBot::nearestMarker(Vector3 from) {
   static constexpr std::string_view kStoryMarkers[] = {"Flag", "CheckPoint", "FinalCheckPoint"};
   static constexpr std::string_view kLevelMarkers[] = {"FinalDestination"};
   std::span<const std::string_view> tags;
@@ -77,7 +77,8 @@ GameObject* RouteBot::nearestMarker(Vector3 from) const {
   GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (std::string_view tag : tags) {
-    for (GameObject* marker : engine_.findAllWithTag(tag)) {
+    engine_.findAllWithTag(tag, markers_);
+    for (GameObject* marker : markers_) {
       float distance = glm::length(marker->transform().position() - from);
       if (distance < bestDistance) {
         bestDistance = distance;

@@ -6,6 +6,7 @@
 // result line of these matches. Like the bot it only uses what the screen shows: the objective,
 // the panels, and the markers the scene shows (checkpoints, flags, destinations).
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -45,12 +46,13 @@ class RouteBot {
   // Counts the result, presses the panel's way on and prints the result line.
   void finish(const char* outcome, const std::string& reason, int headShots, int payout, int level, GameObject* panel,
               const char* wayOn);
-  GameObject* nearestMarker(Vector3 from) const;
+  GameObject* nearestMarker(Vector3 from);
 
   PlayerBot& bot_;
   Engine& engine_;
   Kind kind_ = Kind::None;
-  bool started_ = false;  // the objective was confirmed
+  bool started_ = false;              // the objective was confirmed
+  std::vector<GameObject*> markers_;  // the last search's, kept for its buffer
 };
 
 }  // namespace iw::app

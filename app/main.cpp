@@ -3,6 +3,8 @@
 #include "app/Cli.h"
 #ifdef IRONWAKE_WITH_WINDOW
 #include "render/OpenWindow.h"
+#else
+#include "app/WindowProgram.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
 #ifdef IRONWAKE_WITH_WINDOW
   return iw::app::runCli(argc, argv, iw::render::openWindow);
 #else
+  iw::app::runWindowProgramIfAsked(argc, argv);
   return iw::app::runCli(argc, argv);
 #endif
 }

@@ -1,8 +1,14 @@
 // One frame of a fight: 40 fighters, 20 a side, facing each other across a field, each looking for
 // the nearest enemy in sight (one ray per candidate) and shooting at it. And one frame of the
 // fighters' senses alone for 10, 40 and 100 fighters in the same formation, in the noise of a fight:
-// how their cost grows with their number.
+// how their cost grows with their number. And frames of fighters in ranks, two sides, nobody dying,
+// for 10, 40, 160 and 640 fighters, standing watch or hunting: the median and 99th percentile of a
+// frame's time and the heap allocations a frame makes.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/Engine.h"
@@ -16,14 +22,15 @@ namespace {
 
 enum class Mind { Brain, Senses };
 
-void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain) {
+void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain,
+                iw::kit::FighterOrder order = iw::kit::FighterOrder::StandWatch) {
   auto& registry = engine.createObject("Registry").addComponent<iw::kit::FighterRegistry>();
   for (int side = 1; side <= 2; ++side) {
     for (int i = 0; i < perSide; ++i) {
       iw::GameObject& object = engine.createObject("fighter");
       object.setActive(false);
-      object.transform().localPosition = {static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
-                                          (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f};
+      object.transform().setLocalPosition({static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
+                                           (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f});
       auto& body = object.addComponent<iw::CapsuleCollider>();
       body.height = 2.0f;
       body.center = {0, 1, 0};
@@ -32,11 +39,11 @@ void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain) {
       damage.hitPoints = 1e9f;  // nobody dies: every frame is a full fight
       if (mind == Mind::Brain) {
         auto& brain = object.addComponent<iw::kit::FighterBrain>();
-        brain.order = iw::kit::FighterOrder::StandWatch;
+        brain.order = order;
         brain.registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
       } else {
         // Each side faces the other.
-        object.transform().localRotation = iw::math::euler({0.0f, side == 1 ? 0.0f : 180.0f, 0.0f});
+        object.transform().setLocalRotation(iw::math::euler({0.0f, side == 1 ? 0.0f : 180.0f, 0.0f}));
         object.addComponent<iw::kit::FighterSenses>().registry = iw::Handle<iw::kit::FighterRegistry>(&registry);
       }
       object.setActive(true);
@@ -129,6 +136,43 @@ void BM_SensesFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SensesFrame)->Arg(10)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Frames of fighters in ranks (range 0: how many; range 1: 0 standing watch, 1 hunting), after a
+// second of settling in; each frame timed on its own.
+void BM_FighterRanks(benchmark::State& state) {
+  iw::Engine engine;
+  int fighters = static_cast<int>(state.range(0));
+  bool hunting = state.range(1) == 1;
+  buildFight(engine, fighters / 2, Mind::Brain,
+             hunting ? iw::kit::FighterOrder::Hunt : iw::kit::FighterOrder::StandWatch);
+  for (int i = 0; i < 60; ++i) engine.tick(1.0 / 60.0);
+  std::vector<double> micros;
+  micros.reserve(static_cast<std::size_t>(state.max_iterations));
+  long allocations = 0;
+  {
+    bench::CountAllocations counting;
+    for (auto _ : state) {
+      auto start = std::chrono::steady_clock::now();
+      engine.tick(1.0 / 60.0);
+      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    allocations = counting.made();
+  }
+  std::sort(micros.begin(), micros.end());
+  auto at = [&](double share) {
+    return micros[static_cast<std::size_t>(share * static_cast<double>(micros.size() - 1))];
+  };
+  state.counters["fighters"] = fighters;
+  state.counters["p50_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FighterRanks)
+    ->ArgsProduct({{10, 40, 160, 640}, {0, 1}})
+    ->ArgNames({"fighters", "hunting"})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -137,13 +137,13 @@ class Ours {
   explicit Ours(const Layout& layout) : world_(iw::PhysicsWorld::of(engine_)) {
     for (const BoxPlacement& b : layout.boxes) {
       iw::GameObject& object = engine_.createObject("box");
-      object.transform().localPosition = b.position;
-      object.transform().localRotation = iw::math::euler({0, b.yawDegrees, 0});
+      object.transform().setLocalPosition(b.position);
+      object.transform().setLocalRotation(iw::math::euler({0, b.yawDegrees, 0}));
       object.addComponent<iw::BoxCollider>().size = b.size;
     }
     for (const CapsuleStart& c : layout.capsules) {
       iw::GameObject& object = engine_.createObject("capsule");
-      object.transform().localPosition = c.position;
+      object.transform().setLocalPosition(c.position);
       auto& capsule = object.addComponent<iw::CapsuleCollider>();
       capsule.radius = kCapsuleRadius;
       capsule.height = kCapsuleHeight;
@@ -153,7 +153,7 @@ class Ours {
     }
     for (const TriggerPlacement& t : layout.triggers) {
       iw::GameObject& object = engine_.createObject("trigger");
-      object.transform().localPosition = t.position;
+      object.transform().setLocalPosition(t.position);
       if (t.sphere) {
         auto& sphere = object.addComponent<iw::SphereCollider>();
         sphere.radius = t.radius;
@@ -197,17 +197,17 @@ class OurWalkers {
  public:
   explicit OurWalkers(const Layout& layout) : world_(iw::PhysicsWorld::of(engine_)) {
     iw::GameObject& ground = engine_.createObject("ground");
-    ground.transform().localPosition = {0, -0.5f, 0};
+    ground.transform().setLocalPosition({0, -0.5f, 0});
     ground.addComponent<iw::BoxCollider>().size = {2 * kHalfSide + 20, 1, 2 * kHalfSide + 20};
     for (const BoxPlacement& b : layout.boxes) {
       iw::GameObject& object = engine_.createObject("box");
-      object.transform().localPosition = b.position;
-      object.transform().localRotation = iw::math::euler({0, b.yawDegrees, 0});
+      object.transform().setLocalPosition(b.position);
+      object.transform().setLocalRotation(iw::math::euler({0, b.yawDegrees, 0}));
       object.addComponent<iw::BoxCollider>().size = b.size;
     }
     for (const CapsuleStart& c : layout.capsules) {
       iw::GameObject& object = engine_.createObject("walker");
-      object.transform().localPosition = {c.position.x, 0, c.position.z};
+      object.transform().setLocalPosition({c.position.x, 0, c.position.z});
       auto& controller = object.addComponent<iw::CharacterController>();
       controller.radius = kCapsuleRadius;
       controller.height = kCapsuleHeight;

@@ -137,11 +137,11 @@ float SmoothMouseLook::TargetAssist() {
   iw::Vector3 lookAt = closestEnemy->transform().position() + iw::Vector3{0.0f, 1.2f, 0.0f};
   if (lookAtTransform) lookAtTransform->transform().setPosition(lookAt);
   transform().setRotation(
-      iw::math::slerp(transform().localRotation, iw::math::lookRotation(lookAt - eye), dt / 6.0f * 40.0f));
-  originalRotation = transform().localRotation;
+      iw::math::slerp(transform().localRotation(), iw::math::lookRotation(lookAt - eye), dt / 6.0f * 40.0f));
+  originalRotation = transform().localRotation();
   // The quaternion's components, not angles: they restart the manual angles near 0 on the new base.
-  rotationX = transform().localRotation.x;
-  rotationY = transform().localRotation.y;
+  rotationX = transform().localRotation().x;
+  rotationY = transform().localRotation().y;
   isAutoAiming = true;
   return dt / 6.0f * 20.0f;
 }

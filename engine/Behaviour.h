@@ -35,6 +35,8 @@ inline constexpr int kPerFrameHookCount = 5;
 
 class Behaviour : public Component {
  public:
+  Behaviour() { behaviour_ = true; }
+
   bool enabled() const { return enabled_; }
   // Switching the flag runs this behaviour's own onEnable or onDisable when its object is active.
   void setEnabled(bool enabled);

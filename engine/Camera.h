@@ -8,7 +8,7 @@
 
 namespace iw {
 
-class Camera : public Behaviour {
+class Camera final : public Behaviour {
  public:
   static constexpr std::uint32_t kEverything = 0xffffffffu;
 

@@ -130,7 +130,7 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
 }
 
 void Engine::attachComponent(GameObject& object, Component& component, unsigned hookMask) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = Component::as<Behaviour>(&component);
   if (!behaviour) return;
   behaviour->hookMask_ = hookMask;
   if (object.residence_ != GameObject::Residence::Scene) return;
@@ -175,7 +175,7 @@ void Engine::adopt(const std::vector<GameObject*>& roots) {
       object->residence_ = GameObject::Residence::Scene;
       object->activeInHierarchy_ = false;
       for (const auto& component : object->components_) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) registerFrameHooks(*behaviour);
+        if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
       }
     }
     if (!root->transform_.parent_) roots_.push_back(&root->transform_);
@@ -252,12 +252,19 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> all, tagged;
-  for (Transform* root : roots_) collectSubtree(root->gameObject(), all, true);
-  for (GameObject* object : all) {
-    if (object->compareTag(tag)) tagged.push_back(object);
-  }
+  std::vector<GameObject*> tagged;
+  findAllWithTag(tag, tagged);
   return tagged;
+}
+
+void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  out.clear();
+  auto collect = [&](auto& self, GameObject& object) -> void {
+    if (!object.activeInHierarchy_) return;
+    if (object.compareTag(tag)) out.push_back(&object);
+    for (Transform* child : object.transform_.children_) self(self, child->gameObject());
+  };
+  for (Transform* root : roots_) collect(collect, root->gameObject());
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) const {
@@ -339,9 +346,20 @@ void Engine::disableBehaviour(Behaviour& behaviour) {
   behaviour.onDisable();
 }
 
+Engine::WalkScope::WalkScope(Engine& engine)
+    : buffers(engine.walkDepth_ < engine.walkBuffers_.size() ? engine.walkBuffers_[engine.walkDepth_]
+                                                             : engine.walkBuffers_.emplace_back()),
+      engine_(engine) {
+  ++engine_.walkDepth_;
+  buffers.nodes.clear();
+  buffers.objects.clear();
+  buffers.behaviours.clear();
+}
+
 void Engine::activateTree(GameObject& root) {
   // Hierarchy order (depth first) for the hooks, as in the scene file.
-  std::vector<GameObject*> nodes;
+  WalkScope walk(*this);
+  std::vector<GameObject*>& nodes = walk.buffers.nodes;
   auto collect = [&](auto& self, GameObject& object) -> void {
     nodes.push_back(&object);
     for (Transform* child : object.transform_.children_) {
@@ -351,11 +369,15 @@ void Engine::activateTree(GameObject& root) {
   collect(collect, root);
   for (GameObject* object : nodes) object->activeInHierarchy_ = true;
 
-  std::vector<Handle<GameObject>> handles(nodes.begin(), nodes.end());
+  std::vector<Handle<GameObject>>& handles = walk.buffers.objects;
+  handles.assign(nodes.begin(), nodes.end());
+  std::vector<Handle<Behaviour>>& behaviours = walk.buffers.behaviours;
   for (const Handle<GameObject>& handle : handles) {
     GameObject* object = handle.get();
     if (!object || !object->activeInHierarchy_) continue;  // an earlier hook destroyed or hid it
-    for (const Handle<Behaviour>& b : behavioursOf({object})) {
+    behaviours.clear();
+    addBehaviours(*object, behaviours);
+    for (const Handle<Behaviour>& b : behaviours) {
       if (!b || !object->activeInHierarchy_) continue;
       if (!b->awoken_) {
         b->awoken_ = true;
@@ -367,10 +389,12 @@ void Engine::activateTree(GameObject& root) {
 }
 
 void Engine::deactivateTree(GameObject& root) {
-  std::vector<GameObject*> nodes;
+  WalkScope walk(*this);
+  std::vector<GameObject*>& nodes = walk.buffers.nodes;
   collectSubtree(root, nodes, true);
   for (GameObject* object : nodes) object->activeInHierarchy_ = false;
-  for (const Handle<Behaviour>& b : behavioursOf(nodes)) {
+  for (GameObject* object : nodes) addBehaviours(*object, walk.buffers.behaviours);
+  for (const Handle<Behaviour>& b : walk.buffers.behaviours) {
     if (!b) continue;
     routines_.stopAll(*b);
     if (b) disableBehaviour(*b);
@@ -512,11 +536,14 @@ void Engine::processDestroyQueue() {
 }
 
 void Engine::destroyNow(GameObject& object) {
-  std::vector<GameObject*> nodes;
+  WalkScope walk(*this);
+  std::vector<GameObject*>& nodes = walk.buffers.nodes;
   collectSubtree(object, nodes, false);
-  std::vector<Handle<GameObject>> handles(nodes.begin(), nodes.end());
+  std::vector<Handle<GameObject>>& handles = walk.buffers.objects;
+  handles.assign(nodes.begin(), nodes.end());
   for (GameObject* node : nodes) node->destroyQueued_ = true;
-  std::vector<Handle<Behaviour>> behaviours = behavioursOf(nodes);
+  std::vector<Handle<Behaviour>>& behaviours = walk.buffers.behaviours;
+  for (GameObject* node : nodes) addBehaviours(*node, behaviours);
   for (const Handle<Behaviour>& b : behaviours) {
     if (!b) continue;
     routines_.stopAll(*b);
@@ -535,7 +562,7 @@ void Engine::destroyNow(GameObject& object) {
 
 void Engine::destroyNow(Component& component) {
   GameObject& owner = component.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = Component::as<Behaviour>(&component)) {
     Handle<Behaviour> handle(b);
     routines_.stopAll(*b);
     disableBehaviour(*b);
@@ -553,7 +580,7 @@ void Engine::destroyNow(Component& component) {
 
 void Engine::freeObject(GameObject& object) {
   for (const auto& component : object.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+    if (auto* b = Component::as<Behaviour>(component.get())) {
       routines_.stopAll(*b);
       unregisterFrameHooks(*b);
     }
@@ -666,20 +693,18 @@ void Engine::checkMeshPoints(const std::vector<GameObject*>& roots) {
 
 // --- Application -----------------------------------------------------------------------------
 
-std::vector<Handle<Behaviour>> Engine::behavioursOf(const std::vector<GameObject*>& nodes) {
-  std::vector<Handle<Behaviour>> behaviours;
-  for (GameObject* node : nodes) {
-    for (const auto& component : node->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(b);
-    }
+void Engine::addBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out) {
+  for (const auto& component : object.components_) {
+    if (auto* b = Component::as<Behaviour>(component.get())) out.emplace_back(b);
   }
-  return behaviours;
 }
 
 std::vector<Handle<Behaviour>> Engine::sceneBehaviours() const {
   std::vector<GameObject*> nodes;
   for (Transform* root : roots_) collectSubtree(root->gameObject(), nodes, true);
-  return behavioursOf(nodes);
+  std::vector<Handle<Behaviour>> behaviours;
+  for (GameObject* node : nodes) addBehaviours(*node, behaviours);
+  return behaviours;
 }
 
 void Engine::quit() {

@@ -16,13 +16,14 @@
 //      earlier in the frame that destroys an object may still expect to use it this frame.
 //  11. A requested scene load: objects not marked to survive are destroyed, the component registry's
 //      scene-start hooks run, the new scene is made (awake and enable), the scene-loaded listeners run.
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/BuildList.h"
@@ -91,6 +92,8 @@ class Engine {
   template <class Match>
   GameObject* findActive(Match&& match) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+  void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<Transform*>& rootTransforms() const { return roots_; }
   // A template by name from the scene files loaded so far, or null.
   const GameObject* findTemplate(std::string_view name) const;
@@ -226,8 +229,31 @@ class Engine {
   const BuildEntry& buildEntry(int index) const;
   const BuildEntry& buildEntry(std::string_view name) const;
   static void updateLive(Behaviour& behaviour);
-  static std::vector<Handle<Behaviour>> behavioursOf(const std::vector<GameObject*>& nodes);
+  // Adds the behaviours of `object`, in component order, to `out`.
+  static void addBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out);
   std::vector<Handle<Behaviour>> sceneBehaviours() const;
+
+  // What the tree walks (activating, deactivating, destroying) collect, one set for each level of
+  // nesting, since a hook one walk runs may start another. Kept from walk to walk, so a walk
+  // allocates nothing once they have grown.
+  struct WalkBuffers {
+    std::vector<GameObject*> nodes;
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<Behaviour>> behaviours;
+  };
+  class WalkScope {
+   public:
+    explicit WalkScope(Engine& engine);
+    ~WalkScope() { --engine_.walkDepth_; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+    WalkBuffers& buffers;
+
+   private:
+    Engine& engine_;
+  };
+  std::deque<WalkBuffers> walkBuffers_;
+  std::size_t walkDepth_ = 0;
 
   FrameTime time_;
   double fixedAccumulator_ = 0.0;
@@ -264,7 +290,9 @@ class Engine {
   std::vector<std::function<void(GameObject&, bool)>> activeListeners_;
   std::vector<std::function<void(std::string_view, std::string_view)>> noteListeners_;
   std::vector<std::function<void(float)>> physicsSteps_;
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  // By type, told apart by the address of its type_info (one per class in the program), so a lookup
+  // compares pointers, not names.
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
   Housekeeping housekeeping_;
   bool quitRequested_ = false;
 };
@@ -272,11 +300,11 @@ class Engine {
 template <class T>
 T& Engine::service() {
   for (const auto& [type, instance] : services_) {
-    if (type == std::type_index(typeid(T))) return *static_cast<T*>(instance.get());
+    if (type == &typeid(T)) return *static_cast<T*>(instance.get());
   }
   auto made = std::make_shared<T>(*this);
   T& ref = *made;
-  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  services_.emplace_back(&typeid(T), std::move(made));
   return ref;
 }
 

@@ -17,6 +17,7 @@ void GameObject::setActive(bool active) { SceneTreeAccess::setActive(*engine_, *
 void GameObject::attach(std::unique_ptr<Component> component, unsigned hookMask) {
   Component& ref = *component;
   ref.owner_ = this;
+  ref.type_ = &typeid(ref);
   components_.push_back(std::move(component));
   SceneTreeAccess::attachComponent(*engine_, *this, ref, hookMask);
 }

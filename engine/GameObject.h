@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,7 @@ class GameObject final : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (auto* found = Component::as<T>(c.get())) return found;
     }
     return nullptr;
   }
@@ -64,7 +66,7 @@ class GameObject final : public Object {
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+      if (auto* match = Component::as<T>(c.get())) found.push_back(match);
     }
     return found;
   }
@@ -142,6 +144,18 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
 }  // namespace iw
 
 namespace iw {
+template <class T>
+T* Component::as(Component* component) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return component;
+  } else if constexpr (std::is_same_v<T, Behaviour>) {
+    return component->behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+  } else if constexpr (std::is_final_v<T>) {
+    return component->type_ == &typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 template <class T>
 T* Component::getComponent() const {
   return gameObject().getComponent<T>();

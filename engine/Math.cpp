@@ -39,8 +39,6 @@ Vector3 eulerAngles(Quaternion q) {
   return {wrapped(pitch), wrapped(yaw), wrapped(roll)};
 }
 
-Vector3 rotate(Quaternion q, Vector3 v) { return q * v; }
-
 Quaternion angleAxis(float degrees, Vector3 axis) {
   return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
 }

@@ -31,7 +31,7 @@ Quaternion euler(Vector3 degrees);
 // only the difference of yaw and roll matters; the roll is then reported as 0.
 Vector3 eulerAngles(Quaternion q);
 
-Vector3 rotate(Quaternion q, Vector3 v);
+inline Vector3 rotate(Quaternion q, Vector3 v) { return q * v; }
 // A rotation of `degrees` about `axis` (any non-zero length).
 Quaternion angleAxis(float degrees, Vector3 axis);
 // Spherical interpolation the short way round; t is clamped to [0, 1].

@@ -25,9 +25,9 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
     to.layer = from.layer;
     if (!from.activeSelf()) to.setActive(false);
     Transform& t = to.transform();
-    t.localPosition = from.transform().localPosition;
-    t.localRotation = from.transform().localRotation;
-    t.localScale = from.transform().localScale;
+    t.setLocalPosition(from.transform().localPosition());
+    t.setLocalRotation(from.transform().localRotation());
+    t.setLocalScale(from.transform().localScale());
     if (parent) t.setParent(parent, false);
     context.add(&from, &to);
     for (const auto& component : from.components()) {

@@ -22,9 +22,9 @@ nlohmann::json dumpObject(const GameObject& object, const ComponentRegistry& reg
   out["layer"] = object.layer;
   out["active"] = object.activeSelf();
   const Transform& t = object.transform();
-  FieldCodec<Vector3>::dump(t.localPosition, out["position"], context);
-  FieldCodec<Quaternion>::dump(t.localRotation, out["rotation"], context);
-  FieldCodec<Vector3>::dump(t.localScale, out["scale"], context);
+  FieldCodec<Vector3>::dump(t.localPosition(), out["position"], context);
+  FieldCodec<Quaternion>::dump(t.localRotation(), out["rotation"], context);
+  FieldCodec<Vector3>::dump(t.localScale(), out["scale"], context);
   nlohmann::json components = nlohmann::json::array();
   for (const auto& component : object.components()) {
     const Component& dumped = *component;

@@ -133,7 +133,8 @@ class FileLoad final : public ReferenceResolver {
       return nullptr;
     }
     GameObject& object = SceneTreeAccess::makeObject(engine_, entry["name"].get<std::string>(), residence);
-    if (parent) object.transform().setParent(&parent->transform(), false);
+    Transform& t = object.transform();
+    if (parent) t.setParent(&parent->transform(), false);
     std::string path = pathOf(object, prefix);
     paths_[&object] = path;
     context_.setObject(path);
@@ -161,11 +162,17 @@ class FileLoad final : public ReferenceResolver {
         FieldCodec<bool>::load(value, active, context_);
         object.setActive(active);
       } else if (key == "position") {
-        FieldCodec<Vector3>::load(value, object.transform().localPosition, context_);
+        Vector3 position = t.localPosition();
+        FieldCodec<Vector3>::load(value, position, context_);
+        t.setLocalPosition(position);
       } else if (key == "rotation") {
-        FieldCodec<Quaternion>::load(value, object.transform().localRotation, context_);
+        Quaternion rotation = t.localRotation();
+        FieldCodec<Quaternion>::load(value, rotation, context_);
+        t.setLocalRotation(rotation);
       } else if (key == "scale") {
-        FieldCodec<Vector3>::load(value, object.transform().localScale, context_);
+        Vector3 scale = t.localScale();
+        FieldCodec<Vector3>::load(value, scale, context_);
+        t.setLocalScale(scale);
       } else {
         context_.error("unknown key");
       }

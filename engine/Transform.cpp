@@ -1,35 +1,56 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/GameObject.h"
 #include "engine/SceneTreeAccess.h"
 
 namespace iw {
 
-Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition) : localPosition; }
-
-void Transform::setPosition(Vector3 world) { localPosition = parent_ ? parent_->inverseTransformPoint(world) : world; }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
-
-void Transform::setRotation(Quaternion world) {
-  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+std::uint64_t Transform::nextVersion() {
+  static std::atomic<std::uint64_t> versions{0};
+  return versions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+void Transform::refresh() const {
+  if (parent_) {
+    const World& above = parent_->world();
+    world_.position = parent_->transformPoint(localPosition_);
+    world_.rotation = above.rotation * localRotation_;
+    world_.scale = above.scale * localScale_;
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  stale_ = false;
+}
+
+void Transform::changed() {
+  if (stale_) return;
+  stale_ = true;
+  version_ = nextVersion();
+  for (Transform* child : children_) child->changed();
+}
+
+void Transform::setPosition(Vector3 world) {
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
+}
+
+void Transform::setRotation(Quaternion world) {
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-  Vector3 world = localPosition + math::rotate(localRotation, localScale * local);
+  Vector3 world = localPosition_ + math::rotate(localRotation_, localScale_ * local);
   return parent_ ? parent_->transformPoint(world) : world;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
   Vector3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
-  Vector3 unrotated = math::rotate(glm::inverse(localRotation), inParent - localPosition);
+  Vector3 unrotated = math::rotate(glm::inverse(localRotation_), inParent - localPosition_);
   auto safeDivide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-  return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
-          safeDivide(unrotated.z, localScale.z)};
+  return {safeDivide(unrotated.x, localScale_.x), safeDivide(unrotated.y, localScale_.y),
+          safeDivide(unrotated.z, localScale_.z)};
 }
 
 void Transform::lookAt(Vector3 worldTarget, Vector3 worldUp) {
@@ -55,6 +76,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   } else {
     SceneTreeAccess::addRoot(engine, *owner_);
   }
+  changed();
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);

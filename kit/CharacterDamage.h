@@ -15,7 +15,7 @@
 
 namespace iw::kit {
 
-class CharacterDamage : public Behaviour {
+class CharacterDamage final : public Behaviour {
  public:
   float hitPoints = 100.0f;
   int side = 2;

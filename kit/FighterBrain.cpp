@@ -96,13 +96,13 @@ Vector3 FighterBrain::avoidance() const {
   Vector3 push{0.0f};
   if (!senses_ || !senses_->registry) return push;
   Vector3 here = transform().position();
-  for (const FighterRegistry::Place& place : senses_->registry->places()) {
-    if (place.fighter == self_.get()) continue;
+  senses_->registry->forEachNear(here, kPersonalSpace, [&](const FighterRegistry::Place& place) {
+    if (place.fighter == self_.get()) return;
     Vector3 away = flat(here - place.position);
     float distance = glm::length(away);
-    if (distance <= 1e-4f || distance >= kPersonalSpace) continue;
+    if (distance <= 1e-4f || distance >= kPersonalSpace) return;
     push += away / distance * ((kPersonalSpace - distance) / kPersonalSpace) * walkSpeed;
-  }
+  });
   return push;
 }
 
@@ -288,7 +288,8 @@ std::optional<Vector3> FighterBrain::findCover(Vector3 threat) const {
   const float chest = senses_->chestHeight;
   std::optional<Vector3> best;
   float bestDistance = kCoverReach;
-  for (GameObject* block : engine().findAllWithTag(kCoverTag)) {
+  engine().findAllWithTag(kCoverTag, covers_);
+  for (GameObject* block : covers_) {
     const auto* box = block->getComponent<BoxCollider>();
     if (!box) continue;
     Vector3 centre = block->transform().position() + box->center;

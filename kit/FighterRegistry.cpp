@@ -40,6 +40,12 @@ const std::vector<FighterRegistry::Place>& FighterRegistry::places() {
     CharacterDamage* fighter = handle.get();
     if (!fighter->dead()) places_.push_back(Place{fighter, fighter->transform().position(), fighter->side});
   }
+  cells_.clear();
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const Vector3& at = places_[i].position;
+    cells_.emplace_back(cellKey(cellOf(at.x), cellOf(at.z)), static_cast<std::uint32_t>(i));
+  }
+  std::sort(cells_.begin(), cells_.end());
   placesFrame_ = frame;
   placesStale_ = false;
   return places_;

@@ -178,10 +178,11 @@ void FighterSenses::see(double now) {
   const CharacterDamage* self = self_.get();
   const int mySide = side();
   if (registry) {
-    for (const FighterRegistry::Place& place : registry->places()) {
+    // Only those within sight range on the ground can be within it at all.
+    registry->forEachNear(sight.eye, sightRange, [&](const FighterRegistry::Place& place) {
       if (place.side != mySide && place.fighter != self)
         consider(sight, place.fighter->gameObject(), place.position, nearest, count);
-    }
+    });
   }
   PlayerCharacter* thePlayer = player.get();
   if (thePlayer && mySide != 1 && !thePlayer->dead())

@@ -89,8 +89,12 @@ float PlayerCharacter::stanceSpread(const TouchControls& touch) const {
 
 void PlayerCharacter::kick(float degrees) {
   climb_ += degrees;
-  std::vector<std::function<void(float)>> listeners = recoilListeners_;
-  for (const auto& listener : listeners) listener(degrees);
+  // Those listening now, each called from a copy (listeners only ever join, and one that joins
+  // during a call may move the list); the copies of the small callables allocate nothing.
+  for (std::size_t i = 0, listening = recoilListeners_.size(); i < listening; ++i) {
+    std::function<void(float)> listener = recoilListeners_[i];
+    listener(degrees);
+  }
 }
 
 void PlayerCharacter::settleRecoil(const Weapon* inHand) {

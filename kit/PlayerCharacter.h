@@ -22,7 +22,7 @@
 
 namespace iw::kit {
 
-class PlayerCharacter : public Behaviour {
+class PlayerCharacter final : public Behaviour {
  public:
   float hitPoints = 100.0f;
   float maximumHitpoints = 100.0f;

@@ -6,7 +6,7 @@
 
 namespace iw::kit {
 
-class Uniform : public Component {
+class Uniform final : public Component {
  public:
   Color color;
 

@@ -18,7 +18,7 @@ namespace iw::kit {
 
 class BodyPart;
 
-class Weapon : public Behaviour {
+class Weapon final : public Behaviour {
  public:
   int weaponNumber = 0;
   int ammo = 90;  // rounds carried besides those loaded

@@ -6,14 +6,25 @@
 
 namespace iw::kit {
 
-std::vector<Weapon*> WeaponInventory::weapons() const { return gameObject().getComponentsInChildren<Weapon>(true); }
+namespace {
 
-Weapon* WeaponInventory::weapon(int weaponNumber) const {
-  for (Weapon* w : weapons()) {
-    if (w->weaponNumber == weaponNumber) return w;
+// The first weapon numbered `weaponNumber` in the order weapons() lists them, without the list.
+Weapon* numbered(const GameObject& object, int weaponNumber) {
+  for (const auto& component : object.components()) {
+    Weapon* w = Component::as<Weapon>(component.get());
+    if (w && w->weaponNumber == weaponNumber) return w;
+  }
+  for (const Transform* child : object.transform().children()) {
+    if (Weapon* w = numbered(child->gameObject(), weaponNumber)) return w;
   }
   return nullptr;
 }
+
+}  // namespace
+
+std::vector<Weapon*> WeaponInventory::weapons() const { return gameObject().getComponentsInChildren<Weapon>(true); }
+
+Weapon* WeaponInventory::weapon(int weaponNumber) const { return numbered(gameObject(), weaponNumber); }
 
 void WeaponInventory::start() {
   int stored = ProfileKeys::SelectedGun.read(engine().prefs());

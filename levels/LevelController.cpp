@@ -55,7 +55,7 @@ void LevelController::Init() {
   if (game && game->PlayerCharacter && InitialPlayerPos) {
     iw::Transform& player = game->PlayerCharacter->transform();
     player.setPosition(InitialPlayerPos->transform().position());
-    player.setRotation(InitialPlayerPos->transform().localRotation);
+    player.setRotation(InitialPlayerPos->transform().localRotation());
   }
   if (UIController* ui = UIController::instance.get()) {
     ui->SHowEnemyCountObj(levelType != LevelType::WaveMode);

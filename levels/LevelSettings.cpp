@@ -49,6 +49,6 @@ void LevelSettings::start() {
     iw::logInfo("Random: " + std::to_string(r));
   }
   if (!point || !MyPlayer) return;
-  MyPlayer->transform().localPosition = point->transform().localPosition;
+  MyPlayer->transform().setLocalPosition(point->transform().localPosition());
   MyPlayer->transform().setLocalEulerAngles(point->transform().localEulerAngles());
 }

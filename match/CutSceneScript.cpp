@@ -60,7 +60,7 @@ void CutSceneScript::OnGamePlay() {
   show(CutSceneObject, false);
   show(GamePlayUI, true);
   show(FadeImage2, true);
-  if (FireButton) FireButton->transform().localScale = iw::Vector3{1.0f};
+  if (FireButton) FireButton->transform().setLocalScale(iw::Vector3{1.0f});
   show(LevelAssetGroup, true);
 }
 

@@ -174,6 +174,6 @@ void EnemyCounter::CheckPlayerHealth() {
   } else if (player->hitPoints > kLowHealth && medicKitBtnAnimation->enabled()) {
     medicKitBtnAnimation->setEnabled(false);
     medicKitImage->color = iw::Color{1.0f, 1.0f, 1.0f, 1.0f};
-    medicKitImage->transform().localScale = iw::Vector3{1.0f};
+    medicKitImage->transform().setLocalScale(iw::Vector3{1.0f});
   }
 }

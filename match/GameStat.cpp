@@ -419,7 +419,7 @@ void GameStat::KillBarPanel() {
   iw::GameObject& entry = engine().instantiate(*killBarPrefab, &transform());
   a = iw::Handle<iw::GameObject>(&entry);
   if (contentPanel) entry.transform().setParent(&contentPanel->transform(), false);
-  entry.transform().localScale = {1.0f, 1.0f, 0.0f};
+  entry.transform().setLocalScale({1.0f, 1.0f, 0.0f});
   if (auto* bar = entry.getComponentInChildren<KillBarUI>(true)) bar->DisplayUI(killer, killed);
 }
 

@@ -3,7 +3,7 @@
 // time (the game is still paused), then hides itself.
 #include "engine/Behaviour.h"
 
-class versusScreenScript : public iw::Behaviour {
+class versusScreenScript final : public iw::Behaviour {
  public:
   static constexpr float kSeconds = 4.0f;
 

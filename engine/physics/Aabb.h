@@ -31,7 +31,7 @@ struct Aabb {
   // starts inside), or NaN when it misses, so that no comparison with a distance holds. `inverse`
   // holds 1 / direction per axis, a huge finite value standing in for an axis the ray does not move
   // along (so an origin on the slab's plane gives 0, not 0 * infinity).
-  float rayEntry(Vector3 origin, Vector3 inverse, float maxDistance) const {
+  [[gnu::always_inline]] float rayEntry(Vector3 origin, Vector3 inverse, float maxDistance) const {
     Vector3 t1 = (min - origin) * inverse;
     Vector3 t2 = (max - origin) * inverse;
     Vector3 near = glm::min(t1, t2);

@@ -4,12 +4,19 @@
 
 namespace iw {
 
-int AabbTree::insert(const Aabb& box, int user, float margin) {
+int AabbTree::insert(const Aabb& box, int user, float margin, int group) {
   int leaf = allocate();
   nodes_[leaf].box = box.grown(margin);
   nodes_[leaf].user = user;
+  nodes_[leaf].group = group;
   insertLeaf(leaf);
   return leaf;
+}
+
+void AabbTree::setGroup(int leaf, int group) {
+  if (nodes_[leaf].group == group) return;
+  nodes_[leaf].group = group;
+  for (int node = nodes_[leaf].parent; node != kNone; node = nodes_[node].parent) refit(node);
 }
 
 void AabbTree::remove(int leaf) {
@@ -118,6 +125,9 @@ void AabbTree::refit(int node) {
   n.leftBox = nodes_[n.left].box;
   n.rightBox = nodes_[n.right].box;
   n.box = n.leftBox.merged(n.rightBox);
+  n.leftGroup = nodes_[n.left].group;
+  n.rightGroup = nodes_[n.right].group;
+  n.group = n.leftGroup == n.rightGroup ? n.leftGroup : kNone;
 }
 
 void AabbTree::refitUpwards(int node) {

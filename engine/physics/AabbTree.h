@@ -3,7 +3,9 @@
 // number; inner nodes hold the union of their two children. A leaf goes where it grows the tree's
 // total surface least, and rotations keep the two sides of every node within one level of height,
 // so box and ray queries visit what is near them, not the whole tree. Moving leaves keep a grown
-// box and are only re-inserted once they leave it.
+// box and are only re-inserted once they leave it. A leaf may belong to a group (the colliders of
+// one body); a node knows the group all its leaves share, so a query can pass over a whole subtree
+// of its own group without visiting its leaves.
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +21,8 @@ class AabbTree {
   static constexpr int kNone = -1;
 
   // Adds a leaf holding `box` grown by `margin`; returns the leaf's id.
-  int insert(const Aabb& box, int user, float margin = 0.0f);
+  int insert(const Aabb& box, int user, float margin = 0.0f, int group = kNone);
+  void setGroup(int leaf, int group);
   void remove(int leaf);
   // Gives the leaf `box` grown by `margin` unless its stored box still holds `box`; returns whether
   // the leaf was re-inserted.
@@ -29,9 +32,10 @@ class AabbTree {
   int user(int leaf) const { return nodes_[leaf].user; }
   int height() const { return root_ == kNone ? 0 : nodes_[root_].height + 1; }
 
-  // Calls visit(user) for every leaf whose stored box overlaps `box`.
+  // Calls visit(user) for every leaf whose stored box overlaps `box`, but for those of group `skip`
+  // (when it is not kNone).
   template <class Visit>
-  void query(const Aabb& box, Visit&& visit) const;
+  void query(const Aabb& box, Visit&& visit, int skip = kNone) const;
   // Calls visit(user, maxDistance) for every leaf whose stored box the ray origin + t * direction
   // meets with t in [0, maxDistance]. visit returns the distance to search up to from then on, so a
   // closest-hit search shrinks the ray as it finds hits.
@@ -50,8 +54,10 @@ class AabbTree {
     // Copies of the children's boxes, kept by refit, so a query tests both children with the one
     // load that brought in their parent.
     Aabb leftBox, rightBox;
-    int parent = kNone;  // the next free node while the node is free
-    int left = kNone;    // kNone for a leaf
+    int group = kNone;                          // the group every leaf below shares, or kNone
+    int leftGroup = kNone, rightGroup = kNone;  // the children's, copied as their boxes are
+    int parent = kNone;                         // the next free node while the node is free
+    int left = kNone;                           // kNone for a leaf
     int right = kNone;
     int height = 0;  // 0 for a leaf
     int user = 0;
@@ -65,7 +71,7 @@ class AabbTree {
   void insertLeaf(int leaf);
   void removeLeaf(int leaf);
   void replaceChild(int parent, int oldChild, int newChild);
-  void refit(int node);  // an inner node's height, box and copies of its children's boxes
+  void refit(int node);  // an inner node's height, box, group and copies of its children's
   // Refits boxes and heights from `node` to the root, rotating where a node leans.
   void refitUpwards(int node);
   int rebalance(int node);
@@ -77,8 +83,9 @@ class AabbTree {
 };
 
 template <class Visit>
-void AabbTree::query(const Aabb& box, Visit&& visit) const {
+void AabbTree::query(const Aabb& box, Visit&& visit, int skip) const {
   if (root_ == kNone || !nodes_[root_].box.overlaps(box)) return;
+  if (skip != kNone && nodes_[root_].group == skip) return;
   // Only nodes whose box overlaps go on the stack; their children are tested from the copies.
   int stack[kStackDepth];
   int top = 0;
@@ -90,8 +97,8 @@ void AabbTree::query(const Aabb& box, Visit&& visit) const {
       continue;
     }
     assert(top + 2 <= kStackDepth);
-    if (node.leftBox.overlaps(box)) stack[top++] = node.left;
-    if (node.rightBox.overlaps(box)) stack[top++] = node.right;
+    if (node.leftBox.overlaps(box) && (skip == kNone || node.leftGroup != skip)) stack[top++] = node.left;
+    if (node.rightBox.overlaps(box) && (skip == kNone || node.rightGroup != skip)) stack[top++] = node.right;
   }
 }
 

@@ -24,7 +24,7 @@ void CharacterController::slide(const Shape& shape, Vector3& offset, Vector3 mot
     Vector3 direction = motion / length;
     // Looking a skin further than the move keeps the skin's gap at the end of it too.
     std::optional<PhysicsWorld::CastHit> hit =
-        world_->castFrom(proxy_, shape.moved(offset), direction, length + skinWidth, false);
+        world_->castFrom(world_->moveBlockers_, shape.moved(offset), direction, length + skinWidth);
     if (!hit) {
       offset += motion;
       return;
@@ -93,7 +93,11 @@ int CharacterController::move(Vector3 displacement) {
   if (proxy_ < 0) return flags_ = CollidedNone;
   world_->admitJoined();
   Shape shape = worldShape();
-  Vector3 offset = world_->pushOut(proxy_, shape, skinWidth);
+  // One tree query for the whole move: the push-out, the lift, the walk across and the way down
+  // all stay within this much of where the capsule starts (those that do not search the tree).
+  float reach = glm::length(displacement) + 2.0f * std::abs(stepOffset) + 3.0f * std::abs(skinWidth) + 0.05f;
+  world_->gatherBlockers(proxy_, shape.bounds().grown(reach), world_->moveBlockers_);
+  Vector3 offset = world_->pushOut(world_->moveBlockers_, shape, skinWidth);
   shape = shape.moved(offset);
   bool walking = isGrounded() && stepOffset > 0.0f && (displacement.x != 0.0f || displacement.z != 0.0f);
   Attempt done = attempt(shape, displacement, walking);

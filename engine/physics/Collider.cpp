@@ -25,7 +25,13 @@ Quaternion turnAboutZ(Quaternion rotation) {
 
 Shape Collider::worldShape() const {
   const Transform& t = transform();
-  Placement placement{t.transformPoint(center), t.rotation(), glm::abs(t.lossyScale())};
+  std::uint64_t version = t.worldVersion();
+  if (version != placedVersion_ || center != placedCenter_) {
+    placed_ = {t.transformPoint(center), t.rotation(), glm::abs(t.lossyScale())};
+    placedVersion_ = version;
+    placedCenter_ = center;
+  }
+  Placement placement = placed_;
   if (is2D) {
     placement.center.z = 0.0f;
     placement.rotation = turnAboutZ(placement.rotation);

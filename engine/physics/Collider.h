@@ -13,6 +13,8 @@
 //
 // 2D colliders (is2D) lie in the x/y plane: their object's z and any turn other than about z are
 // dropped, and they meet only other 2D colliders. Ray and overlap queries are 3D and skip them.
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 #include "engine/physics/Shape.h"
@@ -66,6 +68,10 @@ class Collider : public Behaviour {
   friend class CharacterController;
   PhysicsWorld* world_ = nullptr;  // set once the collider joined a world or had a pair ignored
   int proxy_ = -1;                 // the world's slot for it while it takes part
+  // The placement as last worked out, for the transform's world version and the centre it had.
+  mutable Placement placed_{};
+  mutable std::uint64_t placedVersion_ = 0;
+  mutable Vector3 placedCenter_{0.0f};
 };
 
 }  // namespace iw

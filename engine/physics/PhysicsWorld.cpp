@@ -78,6 +78,7 @@ void PhysicsWorld::remove(Collider& collider) {
   int index = collider.proxy_;
   Proxy& proxy = proxies_[index];
   if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
+  proxy.leaf = AabbTree::kNone;  // so leaving its body touches the tree no more
   if (proxy.readAsLevel) ++levelVersion_;
   setBody(index, nullptr);
 
@@ -104,6 +105,7 @@ void PhysicsWorld::forget(const Collider& collider) {
 
 void PhysicsWorld::add(Rigidbody& body) {
   bodies_.push_back(&body);
+  if (body.group_ < 0) body.group_ = bodyGroups_++;
   body.inWorld_ = true;
   for (Collider* collider : body.gameObject().getComponentsInChildren<Collider>(true)) {
     if (collider->world_ == this && collider->proxy_ >= 0) rebind(collider->proxy_);
@@ -113,10 +115,17 @@ void PhysicsWorld::add(Rigidbody& body) {
 void PhysicsWorld::remove(Rigidbody& body) {
   bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
   body.inWorld_ = false;
-  // Backwards, because rebind may swap the last entry into this place.
-  for (std::size_t i = moving_.size(); i-- > 0;) {
-    if (proxies_[moving_[i]].body == &body) rebind(moving_[i]);
-  }
+  // Latest in moving_ first, as a backward walk over moving_ would go: each rebind takes the
+  // list's last entry away (or the body had kept it), so the walk needs no copy.
+  sortByMoving(body);
+  while (!body.colliders_.empty()) rebind(body.colliders_.back());
+}
+
+void PhysicsWorld::sortByMoving(Rigidbody& body) {
+  std::vector<int>& list = body.colliders_;
+  if (list.size() < 2) return;
+  std::sort(list.begin(), list.end(), [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; });
+  for (std::size_t slot = 0; slot < list.size(); ++slot) proxies_[list[slot]].bodySlot = static_cast<int>(slot);
 }
 
 Rigidbody* PhysicsWorld::findBody(const Collider& collider) const {
@@ -127,11 +136,28 @@ Rigidbody* PhysicsWorld::findBody(const Collider& collider) const {
   return nullptr;
 }
 
+int PhysicsWorld::groupOf(const Proxy& proxy) { return proxy.body ? proxy.body->group_ : AabbTree::kNone; }
+
 void PhysicsWorld::rebind(int index) { setBody(index, findBody(*proxies_[index].collider)); }
 
 void PhysicsWorld::setBody(int index, Rigidbody* body) {
   Proxy& proxy = proxies_[index];
+  if (proxy.body != body) {
+    if (proxy.body) {
+      std::vector<int>& list = proxy.body->colliders_;
+      int last = list.back();
+      list[proxy.bodySlot] = last;
+      proxies_[last].bodySlot = proxy.bodySlot;
+      list.pop_back();
+      proxy.bodySlot = -1;
+    }
+    if (body) {
+      proxy.bodySlot = static_cast<int>(body->colliders_.size());
+      body->colliders_.push_back(index);
+    }
+  }
   proxy.body = body;
+  if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).setGroup(proxy.leaf, groupOf(proxy));
   if (proxy.body && proxy.moving < 0) {
     proxy.moving = static_cast<int>(moving_.size());
     moving_.push_back(index);
@@ -152,11 +178,12 @@ void PhysicsWorld::read(int index) {
   proxy.trigger = collider.isTrigger;
   proxy.mover = collider.movesItself();
   proxy.layerBit = layerBit(collider.gameObject().layer);
-  float margin = proxy.body ? kMovingMargin : 0.0f;
+  // What moves (with a body, or by itself) keeps a grown leaf, so a small move leaves the tree be.
+  float margin = proxy.body || proxy.mover ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
     if (proxy.leaf != AabbTree::kNone) treeOf(proxy.flat).remove(proxy.leaf);
     proxy.flat = collider.is2D;
-    proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin);
+    proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin, groupOf(proxy));
   } else {
     treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
   }
@@ -222,22 +249,49 @@ void PhysicsWorld::findPairs() {
   // Every pair has a collider of a body, and those query the tree each step. A pair of two such
   // colliders is taken from the one in the earlier slot only: each finds the other, since both tree
   // leaves hold both shapes' bounds whenever those overlap.
+  // The pairs come out in no particular order: they are sorted by key below.
   found_.clear();
-  for (int index : moving_) {
+  auto meet = [&](int index, int other) {
     const Proxy& self = proxies_[index];
-    treeOf(self.flat).query(self.box, [&](int other) {
-      const Proxy& partner = proxies_[other];
-      if (other == index || partner.body == self.body) return;
-      if (partner.moving >= 0 && other < index) return;
-      if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
-      bool selfFirst = self.serial < partner.serial;
-      Pair pair;
-      pair.first = selfFirst ? index : other;
-      pair.second = selfFirst ? other : index;
-      pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
-      pair.trigger = self.trigger || partner.trigger;
-      found_.push_back(pair);
-    });
+    const Proxy& partner = proxies_[other];
+    if (other == index || partner.body == self.body || self.flat != partner.flat) return;
+    if (partner.moving >= 0 && other < index) return;
+    if (!self.box.overlaps(partner.box) || ignored(self, partner)) return;
+    bool selfFirst = self.serial < partner.serial;
+    Pair pair;
+    pair.first = selfFirst ? index : other;
+    pair.second = selfFirst ? other : index;
+    pair.key = static_cast<std::uint64_t>(proxies_[pair.first].serial) << 32 | proxies_[pair.second].serial;
+    pair.trigger = self.trigger || partner.trigger;
+    found_.push_back(pair);
+  };
+  // A body with a few colliders (a character's body parts) searches each tree once, with the box
+  // round all of them there; one with many searches for each of them. The body's own colliders
+  // never pair with it: whole subtrees of them are passed over.
+  constexpr std::size_t kSearchedTogether = 16;
+  for (Rigidbody* body : bodies_) {
+    const std::vector<int>& own = body->colliders_;
+    if (own.size() > kSearchedTogether) {
+      for (int index : own) {
+        treeOf(proxies_[index].flat)
+            .query(
+                proxies_[index].box, [&](int other) { meet(index, other); }, body->group_);
+      }
+      continue;
+    }
+    for (bool flat : {false, true}) {
+      std::optional<Aabb> round;
+      for (int index : own) {
+        if (proxies_[index].flat == flat) round = round ? round->merged(proxies_[index].box) : proxies_[index].box;
+      }
+      if (!round) continue;
+      treeOf(flat).query(
+          *round,
+          [&](int other) {
+            for (int index : own) meet(index, other);
+          },
+          body->group_);
+    }
   }
   std::erase_if(found_, [&](Pair& pair) {
     std::optional<ShapeContact> contact = proxies_[pair.first].shape.contact(proxies_[pair.second].shape);
@@ -258,7 +312,10 @@ void PhysicsWorld::findPairs() {
     pair.contact = {swept.contact.point, bodyFirst ? swept.contact.normal : -swept.contact.normal};
     found_.push_back(pair);
   }
-  std::stable_sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  // Sorted in place by key, the earlier find first (an overlap before a sweep's contact).
+  for (std::size_t i = 0; i < found_.size(); ++i) found_[i].found = static_cast<std::uint32_t>(i);
+  std::sort(found_.begin(), found_.end(),
+            [](const Pair& a, const Pair& b) { return a.key != b.key ? a.key < b.key : a.found < b.found; });
   found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
                found_.end());
   sweepContacts_.clear();
@@ -338,7 +395,7 @@ void PhysicsWorld::notify(GameObject& object, Call&& call) {
   std::vector<Handle<Behaviour>>& listeners = listeners_[depth_];
   listeners.clear();
   for (const auto& component : object.components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) listeners.emplace_back(behaviour);
+    if (auto* behaviour = Component::as<Behaviour>(component.get())) listeners.emplace_back(behaviour);
   }
   ++depth_;
   for (const Handle<Behaviour>& handle : listeners) {
@@ -515,6 +572,57 @@ std::optional<PhysicsWorld::CastHit> PhysicsWorld::castFrom(int self, const Shap
                      [&](int index, const Proxy&) { return blocks(self, index, staticOnly); });
 }
 
+void PhysicsWorld::gatherBlockers(int self, const Aabb& reach, Blockers& blockers) {
+  blockers.self = self;
+  blockers.reach = reach;
+  blockers.proxies.clear();
+  tree3D_.query(
+      reach,
+      [&](int index) {
+        if (blocks(self, index, false)) blockers.proxies.push_back(index);
+      },
+      groupOf(proxies_[self]));
+}
+
+template <class Visit>
+void PhysicsWorld::visitBlockers(const Blockers& blockers, const Aabb& box, Visit&& visit) const {
+  if (!blockers.reach.contains(box)) {
+    tree3D_.query(
+        box,
+        [&](int index) {
+          if (blocks(blockers.self, index, false)) visit(index);
+        },
+        groupOf(proxies_[blockers.self]));
+    return;
+  }
+  // The test the tree applies to a leaf, on the same stored box.
+  for (int index : blockers.proxies) {
+    if (tree3D_.box(proxies_[index].leaf).overlaps(box)) visit(index);
+  }
+}
+
+std::optional<PhysicsWorld::CastHit> PhysicsWorld::castFrom(const Blockers& blockers, const Shape& shape,
+                                                            Vector3 direction, float maxDistance) {
+  Aabb bounds = shape.bounds();
+  // A long move is searched by a ray through the tree, as sweepTree does.
+  if (maxDistance > 2.0f * glm::length(0.5f * (bounds.max - bounds.min))) {
+    return castFrom(blockers.self, shape, direction, maxDistance, false);
+  }
+  Vector3 to = direction * maxDistance;
+  std::optional<CastHit> best;
+  std::uint32_t bestSerial = 0;
+  float reach = maxDistance;
+  visitBlockers(blockers, bounds.merged({bounds.min + to, bounds.max + to}), [&](int index) {
+    const Proxy& proxy = proxies_[index];
+    std::optional<ShapeRayHit> hit = shape.sweep(direction, reach, proxy.shape);
+    if (!hit || (best && hit->distance == best->hit.distance && proxy.serial > bestSerial)) return;
+    best = CastHit{RaycastHit{proxy.collider, hit->point, hit->normal, hit->distance}, index};
+    bestSerial = proxy.serial;
+    reach = hit->distance;
+  });
+  return best;
+}
+
 std::optional<RaycastHit> PhysicsWorld::rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance) {
   std::optional<RaycastHit> best;
   tree3D_.raycast(origin, direction, maxDistance, [&](int index, float reach) {
@@ -527,14 +635,13 @@ std::optional<RaycastHit> PhysicsWorld::rayFrom(int self, Vector3 origin, Vector
   return best;
 }
 
-Vector3 PhysicsWorld::pushOut(int self, const Shape& shape, float skin) {
+Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, float skin) {
   constexpr int kPasses = 4;
   Vector3 offset{0.0f};
   for (int pass = 0; pass < kPasses; ++pass) {
     Shape placed = shape.moved(offset);
     Vector3 push{0.0f};
-    tree3D_.query(placed.bounds(), [&](int index) {
-      if (!blocks(self, index, false)) return;
+    visitBlockers(blockers, placed.bounds(), [&](int index) {
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
       // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
       if (separation.distance >= -Shape::kTouching) return;
@@ -568,16 +675,16 @@ void PhysicsWorld::refreshMoved(int self) {
     read(self);
     return;
   }
-  for (int index : moving_) {
-    if (proxies_[index].body == body) read(index);
-  }
+  sortByMoving(*body);
+  for (int index : body->colliders_) read(index);
 }
 
 void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
   body.turn(dt);
   // The sphere or capsule on the body's own object is what sweeps; a body without one flies freely.
   int self = -1;
-  for (int index : moving_) {
+  sortByMoving(body);
+  for (int index : body.colliders_) {
     const Proxy& proxy = proxies_[index];
     if (proxy.body == &body && !proxy.flat && &proxy.collider->gameObject() == &body.gameObject() &&
         proxy.shape.round()) {
@@ -624,20 +731,25 @@ void PhysicsWorld::moveSolid(Rigidbody& body, float dt) {
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
                                                    bool hitTriggers) {
+  std::vector<Collider*> colliders;
+  overlapSphere(center, radius, colliders, layerMask, hitTriggers);
+  return colliders;
+}
+
+void PhysicsWorld::overlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, std::uint32_t layerMask,
+                                 bool hitTriggers) {
   admitJoined();
+  out.clear();
   Shape probe = Shape::sphere(center, radius);
-  std::vector<std::pair<std::uint32_t, Collider*>> found;
+  overlaps_.clear();
   tree3D_.query(probe.bounds(), [&](int index) {
     const Proxy& proxy = proxies_[index];
     if (proxy.matches(layerMask, hitTriggers) && probe.contact(proxy.shape)) {
-      found.emplace_back(proxy.serial, proxy.collider);
+      overlaps_.emplace_back(proxy.serial, proxy.collider);
     }
   });
-  std::sort(found.begin(), found.end());
-  std::vector<Collider*> colliders;
-  colliders.reserve(found.size());
-  for (const auto& [serial, collider] : found) colliders.push_back(collider);
-  return colliders;
+  std::sort(overlaps_.begin(), overlaps_.end());
+  for (const auto& [serial, collider] : overlaps_) out.push_back(collider);
 }
 
 }  // namespace iw

@@ -56,7 +56,8 @@ class PhysicsWorld {
  public:
   static constexpr std::uint32_t kAllLayers = 0xffffffffu;
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-  // How far a body's tree leaf reaches beyond its shape, so small moves need no re-insertion.
+  // How far the tree leaf of a collider that moves (with a body or by itself) reaches beyond its
+  // shape, so small moves need no re-insertion.
   static constexpr float kMovingMargin = 0.5f;
 
   // The world of `engine`, made on first use and kept by the engine as one of its services, so it
@@ -102,6 +103,9 @@ class PhysicsWorld {
   // The colliders overlapping the sphere (touching counts), in the order they joined.
   std::vector<Collider*> overlapSphere(Vector3 center, float radius, std::uint32_t layerMask = kAllLayers,
                                        bool hitTriggers = false);
+  // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+  void overlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, std::uint32_t layerMask = kAllLayers,
+                     bool hitTriggers = false);
 
   // Ignored pairs never meet. The choice belongs to the two colliders and lasts until either is destroyed.
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
@@ -140,7 +144,8 @@ class PhysicsWorld {
     std::uint32_t serial = 0;     // when it joined: 1, 2, ... (0 while free)
     std::uint32_t layerBit = 0;
     int leaf = AabbTree::kNone;
-    int moving = -1;  // its index in moving_ while it belongs to a body
+    int moving = -1;    // its index in moving_ while it belongs to a body
+    int bodySlot = -1;  // its index in its body's list of colliders
     bool trigger = false;
     bool flat = false;         // 2D
     bool mover = false;        // moves itself (Collider::movesItself)
@@ -154,8 +159,9 @@ class PhysicsWorld {
     std::uint64_t key = 0;  // earlier serial << 32 | later serial: sorts pairs by join order
     int first = 0, second = 0;
     bool trigger = false;
-    bool announced = false;  // its enter was delivered
-    ShapeContact contact;    // filled in the step that finds it
+    bool announced = false;   // its enter was delivered
+    std::uint32_t found = 0;  // its place among this step's finds, which keeps the first of a key
+    ShapeContact contact;     // filled in the step that finds it
   };
   enum class EventKind : std::uint8_t { Exit, Enter, Stay };
   struct Event {
@@ -183,12 +189,16 @@ class PhysicsWorld {
   void add(Rigidbody& body);
   void remove(Rigidbody& body);
   Rigidbody* bodyOf(int proxy) const { return proxies_[proxy].body; }
+  // The tree group of a proxy: its body's, none without one.
+  static int groupOf(const Proxy& proxy);
 
   AabbTree& treeOf(bool flat) { return flat ? tree2D_ : tree3D_; }
   void admitJoined();                        // reads the colliders that joined since the last step or query
   void read(int proxy);                      // placement, fields and layer into the proxy, and its tree leaf
   void rebind(int proxy);                    // finds the proxy's body again
-  void setBody(int proxy, Rigidbody* body);  // and keeps moving_ to the proxies with one
+  void setBody(int proxy, Rigidbody* body);  // and keeps moving_ and the bodies' lists to match
+  // Puts the body's colliders in their order in moving_, the order the step reads them in.
+  void sortByMoving(Rigidbody& body);
   Rigidbody* findBody(const Collider& collider) const;
   bool ignored(const Proxy& a, const Proxy& b) const;
   void findPairs();
@@ -219,12 +229,28 @@ class PhysicsWorld {
   // that is not its own (of its body or below its object) nor ignored with it; with staticOnly, one
   // without a body.
   bool blocks(int self, int other, bool staticOnly) const;
+  // What one character move can meet, gathered by a single tree query: the proxies blocking `self`
+  // whose tree leaves meet `reach`, in the order the tree visits them. The tree stays as it is
+  // while the move runs, so a cast or push-out whose box lies within `reach` finds among these
+  // exactly the proxies a tree query of its own would, in the same order.
+  struct Blockers {
+    int self = -1;
+    Aabb reach;
+    std::vector<int> proxies;
+  };
+  void gatherBlockers(int self, const Aabb& reach, Blockers& blockers);
+  // Calls visit(proxy) for each proxy blocking blockers.self whose tree leaf overlaps `box`, from
+  // the gathered list when `box` lies within its reach, else from the tree.
+  template <class Visit>
+  void visitBlockers(const Blockers& blockers, const Aabb& box, Visit&& visit) const;
   // Nearest blocking hit for `self` moving its (round) shape along `direction`.
   std::optional<CastHit> castFrom(int self, const Shape& shape, Vector3 direction, float maxDistance, bool staticOnly);
+  // The same for a character move, among its gathered blockers.
+  std::optional<CastHit> castFrom(const Blockers& blockers, const Shape& shape, Vector3 direction, float maxDistance);
   // The nearest blocking hit for `self` of a ray.
   std::optional<RaycastHit> rayFrom(int self, Vector3 origin, Vector3 direction, float maxDistance);
-  // How far to move the (round) shape of `self` to take it out of what blocks it, `skin` clear.
-  Vector3 pushOut(int self, const Shape& shape, float skin);
+  // How far to move the (round) shape of a character to take it out of what blocks it, `skin` clear.
+  Vector3 pushOut(const Blockers& blockers, const Shape& shape, float skin);
   // Notes that `self` moved into contact with `other` (a pair needs a body on either side).
   void touched(int self, const CastHit& hit);
   // Re-reads the proxies that move with the collider in proxy `self`: those of its body, or itself.
@@ -240,13 +266,16 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   AabbTree tree3D_, tree2D_;
   std::uint32_t serials_ = 0;
+  int bodyGroups_ = 0;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
 
   std::vector<Pair> pairs_;  // the pairs as of the last step, by key
   std::vector<Pair> found_;  // this step's pairs while the step runs
   std::vector<Event> events_;
-  std::vector<SweepContact> sweepContacts_;               // this step's, from solid bodies
-  std::deque<std::vector<Handle<Behaviour>>> listeners_;  // one list per nesting level of delivery
+  std::vector<SweepContact> sweepContacts_;                    // this step's, from solid bodies
+  Blockers moveBlockers_;                                      // the running character move's
+  std::vector<std::pair<std::uint32_t, Collider*>> overlaps_;  // an overlap query's, by serial
+  std::deque<std::vector<Handle<Behaviour>>> listeners_;       // one list per nesting level of delivery
   std::size_t depth_ = 0;
   std::uint64_t raycasts_ = 0;
   std::uint64_t levelVersion_ = 0;

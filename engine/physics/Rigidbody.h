@@ -11,6 +11,8 @@
 // part along the surface loses `friction` times the normal speed taken away (so one resting on the
 // ground slows by friction x gravity). The sweep's contact reports as a touch of the two colliders.
 // Colliders on its object and on its descendants move with it; the world refreshes them every step.
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/FieldCodecs.h"
 
@@ -18,7 +20,7 @@ namespace iw {
 
 class PhysicsWorld;
 
-class Rigidbody : public Behaviour {
+class Rigidbody final : public Behaviour {
  public:
   Vector3 velocity{0.0f};         // world units per second
   Vector3 angularVelocity{0.0f};  // degrees per second about this world axis (Math.h's sense of turn)
@@ -52,6 +54,8 @@ class Rigidbody : public Behaviour {
 
   PhysicsWorld* world_ = nullptr;
   bool inWorld_ = false;
+  std::vector<int> colliders_;  // the world's proxies of the colliders moving with it
+  int group_ = -1;              // its colliders' group in the world's trees
 };
 
 }  // namespace iw

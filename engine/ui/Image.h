@@ -6,7 +6,7 @@
 
 namespace iw {
 
-class Image : public Behaviour {
+class Image final : public Behaviour {
  public:
   Sprite sprite;
   Color color;

@@ -7,7 +7,7 @@
 
 namespace iw {
 
-class Text : public Component {
+class Text final : public Component {
  public:
   std::string text;
   Color color;

@@ -37,7 +37,7 @@ class BotSensesTest : public ::testing::Test {
     player = &engine.createObject("Player");
     player->addComponent<kit::Uniform>().color = kBlue;
     GameObject& cameraObject = engine.createObject("Camera", &player->transform());
-    cameraObject.transform().localPosition = {0, 1.6f, 0};
+    cameraObject.transform().setLocalPosition({0, 1.6f, 0});
     cameraObject.setTag("MainCamera");
     camera = &cameraObject.addComponent<Camera>();
   }
@@ -164,7 +164,7 @@ TEST_F(BotSensesTest, ASeenFigureIsRememberedWhereItWasAfterItHidesUntilTheMemor
 TEST_F(BotSensesTest, SoundsAreHeardByTheirBearingWithinTheirRangeButNotThePlayersOwn) {
   const AudioClip& shot = *engine.audio().clip("gun_shot");
   GameObject& right = engine.createObject("RightSpeaker");
-  right.transform().localPosition = {10, 1.6f, 0};
+  right.transform().setLocalPosition({10, 1.6f, 0});
   auto& speaker = right.addComponent<AudioPlayer>();
   frame();
   speaker.playOneShot(shot);                                                     // on an object, to the right

@@ -37,7 +37,7 @@ class BulletCamTest : public ::testing::Test {
     start = &engine.createObject("BulletStart");
 
     iw::GameObject& enemy = engine.createObject("Enemy");
-    enemy.transform().localPosition = {0, 0, 100};
+    enemy.transform().setLocalPosition({0, 0, 100});
     fighter = &enemy.addComponent<iw::kit::CharacterDamage>();
     fighter->hitPoints = 500.0f;
     iw::GameObject& chest = engine.createObject("Chest", &enemy.transform());

@@ -52,7 +52,7 @@ struct CombatScene : kit::test::PickupScene {
   template <class P>
   P& place(const std::string& name, Vector3 at = {0, 0, 5}, bool asTemplate = false) {
     GameObject& object = asTemplate ? makeTemplate(name) : engine.createObject(name);
-    object.transform().localPosition = at;
+    object.transform().setLocalPosition(at);
     auto& trigger = object.addComponent<BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = Vector3{2.0f};

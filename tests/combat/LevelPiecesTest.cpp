@@ -43,7 +43,7 @@ TEST_F(LevelPiecesTest, AShotLeavesTheImpactEffectOfTheMaterialItStrikes) {
   for (Case c : {Case{true, "Sparks"}, Case{false, "Dust"}}) {
     SCOPED_TRACE(c.effect);
     GameObject& wall = engine.createObject("Wall");
-    wall.transform().localPosition = {0, 1.6f, 6};
+    wall.transform().setLocalPosition({0, 1.6f, 6});
     wall.addComponent<BoxCollider>().size = {4, 4, 1};
     if (c.metal) wall.addComponent<MaterialType>().setMaterialType(MaterialType::MaterialTypeEnum::Metall);
     frame();
@@ -66,7 +66,7 @@ TEST_F(LevelPiecesTest, TheHandsFollowTheirPointsAtEachIKPass) {
   ik.leftHandPos = Handle<GameObject>(&left);
   ik.rightHandPos = Handle<GameObject>(&right);
   frame();
-  left.transform().localPosition = {-0.3f, 1.2f, 0.4f};
+  left.transform().setLocalPosition({-0.3f, 1.2f, 0.4f});
   right.transform().setEulerAngles({0, 90, 0});
   frame();
   EXPECT_EQ(animator.ikTarget(IKGoal::LeftHand).position, left.transform().position());
@@ -81,26 +81,26 @@ TEST_F(LevelPiecesTest, ReachingAnEdgeOpensItsClimbAndA2DFallIsSentBackToItsResp
   GameObject& edge = engine.createObject("Edge");
   edge.addComponent<BoxCollider>().isTrigger = true;
   GameObject& climb = engine.createObject("Climb");
-  climb.transform().localPosition = {0, 5, 0};
+  climb.transform().setLocalPosition({0, 5, 0});
   auto& climbTrigger = climb.addComponent<BoxCollider>();
   climbTrigger.isTrigger = true;
   climbTrigger.setEnabled(false);
   edge.addComponent<EdgeClimbTriggerActivate>().triggerToActivate = Handle<BoxCollider>(&climbTrigger);
 
   GameObject& pit = engine.createObject("Pit");
-  pit.transform().localPosition = {20, 0, 0};
+  pit.transform().setLocalPosition({20, 0, 0});
   auto& pitTrigger = pit.addComponent<BoxCollider>();
   pitTrigger.isTrigger = pitTrigger.is2D = true;
   GameObject& node = engine.createObject("RespawnNode");
-  node.transform().localPosition = {20, 10, 0};
+  node.transform().setLocalPosition({20, 10, 0});
   pit.addComponent<Respawn>().RespawnNode = Handle<GameObject>(&node);
 
   GameObject& ball = engine.createObject("Ball");
-  ball.transform().localPosition = {0, 0, -5};
+  ball.transform().setLocalPosition({0, 0, -5});
   ball.addComponent<SphereCollider>().is2D = true;
   ball.addComponent<Rigidbody>();
   GameObject& climber = engine.createObject("Climber");
-  climber.transform().localPosition = {0, 0, -5};
+  climber.transform().setLocalPosition({0, 0, -5});
   climber.addComponent<SphereCollider>();
   climber.addComponent<Rigidbody>();
   run(0.1);

@@ -231,7 +231,7 @@ class DropsTest : public PickupsTest {
     std::vector<kit::CharacterDamage*> fighters;
     for (int i = 0; i < 3; ++i) {
       GameObject& fighter = engine.createObject("Fighter");
-      fighter.transform().localPosition = {20.0f, 0.0f, 10.0f * static_cast<float>(i)};
+      fighter.transform().setLocalPosition({20.0f, 0.0f, 10.0f * static_cast<float>(i)});
       fighters.push_back(&fighter.addComponent<kit::CharacterDamage>());
       auto& dropper = fighter.addComponent<kit::DeathDrop>();
       dropper.dropObject = Handle<GameObject>(&drop);

@@ -82,7 +82,7 @@ class PlayerGlueTest : public MatchFixture {
   GameObject& volume(const std::string& tag, Vector3 at = Vector3{0.0f}) {
     GameObject& o = object(tag, true);
     o.setTag(tag);
-    o.transform().localPosition = at;
+    o.transform().setLocalPosition(at);
     o.addComponent<BoxCollider>().isTrigger = true;
     return o;
   }

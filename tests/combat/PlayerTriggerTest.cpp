@@ -96,7 +96,7 @@ TEST_F(PlayerTriggerTest, ADoorOpensByItsAnimationOnceWhenBumpedInto) {
   walkTo({0, 0, -20});
   GameObject& door = object("Door", true);
   door.setTag("Door");
-  door.transform().localPosition = {0, 0, -20};
+  door.transform().setLocalPosition({0, 0, -20});
   door.addComponent<BoxCollider>();
   auto& animation = door.addComponent<Animator>();
   animation.setEnabled(false);

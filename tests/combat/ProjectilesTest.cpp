@@ -18,7 +18,7 @@ class ProjectilesTest : public ::testing::Test, protected CombatScene {
   // A fighter standing at `at` with plenty of hit points.
   kit::CharacterDamage& fighterAt(Vector3 at) {
     GameObject& fighter = engine.createObject("Fighter");
-    fighter.transform().localPosition = at;
+    fighter.transform().setLocalPosition(at);
     fighter.addComponent<CapsuleCollider>();
     auto& damage = fighter.addComponent<kit::CharacterDamage>();
     damage.hitPoints = 500.0f;
@@ -47,7 +47,7 @@ class ProjectilesTest : public ::testing::Test, protected CombatScene {
 
 TEST_F(ProjectilesTest, ADrivenRocketFliesStraightUntilItHitsThenBlastsShowsItsExplosionAndGoesInGameTime) {
   GameObject& wall = engine.createObject("Wall");
-  wall.transform().localPosition = {0, 0, 10};
+  wall.transform().setLocalPosition({0, 0, 10});
   wall.addComponent<BoxCollider>().size = {10, 10, 1};
   kit::CharacterDamage& near = fighterAt({1, 0, 8});
   kit::CharacterDamage& far = fighterAt({0, 0, 30});

@@ -27,7 +27,7 @@ class RocketLauncherTest : public ::testing::Test, protected CombatScene {
     weapon->ammo = 3;
     weapon->maxAmmo = 5;
     GameObject& muzzle = engine.createObject("Muzzle", &weapon->transform());
-    muzzle.transform().localPosition = {0.0f, 0.6f, 0.3f};         // inside the player's capsule
+    muzzle.transform().setLocalPosition({0.0f, 0.6f, 0.3f});       // inside the player's capsule
     muzzle.transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // rockets leave turned (90, 0, 0) from it
 
     launcher = &weapon->gameObject().addComponent<RocketLauncher>();

@@ -15,7 +15,7 @@ class SmoothMouseLookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     camera = &engine.createObject("Camera");
-    camera->transform().localPosition = {0, 1.5f, 0};
+    camera->transform().setLocalPosition({0, 1.5f, 0});
     look = &camera->addComponent<SmoothMouseLook>();
     look->heightValue = 1.0f;
     look->rangeTargetAssist = 100.0f;
@@ -40,7 +40,7 @@ class SmoothMouseLookTest : public ::testing::Test {
   iw::kit::CharacterDamage& enemyAt(float degrees) {
     iw::GameObject& enemy = engine.createObject("Enemy");
     float radians = glm::radians(degrees);
-    enemy.transform().localPosition = {20.0f * std::sin(radians), 1.5f - 1.0f, 20.0f * std::cos(radians)};
+    enemy.transform().setLocalPosition({20.0f * std::sin(radians), 1.5f - 1.0f, 20.0f * std::cos(radians)});
     enemy.setTag("Flesh");
     auto& body = enemy.addComponent<iw::CapsuleCollider>();
     body.radius = 0.4f;

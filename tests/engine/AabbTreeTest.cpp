@@ -74,5 +74,37 @@ TEST(AabbTreeTest, AMovedLeafStaysPutWhileItsGrownBoxHoldsIt) {
   EXPECT_EQ(tree.user(leaf), 7);
 }
 
+// A query that passes over a group finds every other overlapping leaf and none of the group's,
+// through inserts, group changes (a collider joining or leaving a body) and the rotations they cause.
+TEST(AabbTreeTest, AQueryPassesOverTheGroupItSkips) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+  AabbTree tree;
+  std::vector<Aabb> boxes;
+  std::vector<int> leaves, groups;
+  for (int i = 0; i < 600; ++i) {
+    Vector3 at{coordinate(random), coordinate(random), coordinate(random)};
+    boxes.push_back({at, at + Vector3(2.0f)});
+    groups.push_back(i % 3 == 0 ? AabbTree::kNone : i % 3);
+    leaves.push_back(tree.insert(boxes.back(), i, 0.0f, groups.back()));
+  }
+  for (int i = 0; i < 600; i += 5) {
+    groups[i] = groups[i] == 1 ? 2 : 1;
+    tree.setGroup(leaves[i], groups[i]);
+  }
+  const Aabb probe{Vector3(-10.0f), Vector3(10.0f)};
+  for (int skip : {1, 2, AabbTree::kNone}) {
+    std::vector<int> found;
+    tree.query(
+        probe, [&](int user) { found.push_back(user); }, skip);
+    std::vector<int> expected;
+    for (int i = 0; i < 600; ++i) {
+      if (boxes[i].overlaps(probe) && (skip == AabbTree::kNone || groups[i] != skip)) expected.push_back(i);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected) << "skipping group " << skip;
+  }
+}
+
 }  // namespace
 }  // namespace iw

@@ -19,12 +19,12 @@ class CharacterControllerTest : public PhysicsTest {
   BoxCollider& block(const std::string& name, Vector3 at, Vector3 size, Vector3 turn = {0, 0, 0}) {
     auto& box = place<BoxCollider>(name, at);
     box.size = size;
-    box.transform().localRotation = math::euler(turn);
+    box.transform().setLocalRotation(math::euler(turn));
     return box;
   }
   CharacterController& walker(const std::string& name, Vector3 at) {
     GameObject& object = engine.createObject(name);
-    object.transform().localPosition = at;
+    object.transform().setLocalPosition(at);
     auto& controller = object.addComponent<CharacterController>();
     controller.radius = 0.4f;
     controller.height = 1.8f;

@@ -245,7 +245,7 @@ TEST_F(PhysicsEventTest, TwoDimensionalCollidersMeetOnlyEachOtherInTheXYPlane) {
 TEST_F(PhysicsEventTest, ColliderOfAChildMovesWithTheBodyAbove) {
   zone("zone", {0, 0, 0}, 1.0f);
   GameObject& body = engine.createObject("body");
-  body.transform().localPosition = {-3, 0, 0};
+  body.transform().setLocalPosition({-3, 0, 0});
   auto& rb = body.addComponent<Rigidbody>();
   rb.velocity = {10, 0, 0};
   auto& child = place<SphereCollider>("child", {0, 2, 0}, &body.transform());

@@ -43,7 +43,7 @@ class PhysicsTest : public EngineTest {
   template <class C>
   C& place(const std::string& name, Vector3 position, Transform* parent = nullptr) {
     GameObject& object = engine.createObject(name, parent);
-    object.transform().localPosition = position;
+    object.transform().setLocalPosition(position);
     object.addComponent<Listener>().label = name;
     return object.addComponent<C>();
   }

@@ -100,7 +100,7 @@ TEST_F(PhysicsQueryTest, StaticCollidersAreReadAtTheirFirstQueryThenOnlyOnSync) 
   EXPECT_EQ(nameOf(world().raycast({4.5f, 0, 0}, {0, 0, 1})), "late");
 
   // Without a body it is static: moving it in code is seen after syncTransforms.
-  late.transform().localPosition = {3, 0, 6};
+  late.transform().setLocalPosition({3, 0, 6});
   late.gameObject().layer = 9;
   EXPECT_FLOAT_EQ(world().raycast({4.5f, 0, 0}, {0, 0, 1})->distance, 2.9f);
   world().syncTransforms();
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, RaysAgreeWithTestingEveryColliderThroughMovesAndLeaves) {
     if (i % 3 == 0) {
       auto& box = place<BoxCollider>(name, at);
       box.size = {size(random), size(random), size(random)};
-      box.transform().localRotation = math::euler({unit(random) * 90, unit(random) * 180, 0});
+      box.transform().setLocalRotation(math::euler({unit(random) * 90, unit(random) * 180, 0}));
       made = &box;
     } else if (i % 3 == 1) {
       auto& sphere = place<SphereCollider>(name, at);

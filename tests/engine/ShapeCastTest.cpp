@@ -94,8 +94,8 @@ TEST_F(PhysicsTest, CastDistancesAgreeWithSteppedOverlapTests) {
   std::uniform_real_distribution<float> unit(-1.0f, 1.0f), size(0.3f, 3.0f);
   for (int i = 0; i < 40; ++i) {
     GameObject& object = engine.createObject("target");
-    object.transform().localPosition = {0, 0, 6};
-    object.transform().localRotation = math::euler({unit(random) * 180, unit(random) * 180, 0});
+    object.transform().setLocalPosition({0, 0, 6});
+    object.transform().setLocalRotation(math::euler({unit(random) * 180, unit(random) * 180, 0}));
     Collider* target;
     if (i % 2 == 0) {
       auto& box = object.addComponent<BoxCollider>();

@@ -24,10 +24,10 @@ class DeathDropTest : public ::testing::Test, protected test::PickupScene {
   // A fighter at `at` turned `yaw` degrees, its gun 1.2 m up and 0.3 m to its right.
   CharacterDamage& addFighter(Vector3 at, float yaw, int kind = 0, float stayTime = 0.0f) {
     GameObject& fighter = engine.createObject("Fighter" + std::to_string(++made));
-    fighter.transform().localPosition = at;
+    fighter.transform().setLocalPosition(at);
     fighter.transform().setEulerAngles({0.0f, yaw, 0.0f});
     GameObject& gun = engine.createObject("Gun", &fighter.transform());
-    gun.transform().localPosition = {0.3f, 1.2f, 0.0f};
+    gun.transform().setLocalPosition({0.3f, 1.2f, 0.0f});
     auto& damage = fighter.addComponent<CharacterDamage>();
     auto& drop = fighter.addComponent<DeathDrop>();
     drop.dropObject = Handle<GameObject>(&dropTemplate);

@@ -33,7 +33,7 @@ class ImpactEffectsTest : public ::testing::Test, protected test::PickupScene {
   // A surface straight ahead along +z, with a material number when one is given.
   GameObject& surface(float z, int material = -1) {
     GameObject& object = engine.createObject("Wall");
-    object.transform().localPosition = {0, 0, z};
+    object.transform().setLocalPosition({0, 0, z});
     object.addComponent<BoxCollider>().size = {4, 4, 1};
     if (material >= 0) object.addComponent<SurfaceMaterial>().TypeOfMaterial = material;
     return object;

@@ -14,10 +14,10 @@ TEST(Explosive, HurtsEachReceiverInRangeOnceWithDamageFallingToTheEdge) {
   Engine engine;
   auto fighterAt = [&](const char* name, Vector3 at) -> CharacterDamage& {
     GameObject& object = engine.createObject(name);
-    object.transform().localPosition = at;
+    object.transform().setLocalPosition(at);
     object.addComponent<CapsuleCollider>();
     GameObject& head = engine.createObject("Head", &object.transform());
-    head.transform().localPosition = {0, 0.8f, 0};
+    head.transform().setLocalPosition({0, 0.8f, 0});
     head.addComponent<SphereCollider>().radius = 0.2f;
     auto& damage = object.addComponent<CharacterDamage>();
     damage.hitPoints = 500.0f;
@@ -27,7 +27,7 @@ TEST(Explosive, HurtsEachReceiverInRangeOnceWithDamageFallingToTheEdge) {
   CharacterDamage& close = fighterAt("close", {1.5f, 0, 0});
   CharacterDamage& far = fighterAt("far", {0, 0, 9});
   GameObject& playerObject = engine.createObject("Player");
-  playerObject.transform().localPosition = {-3, 0, 0};
+  playerObject.transform().setLocalPosition({-3, 0, 0});
   playerObject.addComponent<CapsuleCollider>();
   auto& player = playerObject.addComponent<PlayerCharacter>();
   GameObject& barrel = engine.createObject("Barrel");

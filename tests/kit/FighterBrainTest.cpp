@@ -20,7 +20,7 @@ class FighterBrainTest : public ::testing::Test {
     test::addGround(engine);
     registry = &engine.createObject("Registry").addComponent<FighterRegistry>();
     GameObject& p = engine.createObject("Player");
-    p.transform().localPosition = {0, 0, 0};
+    p.transform().setLocalPosition({0, 0, 0});
     auto& body = p.addComponent<CharacterController>();
     body.height = 2.0f;
     body.center = {0, 1, 0};
@@ -30,8 +30,8 @@ class FighterBrainTest : public ::testing::Test {
   FighterBrain& fighter(const std::string& name, Vector3 at, int side, FighterOrder order, float heading = 0.0f) {
     GameObject& object = engine.createObject(name);
     object.setActive(false);
-    object.transform().localPosition = at;
-    object.transform().localRotation = math::euler({0.0f, heading, 0.0f});
+    object.transform().setLocalPosition(at);
+    object.transform().setLocalRotation(math::euler({0.0f, heading, 0.0f}));
     auto& body = object.addComponent<CharacterController>();
     body.height = 2.0f;
     body.center = {0, 1, 0};
@@ -68,8 +68,8 @@ TEST_F(FighterBrainTest, AGuardStaysAndAPatrollerWalksItsRoute) {
   FighterBrain& guard = fighter("guard", {0, 0, 80}, 2, FighterOrder::StandWatch);
   GameObject& route = engine.createObject("Route");
   auto& group = route.addComponent<WaypointGroup>();
-  engine.createObject("A", &route.transform()).transform().localPosition = {50, 0, 50};
-  engine.createObject("B", &route.transform()).transform().localPosition = {60, 0, 50};
+  engine.createObject("A", &route.transform()).transform().setLocalPosition({50, 0, 50});
+  engine.createObject("B", &route.transform()).transform().setLocalPosition({60, 0, 50});
   FighterBrain& patroller = fighter("patroller", {50, 0, 50}, 2, FighterOrder::Patrol);
   patroller.route = Handle<WaypointGroup>(&group);
   patroller.getComponent<FighterSenses>()->sightRange = 5.0f;  // the player stays out of sight

@@ -45,7 +45,7 @@ class FighterCombatTest : public ::testing::Test {
   GameObject& cover(Vector3 centre, Vector3 size) {
     GameObject& block = engine.createObject("Cover");
     block.setTag(FighterBrain::kCoverTag);
-    block.transform().localPosition = centre;
+    block.transform().setLocalPosition(centre);
     auto& box = block.addComponent<BoxCollider>();
     box.size = size;
     box.center = {0, size.y / 2, 0};

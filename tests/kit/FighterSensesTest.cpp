@@ -143,7 +143,7 @@ TEST_F(FighterSensesTest, AHitFromBeyondHearingTellsWhereTheShotCameFrom) {
 TEST_F(FighterSensesTest, HearsABlastFartherThanAShotWithoutTakingTheExplosiveForAnEnemy) {
   run(0.3);
   GameObject& grenade = engine.createObject("Grenade");
-  grenade.transform().localPosition = {0, 0, -60};  // beyond a shot's hearing, within a blast's
+  grenade.transform().setLocalPosition({0, 0, -60});  // beyond a shot's hearing, within a blast's
   grenade.addComponent<Explosive>().explode();
   run(0.3);
   std::optional<Vector3> toward = senses->heardDirection();

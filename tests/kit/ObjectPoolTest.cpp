@@ -113,10 +113,10 @@ TEST_F(ObjectPoolTest, APickupFreesItsMarksToThePoolAndItsArrowsToFallBeforeItGo
 
 TEST_F(ObjectPoolTest, AReleasedArrowFallsUntilItTouchesSomethingSolid) {
   GameObject& ground = engine.createObject("Ground");
-  ground.transform().localPosition = {0, -2, 0};
+  ground.transform().setLocalPosition({0, -2, 0});
   ground.addComponent<BoxCollider>().size = {10, 1, 10};
   GameObject& arrowObject = engine.createObject("Arrow");
-  arrowObject.transform().localPosition = {0, 1, 0};
+  arrowObject.transform().setLocalPosition({0, 1, 0});
   arrowObject.addComponent<Rigidbody>();
   arrowObject.addComponent<BoxCollider>().size = {0.1f, 0.1f, 0.8f};
   auto& arrow = arrowObject.addComponent<Arrow>();

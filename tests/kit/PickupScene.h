@@ -34,7 +34,7 @@ struct PickupScene {
     character.inventory = Handle<WeaponInventory>(&weapons.addComponent<WeaponInventory>());
     GameObject& eye = engine.createObject("Eye", &object.transform());
     eye.setTag("MainCamera");
-    eye.transform().localPosition = {0.0f, 1.6f, 0.0f};
+    eye.transform().setLocalPosition({0.0f, 1.6f, 0.0f});
     eye.addComponent<Camera>();
     return character;
   }

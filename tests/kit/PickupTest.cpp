@@ -21,7 +21,7 @@ using ::testing::HasSubstr;
 template <class P>
 P& placePickup(Engine& engine, const std::string& name, Vector3 at) {
   GameObject& object = engine.createObject(name);
-  object.transform().localPosition = at;
+  object.transform().setLocalPosition(at);
   auto& trigger = object.addComponent<BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = Vector3{2.0f};

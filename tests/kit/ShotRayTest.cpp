@@ -67,7 +67,7 @@ TEST_F(ShotRayTest, AFightersShotsMissMoreTheFartherTheTargetAndTheFasterTheShoo
 
 TEST_F(ShotRayTest, AHitOnThePlayersHeadDoesHeadDamageAndOnTheBodyBodyDamage) {
   GameObject& playerObject = engine.createObject("Player");
-  playerObject.transform().localPosition = {0, 0, 10};
+  playerObject.transform().setLocalPosition({0, 0, 10});
   auto& player = playerObject.addComponent<PlayerCharacter>();
   player.hitPoints = player.maximumHitpoints = 100.0f;
   auto& own = playerObject.addComponent<CapsuleCollider>();  // the player's own collider, no part on it
@@ -75,7 +75,7 @@ TEST_F(ShotRayTest, AHitOnThePlayersHeadDoesHeadDamageAndOnTheBodyBodyDamage) {
   own.height = 1.4f;
   own.center = {0, 0.7f, 0};
   GameObject& head = engine.createObject("Head", &playerObject.transform());
-  head.transform().localPosition = {0, 1.7f, 0};
+  head.transform().setLocalPosition({0, 1.7f, 0});
   head.addComponent<SphereCollider>().radius = 0.22f;
   auto& headPart = head.addComponent<PlayerBodyPart>();
   headPart.player = Handle<PlayerCharacter>(&player);

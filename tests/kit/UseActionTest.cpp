@@ -21,7 +21,7 @@ class UseActionTest : public ::testing::Test, protected test::PickupScene {
   GameObject& boxAhead(float distance, const std::string& tag) {
     GameObject& object = engine.createObject(tag + "Box");
     object.setTag(tag);
-    object.transform().localPosition = {0.0f, 1.6f, distance};
+    object.transform().setLocalPosition({0.0f, 1.6f, distance});
     object.addComponent<BoxCollider>().size = Vector3{0.2f};
     return object;
   }

@@ -83,7 +83,7 @@ TEST_F(WeaponTest, AShotIsARayThatDamagesTheBodyPartItHitsAndSoundsOnlyWithSound
   GameObject& enemy = engine.createObject("Enemy");
   auto& damage = enemy.addComponent<CharacterDamage>();
   GameObject& head = engine.createObject("Head", &enemy.transform());
-  head.transform().localPosition = {0, 0, 10};
+  head.transform().setLocalPosition({0, 0, 10});
   head.addComponent<BoxCollider>();
   auto& part = head.addComponent<BodyPart>();
   part.character = Handle<CharacterDamage>(&damage);
@@ -112,7 +112,7 @@ float offAxis(const std::optional<RaycastHit>& hit) {
 
 TEST_F(WeaponTest, ShotsScatterInAConeThatWidensWithEachShotAndNarrowsAtRest) {
   GameObject& wall = engine.createObject("Wall");
-  wall.transform().localPosition = {0, 0, 50};
+  wall.transform().setLocalPosition({0, 0, 50});
   wall.addComponent<BoxCollider>().size = {200, 200, 1};
   Weapon& gun = makeWeapon(1, nullptr, [](Weapon& w) {
     w.spread = 1.0f;
@@ -220,19 +220,19 @@ class FinishingShotTest : public WeaponTest {
   void SetUp() override {
     test::addGround(engine);
     GameObject& enemyObject = engine.createObject("Enemy");
-    enemyObject.transform().localPosition = {0, 0, 10};
+    enemyObject.transform().setLocalPosition({0, 0, 10});
     enemy = &enemyObject.addComponent<CharacterDamage>();
     brain = &enemyObject.addComponent<FighterBrain>();
     brain->order = FighterOrder::StandWatch;
     GameObject& head = engine.createObject("Head", &enemyObject.transform());
-    head.transform().localPosition = {0, 1.5f, 0};
+    head.transform().setLocalPosition({0, 1.5f, 0});
     head.addComponent<BoxCollider>();
     head.addComponent<BodyPart>().character = Handle<CharacterDamage>(enemy);
     GameObject& playerObject = engine.createObject("Player");
     player = &playerObject.addComponent<PlayerCharacter>();
     player->onScreenElement = Handle<GameObject>(&engine.createObject("OnScreen"));
     gun = &makeWeapon(1, &playerObject);
-    gun->transform().localPosition = {0, 1.5f, 0};
+    gun->transform().setLocalPosition({0, 1.5f, 0});
     MatchReports& reports = MatchReports::of(engine);
     reports.finishingShotDue = [this] { return due; };
     reports.shootFinishingShot = [this](const Transform& from, Vector3 at) {

@@ -82,13 +82,13 @@ class LevelFrameworkTest : public CodeSceneTest {
       level.levelCompletionReward = plans[i].reward;
       level.LevelObjectiveString = "Objective " + std::to_string(i + 1);
       GameObject& start = object("Start", true, &o.transform());
-      start.transform().localPosition = {10.0f * static_cast<float>(i), 0, 5};
+      start.transform().setLocalPosition({10.0f * static_cast<float>(i), 0, 5});
       level.InitialPlayerPos = Handle<GameObject>(&start);
       for (int e = 0; e < plans[i].enemies; ++e) level.enemies.emplace_back(&object("Enemy", true, &o.transform()));
       level.WaveManagerObj = panel("WaveManager");
       GameObject& destination = object("Destination", false, &o.transform());
       destination.setTag("FinalDestination");
-      destination.transform().localPosition = {0, 0, 40};
+      destination.transform().setLocalPosition({0, 0, 40});
       destination.addComponent<BoxCollider>().isTrigger = true;
       level.DestinationPoint = Handle<GameObject>(&destination);
       levels.push_back(&level);

@@ -17,7 +17,7 @@ class LevelPlacementTest : public LevelFrameworkTest {
  protected:
   GameObject& point(Vector3 at, Vector3 angles = Vector3{0.0f}, Transform* parent = nullptr) {
     GameObject& o = object("Point", true, parent);
-    o.transform().localPosition = at;
+    o.transform().setLocalPosition(at);
     o.transform().setLocalEulerAngles(angles);
     return o;
   }
@@ -35,9 +35,9 @@ TEST_F(LevelPlacementTest, LevelSettingsPlacesThePlayerByLevelOrAtRandomAndLeave
     GameConfiguration::SetIntegerKeyValue("Level_Num", 1);
     startMatch(kLevelFrameworkScene);
     GameObject& body = object("Player", true);
-    body.transform().localPosition = {-7, 0, -7};
+    body.transform().setLocalPosition({-7, 0, -7});
     GameObject& group = object("Positions", true);
-    group.transform().localPosition = {100, 0, 0};
+    group.transform().setLocalPosition({100, 0, 0});
     GameObject& o = object("LevelSettings");
     auto& settings = o.addComponent<LevelSettings>();
     settings.MyPlayer = Handle<GameObject>(&body);
@@ -45,7 +45,7 @@ TEST_F(LevelPlacementTest, LevelSettingsPlacesThePlayerByLevelOrAtRandomAndLeave
       settings.LevelPositions.emplace_back(&point({x, 0, 0}, {0, 90, 0}, &group.transform()));
     o.setActive(true);
     engine.tick(kFrameDelta);
-    Vector3 at = body.transform().localPosition;
+    Vector3 at = body.transform().localPosition();
     if (!c.moved) {
       EXPECT_EQ(at, (Vector3{-7, 0, -7}));
     } else if (std::string(c.infinite) == "No") {
@@ -85,7 +85,7 @@ TEST_F(LevelPlacementTest, TheAutomaticSpawnerSendsItsLevelsHuntersOneAfterAnoth
   engine.tick(kFrameDelta);
   EXPECT_EQ(grenades.ammo, 4);
   EXPECT_EQ(spawner.remainingEnemies, 2);
-  EXPECT_EQ(body.transform().localPosition, (Vector3{4, 0, 4}));
+  EXPECT_EQ(body.transform().localPosition(), (Vector3{4, 0, 4}));
   EXPECT_NEAR(math::eulerAngles(look.originalRotation).y, 90.0f, 1e-3f);
   auto hunters = [&] {
     std::vector<kit::FighterBrain*> out;

@@ -42,10 +42,10 @@ class StoryTest : public PlayerGlueTest {
       c.checkPoint = Handle<GameObject>(&volume("CheckPoint", {0, 0, z + 10}));
       c.checkPoint->setActive(k == 0);
       c.playerSpwanPoints = Handle<GameObject>(&object("Start", true));
-      c.playerSpwanPoints->transform().localPosition = {3, 0, z};
+      c.playerSpwanPoints->transform().setLocalPosition({3, 0, z});
       for (int i = 0; i < c.totalEnemies; ++i) {
         GameObject& point = object("Spawn", true);
-        point.transform().localPosition = {static_cast<float>(i), 0, z + 20};
+        point.transform().setLocalPosition({static_cast<float>(i), 0, z + 20});
         c.enemiesSpwanPoints.emplace_back(&point);
       }
       for (int w = 0; w < waves; ++w) c.objectToActive.emplace_back(&object("WaveMarker", true));

@@ -26,7 +26,7 @@ class CutSceneTest : public PiecesTest {
     cut.FadeImage = Handle<GameObject>(&hidden("Fade"));
     cut.FadeImage2 = Handle<GameObject>(&hidden("Fade2"));
     cut.FireButton = Handle<GameObject>(&engine.createObject("Fire"));
-    cut.FireButton->transform().localScale = Vector3{0.0f};
+    cut.FireButton->transform().setLocalScale(Vector3{0.0f});
     cut.LevelAssetGroup = Handle<GameObject>(&hidden("LevelAssets"));
     cut.BankCutscene = Handle<GameObject>(&hidden("Bank"));
     cut.OnCutscene = onCutscene;
@@ -35,7 +35,7 @@ class CutSceneTest : public PiecesTest {
   }
   static bool inGameplay(const CutSceneScript& cut) {
     return !cut.CutSceneObject->activeSelf() && cut.GamePlayUI->activeSelf() && cut.FadeImage2->activeSelf() &&
-           cut.FireButton->transform().localScale == Vector3{1.0f} && cut.LevelAssetGroup->activeSelf();
+           cut.FireButton->transform().localScale() == Vector3{1.0f} && cut.LevelAssetGroup->activeSelf();
   }
 };
 

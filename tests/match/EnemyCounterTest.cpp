@@ -224,11 +224,11 @@ TEST_F(EnemyCounterTest, TheMedikitButtonWarnsBelow45HitPointsAndStopsAbove) {
     player.hitPoints = c.hitPoints;
     animation.setEnabled(c.animating);
     image.color = grey;
-    button.transform().localScale = Vector3{1.2f};
+    button.transform().setLocalScale(Vector3{1.2f});
     counter->CheckPlayerHealth();
     EXPECT_EQ(animation.enabled(), c.expectAnimating) << c.hitPoints << " " << c.animating;
     EXPECT_EQ(image.color, c.expectColor) << c.hitPoints << " " << c.animating;
-    EXPECT_EQ(button.transform().localScale == Vector3{1.0f}, c.scaleReset) << c.hitPoints << " " << c.animating;
+    EXPECT_EQ(button.transform().localScale() == Vector3{1.0f}, c.scaleReset) << c.hitPoints << " " << c.animating;
   }
 }
 

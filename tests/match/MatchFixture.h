@@ -75,7 +75,7 @@ class MatchFixture : public CodeSceneTest {
     GameObject& points = object("SpawnPoints", true);
     for (int i = 0; i < spawnPoints; ++i) {
       GameObject& point = object("Point" + std::to_string(i), true, &points.transform());
-      point.transform().localPosition = {static_cast<float>(10 * i), 0.0f, 0.0f};
+      point.transform().setLocalPosition({static_cast<float>(10 * i), 0.0f, 0.0f});
       point.addComponent<NPCSpawnPoint>();
     }
     env.spawnPoints_Parent = Handle<GameObject>(&points);

@@ -20,7 +20,7 @@ class SpawnPointAndSquadTest : public PiecesTest {
   GameObject& walker(const std::string& name, const std::string& tag, Vector3 position, Vector3 velocity) {
     GameObject& object = engine.createObject(name);
     object.setTag(tag);
-    object.transform().localPosition = position;
+    object.transform().setLocalPosition(position);
     object.addComponent<SphereCollider>().radius = 0.5f;
     object.addComponent<Rigidbody>().velocity = velocity;
     return object;

@@ -23,19 +23,19 @@ class WorldSceneTest : public ::testing::Test {
     player.addComponent<CapsuleCollider>();
     // The player's own head part sits round the eye.
     GameObject& head = engine.createObject("Head", &player.transform());
-    head.transform().localPosition = {0, 1.6f, 0};
+    head.transform().setLocalPosition({0, 1.6f, 0});
     head.addComponent<SphereCollider>().radius = 0.25f;
     GameObject& eye = engine.createObject("Eye", &player.transform());
     eye.setTag("MainCamera");
     eye.addComponent<Camera>();
     GameObject& wall = engine.createObject("Wall");
-    wall.transform().localPosition = {0, 1, 10};
+    wall.transform().setLocalPosition({0, 1, 10});
     wall.addComponent<BoxCollider>().size = {4, 2, 1};
   }
 
   GameObject& fighter(int side, Vector3 at) {
     GameObject& body = engine.createObject("Fighter");
-    body.transform().localPosition = at;
+    body.transform().setLocalPosition(at);
     body.addComponent<CapsuleCollider>();
     auto& damage = body.addComponent<kit::CharacterDamage>();
     damage.side = side;
@@ -80,10 +80,10 @@ TEST_F(WorldSceneTest, ASceneWithoutACameraHasNoWorldView) {
 
 TEST_F(WorldSceneTest, AnExplosiveThatIsGoneLeavesABlastWhereItWas) {
   GameObject& grenade = engine.createObject("Grenade");
-  grenade.transform().localPosition = {2, 0, 6};
+  grenade.transform().setLocalPosition({2, 0, 6});
   grenade.addComponent<kit::Explosive>().radius = 5.0f;
   EXPECT_TRUE(gather().translucent.empty());
-  grenade.transform().localPosition = {2, 0, 7};
+  grenade.transform().setLocalPosition({2, 0, 7});
   gather();
   engine.destroy(grenade);
   engine.tick(1.0 / 60.0);

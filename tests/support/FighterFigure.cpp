@@ -12,7 +12,7 @@ namespace iw::test {
 
 GameObject& makeFighterFigure(Engine& engine, const std::string& name, Vector3 position, int side, float hitPoints) {
   GameObject& root = engine.createObject(name);
-  root.transform().localPosition = position;
+  root.transform().setLocalPosition(position);
   auto& body = root.addComponent<CapsuleCollider>();
   body.radius = 0.35f;
   body.height = 1.5f;
@@ -28,7 +28,7 @@ GameObject& makeFighterFigure(Engine& engine, const std::string& name, Vector3 p
   torso.addComponent<kit::BodyPart>().character = Handle<kit::CharacterDamage>(&damage);
   torso.setTag("Flesh");
   GameObject& head = engine.createObject("Head", &root.transform());
-  head.transform().localPosition = {0, 1.7f, 0};
+  head.transform().setLocalPosition({0, 1.7f, 0});
   head.addComponent<SphereCollider>().radius = 0.22f;
   auto& headPart = head.addComponent<kit::BodyPart>();
   headPart.character = Handle<kit::CharacterDamage>(&damage);
@@ -40,7 +40,7 @@ GameObject& makeFighterFigure(Engine& engine, const std::string& name, Vector3 p
 
 void makeWall(Engine& engine, Vector3 centre, Vector3 size) {
   GameObject& object = engine.createObject("Wall");
-  object.transform().localPosition = centre;
+  object.transform().setLocalPosition(centre);
   object.addComponent<BoxCollider>().size = size;
 }
 

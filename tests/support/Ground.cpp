@@ -8,7 +8,7 @@ namespace iw::test {
 
 BoxCollider& addGround(Engine& engine) {
   GameObject& ground = engine.createObject("Ground");
-  ground.transform().localPosition = {0.0f, -0.5f, 0.0f};
+  ground.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
   auto& box = ground.addComponent<BoxCollider>();
   box.size = {400.0f, 1.0f, 400.0f};
   return box;
