@@ -57,7 +57,7 @@ int bestOwned(const std::vector<std::optional<int>>& prices) {
 MenuPlayer::MenuPlayer(Engine& engine, bool longSession) : engine_(engine), longSession_(longSession) {}
 
 void MenuPlayer::arrive(MenuChoice choice) {
-  choice_ = std::move(choice);
+  choice_ = choice;
   ++visits_;
   startedMatch_ = errandsDone_ = squadVisited_ = talentsVisited_ = mapChosen_ = false;
   highlightedMap_ = -1;

@@ -35,8 +35,9 @@ void SessionTally::heard(const TranscriptLine& line) {
     const std::string text = line.facts.value("text", "");
     std::string item = text.substr(0, text.find(' '));
     auto seen = [&item](const Purchase& purchase) { return purchase.what == item; };
-    if (std::none_of(purchases_.begin(), purchases_.end(), seen))
+    if (std::none_of(purchases_.begin(), purchases_.end(), seen)) {
       purchases_.push_back({std::move(item), static_cast<int>(matches_.size())});
+    }
   }
   if (line.kind != "result") return;
   const auto& f = line.facts;

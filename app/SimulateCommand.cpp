@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -72,7 +73,7 @@ int runSimulate(const SimulationOptions& options, Settings settings, const std::
     return kExitBadInput;
   }
   out << report.text();
-  err << "report written to " << folder.string() << " in " << static_cast<long>(took.count() + 0.5) << " s\n";
+  err << "report written to " << folder.string() << " in " << std::lround(took.count()) << " s\n";
   if (report.incomplete()) return kExitInterrupted;
   for (const SessionOutcome& outcome : outcomes) {
     if (outcome.exitCode != kExitDone) return kExitBadInput;

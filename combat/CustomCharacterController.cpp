@@ -337,8 +337,9 @@ void CustomCharacterController::RefillPlayerHealth() {
     // battles; a story match keeps its own.
     using iw::kit::MatchBalance;
     const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
-    if (match.plays(GameMode::Waves))
+    if (match.plays(GameMode::Waves)) {
       fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kWavesPlayerHitPoints);
+    }
     if (match.plays(GameMode::TeamBattle)) {
       fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kTeamBattlePlayerHitPoints);
     }

@@ -13,8 +13,9 @@ void MissileAddForce::start() {
 }
 
 void MissileAddForce::fixedUpdate() {
-  if (isDisableMissile && !struck_ && rb)
+  if (isDisableMissile && !struck_ && rb) {
     rb->velocity = transform().forward() * velocity * engine().time().fixedDeltaTime;
+  }
 }
 
 void MissileAddForce::onCollisionEnter(const iw::Collision&) {

@@ -49,7 +49,7 @@ int GameObject::sendMessage(std::string_view method) {
 
 std::string GameObject::path() const {
   std::string result = name_;
-  for (const Transform* t = transform_.parent(); t; t = t->parent()) result = t->gameObject().name() + "/" + result;
+  for (const Transform* t = transform_.parent(); t; t = t->parent()) result.insert(0, t->gameObject().name() + "/");
   return result;
 }
 

@@ -16,7 +16,8 @@ using nlohmann::json;
 
 // Builds the document from the parser's events, keeping the path to the value being read so that
 // an error can name it.
-class DocumentBuilder {
+// Its callbacks may throw (allocation), which the parse passes on to the caller as a load error.
+class DocumentBuilder {  // NOLINT(bugprone-exception-escape)
  public:
   json take() { return std::move(root_); }
   const std::optional<std::string>& problem() const { return problem_; }

@@ -53,18 +53,17 @@ namespace detail {
 // The kind of value an event of these argument types passes to its calls.
 template <class... Arg>
 constexpr ArgumentKind eventKind() {
-  if constexpr (sizeof...(Arg) == 0) {
-    return ArgumentKind::None;
-  } else if constexpr ((std::is_same_v<Arg, float> && ...)) {
+  // An empty pack would pass every fold below; it passes no value.
+  if constexpr (sizeof...(Arg) != 0 && (std::is_same_v<Arg, float> && ...)) {
     return ArgumentKind::Float;
-  } else if constexpr ((std::is_same_v<Arg, int> && ...)) {
+  } else if constexpr (sizeof...(Arg) != 0 && (std::is_same_v<Arg, int> && ...)) {
     return ArgumentKind::Int;
-  } else if constexpr ((std::is_same_v<Arg, bool> && ...)) {
+  } else if constexpr (sizeof...(Arg) != 0 && (std::is_same_v<Arg, bool> && ...)) {
     return ArgumentKind::Bool;
-  } else if constexpr ((std::is_same_v<Arg, std::string> && ...)) {
+  } else if constexpr (sizeof...(Arg) != 0 && (std::is_same_v<Arg, std::string> && ...)) {
     return ArgumentKind::String;
   } else {
-    return ArgumentKind::None;  // values scene calls cannot take (positions): calls use fixed arguments
+    return ArgumentKind::None;  // no value, or values scene calls cannot take (positions): fixed arguments
   }
 }
 void loadSceneCall(const nlohmann::json& j, SceneCall& call, ArgumentKind eventKind, LoadContext& c);

@@ -105,7 +105,7 @@ std::optional<std::string> nonFiniteText(double v) {
   return std::nullopt;
 }
 
-std::string withSign(bool negative, const Digits& d, std::string body) {
+std::string withSign(bool negative, const Digits& d, const std::string& body) {
   return negative && d.digits != "0" ? "-" + body : body;
 }
 

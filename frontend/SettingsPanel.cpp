@@ -102,8 +102,9 @@ void SettingsPanel::SetSprites() {
 }
 
 void SettingsPanel::ChangeSensitivity() {
-  if (smoothMouse)
+  if (smoothMouse) {
     GameConfiguration::SetFloatKeyValue(GameConfiguration::TouchSmoothKey, smoothMouse->value() * kSensitivityScale);
+  }
 }
 
 void SettingsPanel::OnSoundBtnClick() {

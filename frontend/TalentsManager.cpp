@@ -124,8 +124,9 @@ void TalentsManager::showBought(const ItemsList& item, int level) {
 void TalentsManager::CheckIntialInfo() {
   upgradePriceIndex = GameConfiguration::GetIntegerKeyValue(GameConfiguration::PriceIndexKey, 0);
   iw::logInfo("Upgrade Price : " + iw::text::decimal(upgradePriceIndex));
-  for (int t = 0; t < kTalentCount; ++t)
+  for (int t = 0; t < kTalentCount; ++t) {
     LevelCounter(t) = GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(t), 0);
+  }
   if (!pricesLeft()) {
     setText(upgradePriceText, "Full");
     setUpgradeInteractable(false);

@@ -17,7 +17,7 @@ long localDaysSinceEpoch() {
   std::tm local{};
   localtime_r(&now, &local);
   // The local calendar date, counted as if it were a date in UTC.
-  return static_cast<long>(timegm(&local) / (24 * 60 * 60));
+  return static_cast<long>(timegm(&local) / (24L * 60 * 60));
 }
 
 const bool kReset = registerClassStateReset([] { DailyRewards::calendarDay = localDaysSinceEpoch; });

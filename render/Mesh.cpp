@@ -28,6 +28,8 @@ Mesh Mesh::upload(const std::vector<Vertex>& vertices, const std::vector<unsigne
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
   glEnableVertexAttribArray(1);
+  // GL takes the normals' offset in the vertex as a pointer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   return m;

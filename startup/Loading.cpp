@@ -9,8 +9,9 @@ void Loading::start() {
     loadingImageComponent->sprite = loadingBackGrounds[static_cast<std::size_t>(background)];
   }
   int tip = random.range(0, static_cast<int>(AllTips.size()));
-  if (TextforTips)
+  if (TextforTips) {
     TextforTips->text = tip < static_cast<int>(AllTips.size()) ? AllTips[static_cast<std::size_t>(tip)] : "";
+  }
 }
 
 void Loading::onEnable() { startRoutine(HideLater()); }

@@ -310,7 +310,9 @@ bool NavMesh::findPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners) 
     return false;
   }
   corners.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    corners.push_back({straight[3 * i], straight[3 * i + 1], straight[3 * i + 2]});
+  }
   return !corners.empty();
 }
 

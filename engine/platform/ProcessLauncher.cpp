@@ -26,6 +26,7 @@ bool ProcessLauncher::launch(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
   std::vector<std::string> text = argv;
   std::vector<char*> args;
+  args.reserve(text.size() + 1);
   for (std::string& arg : text) args.push_back(arg.data());
   args.push_back(nullptr);
 
