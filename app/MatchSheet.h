@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace iw {
+class Engine;
+}
+
 namespace iw::app {
 
 class TranscriptWriter;
@@ -25,6 +29,17 @@ struct MatchSheet {
   // A waves match or team battle as its wave manager, enemy counter and match object counted it
   // (before leaving, which clears the scores).
   static MatchSheet ofMapMatch(bool team, bool won);
+  // A story as its manager and enemy counter counted it, with the kills its enemy bar showed.
+  static MatchSheet ofStory(bool won, int kills);
+  // A level of the level framework as its game controller counted it.
+  static MatchSheet ofLevel(bool won);
+  // The match was left by its result panel: the cash talent's share, paid by then, goes on the sheet.
+  void leftMatch();
+
+  // The cash the profile holds now, and the number of the weapon in the player's hand (none before
+  // the match has put one there), for the sheet's cash and weapon.
+  static int storedCash();
+  static std::optional<int> weaponInHand(const Engine& engine);
 
   // "result mode=... cash=<before>-><after> time=<s>[ weapon=<n>]", with the same facts for --json.
   void write(TranscriptWriter& transcript) const;

@@ -203,6 +203,7 @@ def panels():
             obj("CompanionPanel", id="companionPanel", active=False, rect=(-440, 262, 200, 14),
                 children=[image("CompanionHealth", id="companionHealth", rect=(0, 0, 200, 14), color=[0.35, 0.85, 0.4])]),
             text("GrenadesLeft", "0", id="grenadesLeft", rect=(-545, -175, 150, 34)),
+            *ammo_hud(),
             image("FlagFill", id="flagImage", fillAmount=0.0, rect=(0, 230, 300, 14), color=[0.95, 0.8, 0.15])]),
         obj("ZoomOverlay", id="zoomImage", active=False),
         obj("PickupBanner", comp("Image", color=[0.1, 0.3, 0.15, 0.85]), id="pickupBanner", active=False,
@@ -213,6 +214,21 @@ def panels():
         obj("RewardPanel", id="rewardPanel", active=False),
         obj("CaptureFlagHint", id="captureHint", active=False),
     ]
+
+
+def ammo_hud():
+    """The weapon in hand's name and its rounds ("12 / 48": loaded / carried), above the fire button."""
+    counter = comp("AmmoCounter", inventory="@player/WeaponInventory", ammoText="@ammoText/Text",
+                   weaponName="@weaponNameText/Text")
+    return [obj("Ammo", comp("Text"), counter, id="ammoText", rect=(525, -150, 200, 34)),
+            text("WeaponName", id="weaponNameText", rect=(525, -115, 200, 30))]
+
+
+def marker(*components):
+    """What points the player at an objective: a tall thin beacon the camera sees from afar, a trigger
+    so that it stops neither shots nor steps. It shows while its objective does."""
+    return obj("Marker", comp("BoxCollider", isTrigger=True, size=[0.3, 8, 0.3], center=[0, 4, 0]), *components,
+               tag="Marker")
 
 
 def match_object(prefix, levels, rewards):
@@ -579,7 +595,7 @@ def pickup(kind, index, x, z):
         return obj(name, trigger, comp("AmmoPickup", weaponNumber=GRENADE_WEAPON, ammoToAdd=2,
                                        pickupSound="clip:weapon_full"), tag="Usable", position=[x, 0, z])
     return obj(name, trigger, comp("WeaponPickup", weaponNumber=GROUND_WEAPONS[index % 2],
-                                   pickupSound="clip:weapon_full"), position=[x, 0, z])
+                                   pickupSound="clip:weapon_full"), tag="pickupweapon", position=[x, 0, z])
 
 
 def pickups(placed):
@@ -628,8 +644,10 @@ def scene(map_index):
             obj("Canvas", id="canvas", children=panels()),
             manager, spawn_points, routes,
             obj("GiftBoxes", children=gifts),
+            # Its capture wins a waves level; a team battle gives nothing for it, so it shows no marker there.
             obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
-                tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]]),
+                tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]],
+                children=[marker(comp("ObjectiveMarker", modes=[0]))]),
             pickups(layout["pickups"]),
             bullet_cam(),
             obj("AssistLookAt", id="assistLookAt"),

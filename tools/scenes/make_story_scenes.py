@@ -42,8 +42,9 @@ def component(o, type_name):
 
 
 def trigger(name, x, z, tag, size=4, id=None, active=True, *extra):
+    """A place the player goes to, shown by its marker while it is open."""
     return obj(name, comp("BoxCollider", size=[size, 3, size], **TRIGGER), *extra, id=id, tag=tag,
-               position=[x, 0, z], active=active)
+               position=[x, 0, z], active=active, children=[g.marker()])
 
 
 # --- The story route ----------------------------------------------------------------------------
@@ -123,7 +124,7 @@ def story_scene():
         Coincollected="@coinPackCash/Text", Coinheadshot="@headShotCoins/Text", Cointime="@timeCash/Text",
         Coinenemykilled="@killCoins/Text"), id="story")
     total = sum(w * n for _, w, n in CHECKPOINTS)
-    flag = obj(prefix + "Flag", comp("BoxCollider", size=[2, 3, 2], **TRIGGER), tag="Flag")
+    flag = obj(prefix + "Flag", comp("BoxCollider", size=[2, 3, 2], **TRIGGER), tag="Flag", children=[g.marker()])
     return {
         "objects": [
             g.environment(STORY_COVER, STORY_SIZE),
@@ -178,6 +179,7 @@ def level_screen():
             id="autoFireButton")])
     hud = obj("GamePlayUI", id="gamePlayUI", children=[
         g.image("HealthBar", id="healthBar"), g.image("Crosshair", id="crosshair"), obj("OnScreen", id="onScreen"),
+        *g.ammo_hud(),
         text("HeadShot", "Head shot", id="headshotText", active=False),
         obj("TimePanel", id="timePanel", children=[text("Time", id="levelTime")]),
         obj("EnemyCount", id="enemyCount", children=[text("Count", id="enemyCountText")])])
