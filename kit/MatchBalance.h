@@ -22,7 +22,7 @@ struct MatchBalance {
   static constexpr float kTeamBattleEnemyHitPoints = 40.0f;
   // Ours: how far a team battle's enemies are trained past their template's skill
   // (FighterSenses::train): fully, as the player's side has the player.
-  static constexpr float kTeamBattleSkillGrade = 1.0f;
+  static constexpr float kTeamBattleSkillGrade = 0.6f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

@@ -317,28 +317,34 @@ def templates(prefix, roster):
     return out
 
 
+# Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
+# map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
+# that a mate and an enemy of one map need as many hits on each other.
+ENEMY_DAMAGE = 2.6
+ENEMY_RISE = 0.15
+TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
+
 def roster(map_index):
     """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
-    enemies' skill rises with the map (the wave manager raises it again with the level); the player's
-    team mates are as good on every map.
-
-    Tuned on the bot's matches (bench/balance/run): the monsters of every fourth waves level hit
-    softer than the soldiers' rate of fire would suggest, as they rush to point blank where spread
-    no longer spares the player; the spread narrows gently with the map, so the last map's last level
-    is won some four times in ten."""
-    tough = 1.0 + 0.15 * map_index
-    enemy = dict(walkSpeed=3.0, attackRange=24.0, attackDamage=round(4.5 * tough, 2), fireInterval=0.9)
-    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(4.0 * tough, 2), fireInterval=0.8)
-    mate = dict(walkSpeed=3.2, attackRange=24.0, attackDamage=5.0, fireInterval=0.8)
+    enemies' skill and damage rise with the map (the wave manager raises their skill again with the
+    level, and a team battle's as far as the player's side is the stronger for the player); the
+    player's team mates (and the companion) are the map's enemies' match, as skilled and hitting as
+    hard for the hit points they have."""
+    tough = 1.0 + ENEMY_RISE * map_index
+    damage = ENEMY_DAMAGE * tough
+    enemy = dict(walkSpeed=3.0, attackRange=24.0, attackDamage=round(damage, 2), fireInterval=0.9)
+    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2), fireInterval=0.8)
     skill = dict(sightRange=35.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
                  spread=round(2.4 - 0.15 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
     monster_skill = dict(skill, sightRange=30.0, aggression=round(0.7 + 0.05 * map_index, 2))
-    mate_skill = dict(sightRange=35.0, reactionTime=0.45, spread=2.0, aggression=0.4)
+    mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
+                walkSpeed=3.2)
+    mate_skill = skill
     return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7), skill),
             ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8), skill),
             ("Brute", "Brute", 2, monster, monster_skill),
             ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2), monster_skill),
-            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(5.5 * tough, 2)), monster_skill),
+            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(damage * 1.2, 2)), monster_skill),
             ("Phoniex", "Phoniex", 1, mate, mate_skill), ("Viper", "Viper", 1, mate, mate_skill),
             ("Wolf", "Wolf", 1, mate, mate_skill), ("Raven", "Raven", 1, mate, mate_skill)]
 
@@ -400,18 +406,30 @@ def impact_templates(prefix):
     return [obj("%sImpact%d" % (prefix, m), comp("ParticleEffect", duration=0.5)) for m in (0, 1, 2)]
 
 
+# The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
+# WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
+PISTOL_DPS = 6.0
+WEAPON_STEP = 0.06
+
+
 def catalogue_weapon(number, prefix):
-    """The player's weapon for catalogue entry `number`: the first is the one a new player holds."""
+    """The player's weapon for catalogue entry `number`: the first is the one a new player holds.
+
+    The catalogue's damage (0 to 100) sets what a shot deals and the entry's place its damage a
+    second, which sets the time between shots; its accuracy sets how wide shots scatter: a rested
+    pistol (60) within 1.2 degrees, a sniper rifle (95) within 0.15, each shot widening the cone up
+    to three times that. A clip holds about three seconds of fire, and ten clips are carried."""
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
-    # The catalogue's accuracy (0 to 100) sets how wide shots scatter: a rested pistol (60) within
-    # 1.2 degrees, a sniper rifle (95) within 0.15; each shot widens the cone up to three times that.
-    scatter = (100 - entry["accuracyValue"]) * 0.03
+    scatter = (100 - entry["accuracyValue"]) * 0.06
+    damage = round(0.3 * entry["damageValue"], 1)
+    interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * number)), 3)
+    clip = max(6, int(round(3.0 / interval)))
     fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
-                  spreadRecovery=4.0, recoilRecovery=6.0,damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
-                  bulletsLeft=30, ammo=300, maxAmmo=300, reloadTime=1.8, recoil=0.25, fireSound="clip:gun_shot",
-                  reloadSound="clip:Reloading")
+                  spreadRecovery=4.0, recoilRecovery=6.0, damage=damage, fireRate=interval, bulletsPerClip=clip,
+                  bulletsLeft=clip, ammo=10 * clip, maxAmmo=10 * clip, reloadTime=1.8, recoil=0.25,
+                  fireSound="clip:gun_shot", reloadSound="clip:Reloading")
     if number in (2, 15, 16):
         fields["zoomFOV"] = 35
     return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
@@ -549,7 +567,7 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=3, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
+         start=4, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
