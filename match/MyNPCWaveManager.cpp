@@ -263,6 +263,7 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
           gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
+      if (gameMode == Mode::MULTIPLAYER) brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor;
       brain->order = iw::kit::FighterOrder::Patrol;
       brain->route = iw::Handle<iw::kit::WaypointGroup>(routeOf(activeEnvironment_Logic->enemyPatrolPointsParent, 1));
     }
@@ -303,6 +304,7 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
                         : static_cast<float>(current_Level_Number) / static_cast<float>(last));
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
+      if (gameMode == Mode::MULTIPLAYER) brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor;
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
       switch (tempCounter) {
         case 0:

@@ -320,7 +320,7 @@ def templates(prefix, roster):
 # Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
-ENEMY_DAMAGE = 2.6
+ENEMY_DAMAGE = 3.0
 ENEMY_RISE = 0.15
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
 
@@ -332,11 +332,11 @@ def roster(map_index):
     hard for the hit points they have."""
     tough = 1.0 + ENEMY_RISE * map_index
     damage = ENEMY_DAMAGE * tough
-    enemy = dict(walkSpeed=3.0, attackRange=24.0, attackDamage=round(damage, 2), fireInterval=0.9)
+    enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=0.9)
     monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2), fireInterval=0.8)
-    skill = dict(sightRange=35.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
+    skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
                  spread=round(2.4 - 0.15 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
-    monster_skill = dict(skill, sightRange=30.0, aggression=round(0.7 + 0.05 * map_index, 2))
+    monster_skill = dict(skill, sightRange=22.0, aggression=round(0.7 + 0.05 * map_index, 2))
     mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
                 walkSpeed=3.2)
     mate_skill = skill
@@ -408,7 +408,7 @@ def impact_templates(prefix):
 
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
-PISTOL_DPS = 6.0
+PISTOL_DPS = 20.0
 WEAPON_STEP = 0.06
 
 
@@ -435,12 +435,17 @@ def catalogue_weapon(number, prefix):
     return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
 
 
+def ground_weapon(name, number, id, damage, like):
+    """A weapon picked up from the ground: as strong a second as catalogue entry `like`, four clips."""
+    interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * like)), 3)
+    clip = int(round(3.0 / interval))
+    return weapon(name, number, id, False, active=False, cycleSelect=False, damage=damage, fireRate=interval,
+                  bulletsPerClip=clip, bulletsLeft=clip, ammo=3 * clip, maxAmmo=3 * clip, fireSound="clip:gun_shot")
+
+
 def player(prefix):
     weapons = [catalogue_weapon(n, prefix) for n in range(len(CATALOGUE))] + [
-        weapon("AK47", GROUND_WEAPONS[0], "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1,
-               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
-        weapon("Scar", GROUND_WEAPONS[1], "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11,
-               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        ground_weapon("AK47", GROUND_WEAPONS[0], "ak47", 12.0, 6), ground_weapon("Scar", GROUND_WEAPONS[1], "scar", 13.0, 9),
         weapon("Grenades", GRENADE_WEAPON, "grenades", True, active=False, cycleSelect=False, nonReloadable=True,
                ammo=0),
     ]
@@ -567,20 +572,20 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=4, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
+         start=2, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
-         start=5, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
+         start=3, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
          pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
-         start=5, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
+         start=3, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
     dict(name="Outpost", flag=(0, 0), door=(22, -18),
          pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20), ("Medikit", 12, 10)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
@@ -588,8 +593,13 @@ MAPS = [
                  (0, 20), (-20, 0), (20, 0)],
          routes=[[(-14, -18), (14, -18), (14, 18), (-14, 18)], [(-20, -6), (-20, 6), (20, 6), (20, -6)],
                  [(0, -6), (0, 6)]],
-         start=6, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
+         start=4, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
 ]
+
+
+# Ours: seconds between two fighters a batch sends (the first of a waves level or a team battle,
+# and each fighter sent again after a death), so the enemies come in one by one.
+SPAWN_INTERVAL = 6.0
 
 
 def pickup(kind, index, x, z):
@@ -620,8 +630,24 @@ def pickups(placed):
     return obj("Pickups", children=[pickup(kind, i, x, z) for i, (kind, x, z) in enumerate(placed)])
 
 
+# Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
+# the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
+SCALES = [1.4, 1.35, 1.35, 1.25]
+
+
+def scaled(layout, factor):
+    """`layout` with its places moved out by `factor` from the middle of the map."""
+    at = lambda p: (round(p[0] * factor, 2), round(p[1] * factor, 2))
+    out = dict(layout, size=round(60 * factor, 2), flag=at(layout["flag"]), door=at(layout["door"]),
+               points=[at(p) for p in layout["points"]], routes=[[at(p) for p in r] for r in layout["routes"]],
+               gifts=[at(p) for p in layout["gifts"]])
+    out["pickups"] = [(kind,) + at((x, z)) for kind, x, z in layout["pickups"]]
+    out["cover"] = [at((x, z)) + (sx, sz) for x, z, sx, sz in layout["cover"]]
+    return out
+
+
 def scene(map_index):
-    layout = MAPS[map_index]
+    layout = scaled(MAPS[map_index], SCALES[map_index])
     prefix = "M%d_" % (map_index + 1)
     names = [r[0] for r in roster(map_index)]
     spawn_points = obj("SpawnPoints", id="spawnPoints", children=[
@@ -642,7 +668,7 @@ def scene(map_index):
         env_Enem_Player_SP_Array=[env],
         typesOfNPC=["@template/" + prefix + n for n in names[0:3]],
         monsterZombie=["@template/" + prefix + n for n in names[3:6]],
-        time_BTW_NPC_Spawn=2.0,
+        time_BTW_NPC_Spawn=SPAWN_INTERVAL,
         # The menu's squad, in its order: the member stored under "TeamMember" fights beside the player.
         teamMembers=["@template/" + prefix + n for n in names[6:]], currentTeamMemmber=0,
         teamMemberSprites=["sprite:portrait_" + n.lower() for n in names[6:]],
@@ -654,7 +680,7 @@ def scene(map_index):
     rewards = [200 * k for k in layout["kills"]]
     return {
         "objects": [
-            environment(layout["cover"]),
+            environment(layout["cover"], layout["size"]),
             obj("FighterRegistry", comp("FighterRegistry"), id="registry"),
             player(prefix),
             impact_effects(prefix),
