@@ -37,6 +37,7 @@ class SimulationReport {
 
   SimulationOptions options_;
   int failedSessions_ = 0;
+  std::string failedNames_;  // their indices, comma-separated
   std::string firstError_;
   Group all_;
   std::map<Key, Group> groups_;

@@ -304,7 +304,9 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
                         : static_cast<float>(current_Level_Number) / static_cast<float>(last));
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
-      if (gameMode == Mode::MULTIPLAYER) brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor;
+      if (gameMode == Mode::MULTIPLAYER) {
+        brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor * MatchBalance::kTeamBattleEnemyDamageEdge;
+      }
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
       switch (tempCounter) {
         case 0:

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "kit/Weapon.h"
+#include "kit/WeaponInventory.h"
 #include "profile/GameConfiguration.h"
 #include "profile/WeaponsData.h"
 #include "scenarios/MatchScenarioFixture.h"
@@ -205,6 +207,27 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
   };
   EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0),
             3 - count("] medikit used\n") + count("] pickup medikit\n"));
+}
+
+// The bot notices on the HUD that the gun it took in is empty and changes it from the weapon panel
+// for another it owns at once, long before its one planned change; then fights on with it.
+TEST_F(MatchScenarioTest, ABotWithAnEmptyGunChangesToAnotherWeaponItOwns) {
+  GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
+  GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
+  std::string transcript =
+      play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1}, [this](MyNPCWaveManager&) {
+        auto* inventory = engine->find("Player")->getComponent<kit::WeaponInventory>();
+        kit::Weapon* rifle = inventory->weapon(2);
+        ASSERT_NE(rifle, nullptr);
+        rifle->ammo = rifle->maxAmmo = rifle->bulletsLeft = 0;
+      });
+  EXPECT_EQ(result(transcript)["weapon"], "2") << "the best it owns, emptied";
+  std::smatch loaded, switched;
+  ASSERT_TRUE(std::regex_search(transcript, loaded, std::regex(R"(\[([0-9.]+)\] scene Map1)")));
+  ASSERT_TRUE(std::regex_search(transcript, switched, std::regex(R"(\[([0-9.]+)\] weapon (\d+)\n)"))) << transcript;
+  EXPECT_NE(switched[2], "2");
+  EXPECT_LT(std::stod(switched[1]) - std::stod(loaded[1]), 15.0) << "seconds into the match";
+  EXPECT_GT(number(result(transcript), "kills"), 0) << transcript;
 }
 
 // A fresh profile played for several matches through the menus: every purchase takes exactly its

@@ -320,8 +320,9 @@ def templates(prefix, roster):
 # Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
-ENEMY_DAMAGE = 3.0
+ENEMY_DAMAGE = 1.0
 ENEMY_RISE = 0.15
+FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
 
 def roster(map_index):
@@ -332,15 +333,16 @@ def roster(map_index):
     hard for the hit points they have."""
     tough = 1.0 + ENEMY_RISE * map_index
     damage = ENEMY_DAMAGE * tough
-    enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=0.9)
-    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2), fireInterval=0.8)
+    enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=FIRE_INTERVAL)
+    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2),
+                   fireInterval=round(FIRE_INTERVAL * 0.9, 3))
     skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
                  spread=round(2.4 - 0.15 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
     monster_skill = dict(skill, sightRange=22.0, aggression=round(0.7 + 0.05 * map_index, 2))
     mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
                 walkSpeed=3.2)
     mate_skill = skill
-    return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7), skill),
+    return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=round(FIRE_INTERVAL * 0.8, 3)), skill),
             ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8), skill),
             ("Brute", "Brute", 2, monster, monster_skill),
             ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2), monster_skill),
@@ -408,7 +410,7 @@ def impact_templates(prefix):
 
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
-PISTOL_DPS = 20.0
+PISTOL_DPS = 12.0
 WEAPON_STEP = 0.06
 
 
@@ -422,7 +424,7 @@ def catalogue_weapon(number, prefix):
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
-    scatter = (100 - entry["accuracyValue"]) * 0.06
+    scatter = (100 - entry["accuracyValue"]) * 0.035
     damage = round(0.3 * entry["damageValue"], 1)
     interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * number)), 3)
     clip = max(6, int(round(3.0 / interval)))
