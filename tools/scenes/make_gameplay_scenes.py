@@ -410,7 +410,7 @@ def impact_templates(prefix):
 
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
-PISTOL_DPS = 12.0
+PISTOL_DPS = 8.0
 WEAPON_STEP = 0.06
 
 
