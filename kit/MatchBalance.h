@@ -26,7 +26,7 @@ struct MatchBalance {
   // Ours: how much harder than their template a team battle's fighters (both sides) hit. A team
   // battle's hit points are a tenth to a fifth of a waves match's, and its fighters come from the
   // same templates; without it a battle's fighters would barely hurt each other.
-  static constexpr float kTeamBattleDamageFactor = 3.4f;
+  static constexpr float kTeamBattleDamageFactor = 4.25f;
   // Ours: and how much harder again a team battle's enemies hit than its team mates: with their
   // training, the edge a side without the player needs.
   static constexpr float kTeamBattleEnemyDamageEdge = 1.5f;

@@ -320,7 +320,7 @@ def templates(prefix, roster):
 # Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
-ENEMY_DAMAGE = 1.0
+ENEMY_DAMAGE = 0.8
 ENEMY_RISE = 0.15
 FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
@@ -410,7 +410,7 @@ def impact_templates(prefix):
 
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
-PISTOL_DPS = 8.0
+PISTOL_DPS = 16.0
 WEAPON_STEP = 0.06
 
 
@@ -565,6 +565,11 @@ def environment(cover, size=60):
                [box("Cover%d" % i, x, z, sx, sz, tag="Cover") for i, (x, z, sx, sz) in enumerate(cover)])
 
 
+def waves_kills(first, last):
+    """The enemies a map's 20 waves levels each have to be killed, rising evenly from `first` to `last`."""
+    return [round(first + (last - first) * level / 19) for level in range(20)]
+
+
 # start: the enemies a waves level has out at once, and each side's fighters in a team battle. The
 # Harbour fields three a side, so its battles run longest and are the ones most often decided on time.
 MAPS = [
@@ -574,20 +579,20 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=2, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
+         start=2, kills=waves_kills(5, 12), gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
-         start=3, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
+         start=3, kills=waves_kills(6, 13), gifts=[(-12, -4), (12, 4)]),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
          pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
-         start=3, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
+         start=3, kills=waves_kills(6, 14), gifts=[(0, -8), (0, 8), (-18, -18)]),
     dict(name="Outpost", flag=(0, 0), door=(22, -18),
          pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20), ("Medikit", 12, 10)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
@@ -595,7 +600,7 @@ MAPS = [
                  (0, 20), (-20, 0), (20, 0)],
          routes=[[(-14, -18), (14, -18), (14, 18), (-14, 18)], [(-20, -6), (-20, 6), (20, 6), (20, -6)],
                  [(0, -6), (0, 6)]],
-         start=4, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
+         start=4, kills=waves_kills(7, 15), gifts=[(-10, 0), (10, 0)]),
 ]
 
 
@@ -634,7 +639,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [1.4, 1.35, 1.35, 1.25]
+SCALES = [1.5, 1.35, 1.35, 1.25]
 
 
 def scaled(layout, factor):
