@@ -262,6 +262,8 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
       damage->hitPoints =
           gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
+    // The player's side fights at the grade of the enemies it meets.
+    if (auto* senses = mate.getComponent<iw::kit::FighterSenses>()) senses->train(skillGrade());
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
       if (gameMode == Mode::MULTIPLAYER) brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor;
       brain->order = iw::kit::FighterOrder::Patrol;
@@ -296,13 +298,7 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
       damage->hitPoints =
           gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
     }
-    // The template's skill is the map's; a later waves level sharpens it up to the last level's.
-    if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) {
-      int last = std::max(1, activeEnvironment_Logic->total_Levels - 1);
-      senses->train(gameMode == Mode::MULTIPLAYER
-                        ? MatchBalance::kTeamBattleSkillGrade
-                        : static_cast<float>(current_Level_Number) / static_cast<float>(last));
-    }
+    if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) senses->train(skillGrade());
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       if (gameMode == Mode::MULTIPLAYER) {
         brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor * MatchBalance::kTeamBattleEnemyDamageEdge;
@@ -331,6 +327,12 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     co_await iw::seconds(wfs);
   }
   isFlagCaptured = false;
+}
+
+float MyNPCWaveManager::skillGrade() const {
+  if (gameMode == Mode::MULTIPLAYER) return MatchBalance::kTeamBattleSkillGrade;
+  int last = std::max(1, activeEnvironment_Logic ? activeEnvironment_Logic->total_Levels - 1 : 1);
+  return static_cast<float>(current_Level_Number) / static_cast<float>(last);
 }
 
 int MyNPCWaveManager::freeSpawnPoint() {

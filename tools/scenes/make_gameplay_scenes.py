@@ -411,7 +411,7 @@ def impact_templates(prefix):
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
 PISTOL_DPS = 16.0
-WEAPON_STEP = 0.06
+WEAPON_STEP = 0.035
 
 
 def catalogue_weapon(number, prefix):
@@ -639,7 +639,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [1.5, 1.35, 1.35, 1.25]
+SCALES = [2.2, 1.5, 1.5, 1.25]
 
 
 def scaled(layout, factor):
