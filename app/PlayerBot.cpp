@@ -36,8 +36,8 @@ constexpr float kAmmoHuntRange = 45.0f;        // and ammunition or a weapon, wi
 constexpr float kReloadBelow = 0.5f;           // share of a full clip under which it reloads in a quiet moment
 constexpr double kPickupLookInterval = 0.5;    // seconds of game time between two looks for pickups
 constexpr float kNearThePlace = 4.0f;          // metres from a place it walks to, looking about, that count as there
-constexpr float kWanderDistance = 25.0f;       // metres to the other places it looks about from
-constexpr double kWanderTime = 15.0;           // seconds of game time it walks to one at most
+constexpr float kWanderDistance = 40.0f;       // metres to the other places it looks about from
+constexpr double kWanderTime = 20.0;           // seconds of game time it walks to one at most
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
 constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades

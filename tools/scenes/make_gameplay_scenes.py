@@ -320,7 +320,7 @@ def templates(prefix, roster):
 # Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
-ENEMY_DAMAGE = 0.8
+ENEMY_DAMAGE = 1.4
 ENEMY_RISE = 0.15
 FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
@@ -639,7 +639,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [2.2, 1.5, 1.5, 1.25]
+SCALES = [1.7, 1.5, 1.5, 1.25]
 
 
 def scaled(layout, factor):
