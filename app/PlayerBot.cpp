@@ -37,6 +37,7 @@ constexpr float kReloadBelow = 0.5f;           // share of a full clip under whi
 constexpr double kPickupLookInterval = 0.5;    // seconds of game time between two looks for pickups
 constexpr float kNearThePlace = 4.0f;          // metres from a place it walks to, looking about, that count as there
 constexpr float kWanderDistance = 40.0f;       // metres to the other places it looks about from
+constexpr float kRoundTheObjective = 15.0f;    // metres from the objective seen last to the places it looks about from
 constexpr double kWanderTime = 20.0;           // seconds of game time it walks to one at most
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
@@ -114,6 +115,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   pickup_.reset();
   pickupsTaken_.clear();
   marker_.reset();
+  lastObjective_.reset();
 }
 
 bool PlayerBot::waited(const void* screen, double realSeconds) {
@@ -347,6 +349,7 @@ void PlayerBot::lookForMarkers() {
   // seen to go from anywhere near.
   std::vector<BotEyes::Marker> seen = targets_.eyes().markersInView();
   if (!seen.empty()) marker_ = seen.front();
+  if (marker_) lastObjective_ = marker_->position;
   if (marker_ && (!marker_->what || !marker_->what->activeInHierarchy())) marker_.reset();
 }
 
@@ -434,11 +437,14 @@ void PlayerBot::lookAbout(const Camera& camera) {
     return;
   }
   if (now - lookingSince_ >= kLookAboutTime) {
-    // Then on to some other place of the map, looking about again on arrival.
+    // Then on to some other place, looking about again on arrival: round the objective seen last (where
+    // the fighting is), or anywhere on the map without one.
     if (!wanderTo_) {
       float angle = std::uniform_real_distribution<float>(0.0f, 360.0f)(wanderRandom_);
-      Vector3 place = at + math::angleAxis(angle, math::kUp) * Vector3{0.0f, 0.0f, kWanderDistance};
-      wanderTo_ = NavMesh::of(engine_).nearestPoint(place, kWanderDistance * 0.5f);
+      Vector3 centre = lastObjective_.value_or(at);
+      float reach = lastObjective_ ? kRoundTheObjective : kWanderDistance;
+      Vector3 place = centre + math::angleAxis(angle, math::kUp) * Vector3{0.0f, 0.0f, reach};
+      wanderTo_ = NavMesh::of(engine_).nearestPoint(place, reach * 0.5f);
       wanderSince_ = now;
     }
     if (wanderTo_ && std::hypot(wanderTo_->x - at.x, wanderTo_->z - at.z) > kNearThePlace &&

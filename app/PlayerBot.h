@@ -148,6 +148,7 @@ class PlayerBot {
   double triggerFrom_ = 0.0;                      // game time from which the bot fires at the current target
   double nextGrenade_ = 0.0;
   std::optional<BotEyes::Marker> marker_;  // the objective's marker seen last
+  std::optional<Vector3> lastObjective_;   // and where it stood, kept after it went out
   Vector3 lastPosition_{0.0f};
   double stuckSince_ = 0.0;
   double strafeUntil_ = 0.0;

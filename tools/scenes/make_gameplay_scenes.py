@@ -321,23 +321,23 @@ def templates(prefix, roster):
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
 ENEMY_DAMAGE = 1.4
-ENEMY_RISE = 0.15
+ENEMY_RISE = 0.05
 FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
 
-def roster(map_index):
+def roster(map_index, hardness=1.0):
     """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
     enemies' skill and damage rise with the map (the wave manager raises their skill again with the
     level, and a team battle's as far as the player's side is the stronger for the player); the
     player's team mates (and the companion) are the map's enemies' match, as skilled and hitting as
-    hard for the hit points they have."""
+    hard for the hit points they have. `hardness` scales every fighter's damage (a scene's own)."""
     tough = 1.0 + ENEMY_RISE * map_index
-    damage = ENEMY_DAMAGE * tough
+    damage = ENEMY_DAMAGE * tough * hardness
     enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=FIRE_INTERVAL)
     monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2),
                    fireInterval=round(FIRE_INTERVAL * 0.9, 3))
-    skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
-                 spread=round(2.4 - 0.15 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
+    skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.04 * map_index, 2),
+                 spread=round(2.4 - 0.08 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
     monster_skill = dict(skill, sightRange=22.0, aggression=round(0.7 + 0.05 * map_index, 2))
     mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
                 walkSpeed=3.2)
@@ -411,6 +411,7 @@ def impact_templates(prefix):
 # The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
 PISTOL_DPS = 16.0
+CLIP_SECONDS, CARRIED_SECONDS = 4.0, 150.0
 WEAPON_STEP = 0.035
 
 
@@ -419,18 +420,20 @@ def catalogue_weapon(number, prefix):
 
     The catalogue's damage (0 to 100) sets what a shot deals and the entry's place its damage a
     second, which sets the time between shots; its accuracy sets how wide shots scatter: a rested
-    pistol (60) within 1.2 degrees, a sniper rifle (95) within 0.15, each shot widening the cone up
-    to three times that. A clip holds about three seconds of fire, and ten clips are carried."""
+    pistol (60) within 1.4 degrees, a sniper rifle (95) within 0.18, each shot widening the cone up
+    to three times that. A clip holds CLIP_SECONDS of fire (six rounds at least), and CARRIED_SECONDS
+    of fire are carried besides."""
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
     scatter = (100 - entry["accuracyValue"]) * 0.035
     damage = round(0.3 * entry["damageValue"], 1)
     interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * number)), 3)
-    clip = max(6, int(round(3.0 / interval)))
+    clip = max(6, int(round(CLIP_SECONDS / interval)))
+    carried = int(round(CARRIED_SECONDS / interval))
     fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
                   spreadRecovery=4.0, recoilRecovery=6.0, damage=damage, fireRate=interval, bulletsPerClip=clip,
-                  bulletsLeft=clip, ammo=10 * clip, maxAmmo=10 * clip, reloadTime=1.8, recoil=0.25,
+                  bulletsLeft=clip, ammo=carried, maxAmmo=carried, reloadTime=1.8, recoil=0.25,
                   fireSound="clip:gun_shot", reloadSound="clip:Reloading")
     if number in (2, 15, 16):
         fields["zoomFOV"] = 35
@@ -586,7 +589,7 @@ MAPS = [
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
-         start=3, kills=waves_kills(6, 13), gifts=[(-12, -4), (12, 4)]),
+         start=3, kills=waves_kills(5, 11), gifts=[(-12, -4), (12, 4)]),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
          pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
