@@ -272,7 +272,9 @@ bool PlayerBot::tendTheGun() {
   // Rounds again (a pickup): it counts as a weapon to change to once more.
   std::erase(emptyWeapons_, *name);
   // A quiet moment: nothing in view, nothing heard lately.
-  if (carried > 0 && loaded < full * kReloadBelow && !targets_.choose()) touch.pressButton("Reload");
+  if (carried > 0 && static_cast<float>(loaded) < static_cast<float>(full) * kReloadBelow && !targets_.choose()) {
+    touch.pressButton("Reload");
+  }
   return false;
 }
 

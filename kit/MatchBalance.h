@@ -29,7 +29,7 @@ struct MatchBalance {
   static constexpr float kTeamBattleDamageFactor = 2.43f;
   // Ours: and how much harder again a team battle's enemies hit than its team mates: the edge a
   // side without the player needs.
-  static constexpr float kTeamBattleEnemyDamageEdge = 2.6f;
+  static constexpr float kTeamBattleEnemyDamageEdge = 2.75f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).
