@@ -642,7 +642,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [1.9, 1.7, 1.7, 1.25]
+SCALES = [1.85, 1.7, 1.7, 1.25]
 
 
 def scaled(layout, factor):
