@@ -29,8 +29,7 @@ MatchSheet MatchSheet::ofMapMatch(bool team, bool won) {
   sheet.outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
   if (!stat.FailDueTo.empty()) sheet.reason = stat.FailDueTo;
   sheet.headShots = counter ? counter->HeadSHotCOunter : 0;
-  sheet.kills =
-      team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
+  sheet.kills = stat.playerComponent ? stat.playerComponent->kills() : 0;
   sheet.myPoints = GameStat::myPoints;
   sheet.oponentsPoints = GameStat::oponentsPoints;
   sheet.payout = manager.lastPayout();
@@ -39,7 +38,7 @@ MatchSheet MatchSheet::ofMapMatch(bool team, bool won) {
   return sheet;
 }
 
-MatchSheet MatchSheet::ofStory(bool won, int kills) {
+MatchSheet MatchSheet::ofStory(Engine& engine, bool won) {
   const GameStat* stat = GameStat::instance.get();
   const EnemyCounter* counter = EnemyCounter::instance.get();
   const StroyModeManager* story = StroyModeManager::instance.get();
@@ -47,7 +46,7 @@ MatchSheet MatchSheet::ofStory(bool won, int kills) {
   sheet.mode = "story";
   sheet.outcome = won ? "complete" : "failed";
   if (stat && !stat->FailDueTo.empty()) sheet.reason = stat->FailDueTo;
-  sheet.kills = kills;
+  sheet.kills = playerKills(engine);
   sheet.headShots = counter ? counter->HeadSHotCOunter : 0;
   // As the story's end paid it (the statistics panel is still counting it up when the panel comes).
   sheet.payout = won && story ? story->lastPayout() : 0;
@@ -55,14 +54,14 @@ MatchSheet MatchSheet::ofStory(bool won, int kills) {
   return sheet;
 }
 
-MatchSheet MatchSheet::ofLevel(bool won) {
+MatchSheet MatchSheet::ofLevel(Engine& engine, bool won) {
   const GameController* game = GameController::instance.get();
   MatchSheet sheet;
   sheet.mode = "level";
   // After a win the controller holds the stored 1-based choice; before, the index.
   sheet.level = game ? game->currentLevel - (won ? 1 : 0) : 0;
   sheet.outcome = won ? "complete" : "failed";
-  sheet.kills = game ? game->enemyKilled : 0;
+  sheet.kills = playerKills(engine);
   sheet.headShots = game ? game->headshotCount : 0;
   sheet.payout = won && game ? game->reward : 0;
   sheet.coins = PickupCoins::cashPaidThisMatch();
@@ -79,6 +78,11 @@ std::optional<int> MatchSheet::weaponInHand(const Engine& engine) {
   const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
   const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
   return inHand ? std::optional<int>(inHand->weaponNumber) : std::nullopt;
+}
+
+int MatchSheet::playerKills(Engine& engine) {
+  const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
+  return player ? player->kills() : 0;
 }
 
 void MatchSheet::write(TranscriptWriter& transcript) const {

@@ -144,7 +144,7 @@ void PlayerBot::beforeFrame() {
   touch.releaseButton("Reload");
   switch (menu_.onConnectivityAlert()) {
     case MenuPlayer::Alert::GaveUp:
-      giveUp("the connectivity check keeps failing");
+      giveUp("the connectivity check keeps failing (without internet, play with --offline)");
       return;
     case MenuPlayer::Alert::Up:
       return;

@@ -1,6 +1,5 @@
 #include "app/RouteBot.h"
 
-#include "app/HudReader.h"
 #include "app/MatchSheet.h"
 #include "app/PlayerBot.h"
 #include "engine/Camera.h"
@@ -17,9 +16,8 @@ constexpr float kEyeHeight = 1.6f;    // the bot walks at a marker as at somethi
 constexpr std::string_view kLevelComplete = "UI/LevelCompletePanel", kLevelFailed = "UI/LevelFailedPanel",
                            kLevelPause = "UI/PausePanel", kLevelObjective = "UI/ObjectivePanel",
                            kLevelControls = "UI/PlayerControls";
-// The story's result panels and its enemy bar ("kills / route").
+// The story's result panels.
 constexpr std::string_view kStoryComplete = "Canvas/CompletePanel", kStoryFailed = "Canvas/FailPanel";
-constexpr std::string_view kStoryKills = "Canvas/EnemyBar/Remaining";
 
 }  // namespace
 
@@ -63,16 +61,14 @@ bool RouteBot::walkOn(const Camera& camera) {
 
 bool RouteBot::reportStoryResult(bool won) {
   if (kind_ != Kind::Story) return false;
-  // The kills so far as the enemy bar shows them ("kills / route").
-  std::optional<std::pair<int, int>> kills = bot_.hud_.counter(kStoryKills);
-  MatchSheet sheet = MatchSheet::ofStory(won, kills ? kills->first : 0);
+  MatchSheet sheet = MatchSheet::ofStory(engine_, won);
   // Next leads nowhere from a story; the bot plays it again.
   finish(sheet, bot_.shownPanel(won ? kStoryComplete : kStoryFailed), "Restart");
   return true;
 }
 
 void RouteBot::reportLevelResult(bool won) {
-  MatchSheet sheet = MatchSheet::ofLevel(won);
+  MatchSheet sheet = MatchSheet::ofLevel(engine_, won);
   finish(sheet, bot_.shownPanel(won ? kLevelComplete : kLevelFailed), won ? "Next" : "Replay");
 }
 

@@ -178,7 +178,7 @@ namespace {
 // A player who bought two medikits and two more weapons plays a late waves level.
 TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCapturesTheFlag) {
   // The flag sits behind the centre's cover; the bot makes for it once half the enemies are down and
-  // none is in view, and holds it while the last ones come. A hard level of the last map (level 12;
+  // none is in view, and holds it while the last ones come. A hard level of the last map (level 13;
   // the last levels are meant to be lost more often than won).
   // The first seed on which it does all of that.
   auto everything = [](const std::string& transcript) {
@@ -187,7 +187,7 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
            transcript.find("] pickup ") != std::string::npos;
   };
   std::string transcript =
-      playUntil({.mode = kit::GameMode::Waves, .map = 3, .level = 12, .matches = 1}, everything, "MainMenu", [] {
+      playUntil({.mode = kit::GameMode::Waves, .map = 3, .level = 13, .matches = 1}, everything, "MainMenu", [] {
         GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
         GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
         GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
