@@ -436,7 +436,7 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
 
   // Started straight on the story's scene, the session plays the story as the menu would have chosen it
   // (a seed on which the bot wins it).
-  CommandResult direct = runIronwake({"--profile", ":memory:", "--seed", "2", "play", "--scene", "Story"});
+  CommandResult direct = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Story"});
   EXPECT_EQ(direct.exitCode, 0) << direct.err;
   EXPECT_THAT(direct.out, HasSubstr("] milestone 3\n"));
   EXPECT_THAT(direct.out, HasSubstr("result mode=story map=- level=- outcome=complete"));

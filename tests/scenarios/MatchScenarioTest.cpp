@@ -26,9 +26,10 @@ TEST_F(MatchScenarioTest, TheBotWinsAnEarlyWavesLevelAndTheProfileMovesOn) {
   EXPECT_EQ(r["mode"], "waves");
   EXPECT_EQ(r["outcome"], "complete");
   EXPECT_EQ(r["reason"], "-");
-  // All eight down, or the flag taken once half of them are (the bot makes for it then, none in view).
-  EXPECT_GE(number(r, "kills"), 4);
-  EXPECT_LE(number(r, "kills"), 8);
+  // All six down, or the flag taken once half of them are (the bot makes for it then, none in view);
+  // the companion takes some of them.
+  EXPECT_GE(number(r, "kills"), 1);
+  EXPECT_LE(number(r, "kills"), 6);
   EXPECT_EQ(number(r, "payout"), number(r, "kills") * 200 + 50 * number(r, "headshots"));
   expectPaidOnce(r);
   EXPECT_EQ(GameConfiguration::GetCompleteLevel(0), 4);
