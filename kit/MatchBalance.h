@@ -26,10 +26,10 @@ struct MatchBalance {
   // Ours: how much harder than their template a team battle's fighters (both sides) hit. A team
   // battle's hit points are a tenth to a fifth of a waves match's, and its fighters come from the
   // same templates; without it a battle's fighters would barely hurt each other.
-  static constexpr float kTeamBattleDamageFactor = 2.43f;
+  static constexpr float kTeamBattleDamageFactor = 2.96f;
   // Ours: and how much harder again a team battle's enemies hit than its team mates: the edge a
   // side without the player needs.
-  static constexpr float kTeamBattleEnemyDamageEdge = 2.75f;
+  static constexpr float kTeamBattleEnemyDamageEdge = 2.35f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

@@ -322,7 +322,7 @@ def templates(prefix, roster):
 # Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
 # map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
 # that a mate and an enemy of one map need as many hits on each other.
-ENEMY_DAMAGE = 1.4
+ENEMY_DAMAGE = 1.15
 ENEMY_RISE = 0.05
 FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
@@ -414,23 +414,25 @@ def impact_templates(prefix):
 # WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
 PISTOL_DPS = 16.0
 CLIP_SECONDS, CARRIED_SECONDS = 4.0, 150.0
+PISTOL_INTERVAL = 0.65  # seconds between the pistol's shots
 WEAPON_STEP = 0.035
 
 
 def catalogue_weapon(number, prefix):
     """The player's weapon for catalogue entry `number`: the first is the one a new player holds.
 
-    The catalogue's damage (0 to 100) sets what a shot deals and the entry's place its damage a
-    second, which sets the time between shots; its accuracy sets how wide shots scatter: a rested
-    pistol (60) within 1.4 degrees, a sniper rifle (95) within 0.18, each shot widening the cone up
-    to three times that. A clip holds CLIP_SECONDS of fire (six rounds at least), and CARRIED_SECONDS
-    of fire are carried besides."""
+    The entry's place sets its damage a second and so what a shot deals; its accuracy sets how wide
+    shots scatter: a rested pistol (60) within 1.4 degrees, a sniper rifle (95) within 0.18, each shot
+    widening the cone up to three times that. A clip holds CLIP_SECONDS of fire (six rounds at least),
+    and CARRIED_SECONDS of fire are carried besides."""
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
-    scatter = (100 - entry["accuracyValue"]) * 0.035
-    damage = round(0.3 * entry["damageValue"], 1)
-    interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * number)), 3)
+    # Every entry fires as often as the pistol and none scatters wider, so a dearer one needs never more
+    # hits, nor better aim, than a cheaper one.
+    scatter = (100 - max(entry["accuracyValue"], CATALOGUE[0]["accuracyValue"])) * 0.035
+    interval = PISTOL_INTERVAL
+    damage = round(interval * PISTOL_DPS * (1 + WEAPON_STEP * number), 1)
     clip = max(6, int(round(CLIP_SECONDS / interval)))
     carried = int(round(CARRIED_SECONDS / interval))
     fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
