@@ -52,9 +52,13 @@ TEST_F(MatchScenarioTest, AWavesLevelIsLostWhenItsTimeRunsOut) {
 }
 
 TEST_F(MatchScenarioTest, ATeamBattleWonOnPointsPaysOnceAndSelectsTheNextMap) {
-  // The player's team wins some six battles in ten: the first seed on which it wins this one.
+  // The player's team wins some six battles in ten, fewer with the free pistol: a player who has the
+  // cash for a better weapon, on the first seed on which it wins this one.
   auto r = result(playUntil({.mode = kit::GameMode::TeamBattle, .map = 1, .level = {}, .matches = 1},
-                            outcomeIs("victory"), "MainMenu", [] { openLevels(0, 5); }));
+                            outcomeIs("victory"), "MainMenu", [] {
+                              openLevels(0, 5);
+                              GameConfiguration::SetIntegerKeyValue(GameConfiguration::CashKey, 12000);
+                            }));
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "team");
   EXPECT_EQ(r["outcome"], "victory");
