@@ -220,20 +220,20 @@ WATCH = dict(order=1)
 # Each level: type (0 kill them all, 1 waves, 2 reach the destination), objective, reward, time limit
 # (0: none), where the player starts, the enemies standing there (x, z, brain), and what else it has.
 LEVELS = [
-    dict(type=0, objective="Clear the yard: kill the 3 raiders", reward=100, start=(0, -20), hardness=3.0,
+    dict(type=0, objective="Clear the yard: kill the 3 raiders", reward=100, start=(0, -20), hardness=4.2,
          enemies=[(-6, 4, WATCH), (6, 6, WATCH), (0, 12, HUNT)]),
-    dict(type=2, objective="Get past the 2 guards and reach the gate", reward=150, start=(0, -22), hardness=4.5,
+    dict(type=2, objective="Get past the 2 guards and reach the gate", reward=150, start=(0, -22), hardness=5.5,
          enemies=[(-5, 0, WATCH), (5, 4, HUNT)], destination=(0, 22)),
     dict(type=1, objective="Hold out against the waves", reward=200, start=(0, 0), waves=[2, 3]),
     dict(type=0, objective="Take the depot back: 3 gunners inside", reward=150, start=(0, -20), cut_scene=True,
-         time=300.0, hardness=3.0, enemies=[(-8, 8, WATCH), (8, 8, WATCH), (0, 14, HUNT)]),
+         time=300.0, hardness=3.6, enemies=[(-8, 8, WATCH), (8, 8, WATCH), (0, 14, HUNT)]),
     dict(type=2, objective="Break through and reach the exit before the time runs out", reward=200, start=(-20, -20),
-         time=240.0, hardness=3.5, enemies=[(-10, -6, HUNT), (4, 2, WATCH), (12, 10, HUNT)], destination=(20, 20)),
+         time=240.0, hardness=5.0, enemies=[(-10, -6, HUNT), (4, 2, WATCH), (12, 10, HUNT)], destination=(20, 20)),
     dict(type=0, objective="They come for you: survive and kill all 3", reward=250, start=(0, -20), automate=3),
 ]
 # Ours: how much harder than the first map's the fighters the levels send hit (the waves and the
 # automated level); a level's own `hardness` does the same for the enemies standing in it.
-LEVELS_HARDNESS = 3.0
+LEVELS_HARDNESS = 3.6
 
 
 def level(prefix, k, plan):
