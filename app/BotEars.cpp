@@ -1,11 +1,14 @@
 #include "app/BotEars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace iw::app {
 namespace {
@@ -69,6 +72,15 @@ void BotEars::listen() {
   takenAtLastTime_ = atNewest;
 }
 
+bool BotEars::walled(Vector3 ear, Vector3 point) const {
+  Vector3 way = point - ear;
+  float length = glm::length(way);
+  if (length < 1e-3f) return false;
+  // Walls and cover stand still without a body; figures and things in flight do not muffle.
+  auto wall = [](const Collider& collider) { return !collider.attachedRigidbody() && !collider.movesItself(); };
+  return PhysicsWorld::of(engine_).raycast(ear, way, length, PhysicsWorld::kAllLayers, false, wall).has_value();
+}
+
 void BotEars::hear(const std::string& clip, const std::string& source) {
   const Camera* camera = Camera::main(engine_);
   if (!camera) return;
@@ -79,14 +91,28 @@ void BotEars::hear(const std::string& clip, const std::string& source) {
     point = object->transform().position();
   }
   const Transform& view = camera->transform();
-  Vector3 offset = *point - view.position();
+  Vector3 ear = view.position();
+  Vector3 offset = *point - ear;
   float distance = glm::length(offset);
-  std::optional<float> range = rangeOf(source);
-  if (distance < kOwnRadius || (range && distance > *range)) return;
-  Vector3 forward = view.forward(), level{offset.x, 0.0f, offset.z};
-  float bearing = glm::degrees(std::atan2(level.x, level.z) - std::atan2(forward.x, forward.z));
-  bearing = std::remainder(bearing, 360.0f);
-  sounds_.push_back(Sound{clip, *point, bearing, distance, engine_.time().time});
+  float reach = rangeOf(source).value_or(kHearingRange);
+  if (distance < kOwnRadius || distance > reach) return;
+  if (walled(ear, *point)) {
+    reach *= kThroughWalls;
+    if (distance > reach) return;
+  }
+  // The blur grows with how far out in its reach the sound was.
+  float edge = distance / reach;
+  std::normal_distribution<float> bearingError(0.0f, kNearBearingError + kBearingError * edge);
+  std::normal_distribution<float> distanceError(0.0f, kDistanceError * edge);
+  Vector3 forward = view.forward();
+  float bearing = glm::degrees(std::atan2(offset.x, offset.z) - std::atan2(forward.x, forward.z));
+  bearing = std::remainder(bearing + bearingError(blur_), 360.0f);
+  float guessed = std::max(kOwnRadius, distance * (1.0f + distanceError(blur_)));
+  float heading = std::atan2(forward.x, forward.z) + glm::radians(bearing);
+  // On the ground the listener stands on: a sound says nothing of its height.
+  Vector3 feet = camera->transform().root().position();
+  Vector3 guess = feet + Vector3{std::sin(heading), 0.0f, std::cos(heading)} * guessed;
+  sounds_.push_back(Sound{clip, bearing, guessed, guess, engine_.time().time});
   if (sounds_.size() > kKept) sounds_.pop_front();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // What the player bot hears, as a player with sound on would: the one-shot sounds of the audio
-// journal (shots, hits, blasts) placed in the world, as a direction relative to the main camera and
-// a distance; sounds beyond their range, and the player's own (within kOwnRadius of the camera), are
-// not heard. A sound at a point carries it in its journal entry ("point (x, y, z) ..."); one played on
-// an object sounds where that object is. It keeps the latest kKept sounds.
+// journal (shots, hits, blasts), each as a bearing relative to the main camera and a rough
+// distance, never as a point. Hearing fades with range: a sound carries kHearingRange (or the range
+// its journal entry names, "range R" or "range A to B": the far end), a wall between it and the ear
+// cuts that to kThroughWalls of it, and beyond it nothing is heard. The nearer a sound within its
+// reach, the truer its bearing and distance; towards the edge of hearing both blur (kBearingError,
+// kDistanceError at the edge). The player's own sounds (within kOwnRadius of the camera) are not
+// heard. It keeps the latest kKept sounds.
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -21,14 +25,19 @@ namespace iw::app {
 class BotEars {
  public:
   static constexpr std::size_t kKept = 32;
-  static constexpr float kOwnRadius = 1.5f;  // metres around the camera: the player's own sounds
+  static constexpr float kOwnRadius = 1.5f;         // metres around the camera: the player's own sounds
+  static constexpr float kHearingRange = 60.0f;     // metres a sound carries in the open
+  static constexpr float kThroughWalls = 0.35f;     // the share of it left behind a wall
+  static constexpr float kBearingError = 25.0f;     // degrees of spread of the bearing at the edge of hearing
+  static constexpr float kDistanceError = 0.5f;     // and of the distance, as a share of it
+  static constexpr float kNearBearingError = 4.0f;  // degrees, however near
 
   struct Sound {
     std::string clip;
-    Vector3 position{0.0f};
-    float bearing = 0.0f;  // degrees from the view's forward, level; positive to the right
-    float distance = 0.0f;
-    double time = 0.0;  // game time when heard
+    float bearing = 0.0f;   // degrees from the view's forward, level; positive to the right, as heard
+    float distance = 0.0f;  // metres, as guessed
+    Vector3 guess{0.0f};    // the point bearing and distance put it at, level with the listener's feet
+    double time = 0.0;      // game time when heard
   };
 
   explicit BotEars(Engine& engine) : engine_(engine) {}
@@ -46,11 +55,14 @@ class BotEars {
 
  private:
   void hear(const std::string& clip, const std::string& source);
+  // Whether level geometry stands between the ear and `point`.
+  bool walled(Vector3 ear, Vector3 point) const;
 
   Engine& engine_;
   std::deque<Sound> sounds_;
   double lastTime_ = -1.0;  // journal time of the latest entry taken in
   std::size_t takenAtLastTime_ = 0;
+  std::minstd_rand blur_{29};  // the ear's own errors: the game's draws stay the game's
 };
 
 }  // namespace iw::app

@@ -98,6 +98,30 @@ bool BotEyes::shows(const GameObject& object, Vector3 point) const {
   return !hit || hit->gameObject().transform().isChildOf(object.transform());
 }
 
+std::vector<BotEyes::Marker> BotEyes::markersInView() const {
+  static constexpr float kHeights[] = {0.5f, 2.5f, 5.0f, 7.5f};  // metres up the beacon it looks along
+  std::vector<Marker> seen;
+  const Camera* camera = Camera::main(engine_);
+  if (!camera) return seen;
+  Vector3 eye = camera->transform().position();
+  float screen = aspect();
+  PhysicsWorld& physics = PhysicsWorld::of(engine_);
+  for (GameObject* marker : engine_.findAllWithTag(kMarkerTag)) {
+    Vector3 foot = marker->transform().position();
+    bool shows = std::any_of(std::begin(kHeights), std::end(kHeights), [&](float height) {
+      Vector3 point = foot + Vector3{0.0f, height, 0.0f};
+      float distance = glm::length(point - eye);
+      return distance <= viewRange && inFrustum(*camera, screen, point) &&
+             !physics.raycast(eye, point - eye, distance).has_value();
+    });
+    if (shows) seen.push_back(Marker{Handle<GameObject>(marker), foot});
+  }
+  std::sort(seen.begin(), seen.end(), [&](const Marker& a, const Marker& b) {
+    return glm::length(a.position - eye) < glm::length(b.position - eye);
+  });
+  return seen;
+}
+
 const BotEyes::Figure* BotEyes::remembered(const GameObject& figure) const {
   for (const Figure& known : figures_) {
     if (known.who.get() == &figure) return &known;

@@ -37,9 +37,16 @@ class BotEyes {
     bool inView = false;  // at the last look
   };
 
+  // An objective's marker as last seen: a beacon tagged kMarkerTag over the place to go to.
+  struct Marker {
+    Handle<GameObject> what;
+    Vector3 position{0.0f};  // the foot of the beacon
+  };
+
   float viewRange = 120.0f;  // metres
   float memoryTime = 60.0f;  // seconds a figure out of view is remembered
   static constexpr const char* kFleshTag = "Flesh";
+  static constexpr const char* kMarkerTag = "Marker";
 
   explicit BotEyes(Engine& engine) : engine_(engine) {}
 
@@ -51,6 +58,10 @@ class BotEyes {
   // Whether `point` is inside the view of `camera` on a screen of `aspect` (width over height).
   static bool inFrustum(const Camera& camera, float aspect, Vector3 point);
   float aspect() const;
+
+  // The markers the main camera shows now, nearest first: shown objects tagged kMarkerTag inside
+  // its view and range of which some height of the beacon shows past everything in the way.
+  std::vector<Marker> markersInView() const;
 
   // Every remembered figure, in the order first seen.
   const std::vector<Figure>& figures() const { return figures_; }

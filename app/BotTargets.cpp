@@ -1,6 +1,7 @@
 #include "app/BotTargets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@ namespace iw::app {
 namespace {
 
 constexpr float kMateRadius = 2.5f;  // metres: a shot this near a team mate in view was the mate's
+constexpr float kMateBlur = 0.3f;    // and as much again per metre of the sound's distance, for its blur
 
 }  // namespace
 
@@ -38,9 +40,11 @@ bool BotTargets::dropped(const BotEyes::Figure& figure) const {
                      [&](const auto& entry) { return entry.first == figure.who && entry.second == figure.seenAt; });
 }
 
-bool BotTargets::byATeamMate(Vector3 point) const {
+bool BotTargets::byATeamMate(const BotEars::Sound& sound) const {
+  float radius = kMateRadius + kMateBlur * sound.distance;
   return std::any_of(eyes_.figures().begin(), eyes_.figures().end(), [&](const BotEyes::Figure& figure) {
-    return figure.inView && figure.side == BotEyes::Side::Friend && glm::length(figure.position - point) < kMateRadius;
+    Vector3 apart = figure.position - sound.guess;
+    return figure.inView && figure.side == BotEyes::Side::Friend && std::hypot(apart.x, apart.z) < radius;
   });
 }
 
@@ -63,11 +67,11 @@ std::optional<BotTargets::Target> BotTargets::choose() const {
   // The latest sound not yet gone after and not of a team mate's gun.
   const BotEars::Sound* heard = nullptr;
   for (const BotEars::Sound& sound : ears_.sounds()) {
-    if (now - sound.time > kHearingTime || sound.time <= searchedSounds_ || byATeamMate(sound.position)) continue;
+    if (now - sound.time > kHearingTime || sound.time <= searchedSounds_ || byATeamMate(sound)) continue;
     heard = &sound;
   }
   if (!heard) return std::nullopt;
-  return Target{{}, heard->position, Vector3{0.0f}, Vector3{0.0f}, false, heard->time};
+  return Target{{}, heard->guess, Vector3{0.0f}, Vector3{0.0f}, false, heard->time};
 }
 
 void BotTargets::searched(const Target& target) {

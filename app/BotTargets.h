@@ -1,7 +1,7 @@
 #pragma once
 // What the player bot fights, chosen only from what it saw and heard: the nearest foe in view; else
-// the foe it saw last, where it was last seen (for a few seconds); else the place a shot or blast
-// came from lately, unless a team mate stood there. A fighter it has neither seen nor heard is never
+// the foe it saw last, where it was last seen (for a few seconds); else where a shot or blast heard
+// lately seemed to come from, unless a team mate stood about there. A fighter it has neither seen nor heard is never
 // a target. A place the bot went to and found empty is dropped (`searched`). The eyes look every
 // kLookInterval of game time (a glance, not a ray cast every frame); the ears take in every sound.
 #include <optional>
@@ -49,7 +49,7 @@ class BotTargets {
 
  private:
   bool dropped(const BotEyes::Figure& figure) const;
-  bool byATeamMate(Vector3 point) const;
+  bool byATeamMate(const BotEars::Sound& sound) const;
 
   Engine& engine_;
   BotEyes eyes_;

@@ -194,7 +194,8 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
   simulate
       ->add_option("--mode", simulatedMode,
                    "waves, team, or both (even sessions waves, odd ones team battles); default: waves, what a "
-                   "fresh profile plays")
+                   "fresh profile plays. Each session starts at the splash as a first launch; a team battle "
+                   "session's profile has team battle opened")
       ->type_name("waves|team|both")
       ->check(oneOf({"waves", "team", "both"}));
   simulate

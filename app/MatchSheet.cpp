@@ -10,9 +10,12 @@
 #include "engine/TextFormat.h"
 #include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
+#include "levels/GameController.h"
+#include "levels/StroyModeManager.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
 
 namespace iw::app {
 
@@ -36,6 +39,48 @@ MatchSheet MatchSheet::ofMapMatch(Engine& engine, bool won) {
   sheet.coins = PickupCoins::cashPaidThisMatch();
   sheet.bonus = stat.moreCoinsPaid();
   return sheet;
+}
+
+MatchSheet MatchSheet::ofStory(Engine& engine, bool won) {
+  const GameStat* stat = GameStat::instance.get();
+  const EnemyCounter* counter = EnemyCounter::instance.get();
+  const StroyModeManager* story = StroyModeManager::instance.get();
+  MatchSheet sheet;
+  sheet.mode = "story";
+  sheet.outcome = won ? "complete" : "failed";
+  if (stat && !stat->FailDueTo.empty()) sheet.reason = stat->FailDueTo;
+  sheet.kills = playerKills(engine);
+  sheet.headShots = counter ? counter->HeadSHotCOunter : 0;
+  // As the story's end paid it (the statistics panel is still counting it up when the panel comes).
+  sheet.payout = won && story ? story->lastPayout() : 0;
+  sheet.coins = PickupCoins::cashPaidThisMatch();
+  return sheet;
+}
+
+MatchSheet MatchSheet::ofLevel(Engine& engine, bool won) {
+  const GameController* game = GameController::instance.get();
+  MatchSheet sheet;
+  sheet.mode = "level";
+  // After a win the controller holds the stored 1-based choice; before, the index.
+  sheet.level = game ? game->currentLevel - (won ? 1 : 0) : 0;
+  sheet.outcome = won ? "complete" : "failed";
+  sheet.kills = playerKills(engine);
+  sheet.headShots = game ? game->headshotCount : 0;
+  sheet.payout = won && game ? game->reward : 0;
+  sheet.coins = PickupCoins::cashPaidThisMatch();
+  return sheet;
+}
+
+void MatchSheet::leftMatch() {
+  if (const GameStat* stat = GameStat::instance.get()) bonus = stat->moreCoinsPaid();
+}
+
+int MatchSheet::storedCash() { return GameConfiguration::GetIntegerKeyValue(GameConfiguration::CashKey, 0); }
+
+std::optional<int> MatchSheet::weaponInHand(const Engine& engine) {
+  const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
+  const kit::Weapon* inHand = player && player->inventory ? player->inventory->current() : nullptr;
+  return inHand ? std::optional<int>(inHand->weaponNumber) : std::nullopt;
 }
 
 int MatchSheet::playerKills(Engine& engine) {

@@ -30,6 +30,17 @@ struct MatchSheet {
   // A waves match or team battle as the engine's record of the running match, its wave manager,
   // enemy counter and match object hold it (before leaving, which clears the scores).
   static MatchSheet ofMapMatch(Engine& engine, bool won);
+  // A story as its manager and enemy counter counted it.
+  static MatchSheet ofStory(Engine& engine, bool won);
+  // A level of the level framework as its game controller counted it.
+  static MatchSheet ofLevel(Engine& engine, bool won);
+  // The match was left by its result panel: the cash talent's share, paid by then, goes on the sheet.
+  void leftMatch();
+
+  // The cash the profile holds now, and the number of the weapon in the player's hand (none before
+  // the match has put one there), for the sheet's cash and weapon.
+  static int storedCash();
+  static std::optional<int> weaponInHand(const Engine& engine);
   // The kills the player's own shots and blasts made in the running match (0 without a player).
   static int playerKills(Engine& engine);
 

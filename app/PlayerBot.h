@@ -1,14 +1,19 @@
 #pragma once
 // The player bot: plays matches as a person would, only through what a player can touch: the
-// buttons on screen (the objective panel's OK, pause and resume, the result panels' way on, the
-// rate-us prompt) and the touch controls (look drag, move stick, "Fire"). It knows only what a player
-// could: the figures its camera shows and the sounds it hears (BotTargets), the HUD (health bar,
-// medikit and grenade counts, the enemy counter, the pickup buttons offered: HudReader) and the
-// map's layout (its ways, where its flag stands). On the main menu it works
-// the screens through to the chosen match (MenuPlayer). After each match it writes one result line to
-// the engine's transcript and leaves by the result panel: Next after a win, Home when it lost, has something to buy or
-// has played its last match (the session ends as the menu opens).
+// buttons on screen (the objective panel's OK, pause and resume, the weapon panel, the result
+// panels' way on, the rate-us prompt) and the touch controls (look drag, move stick, "Fire",
+// "Reload", "Throw Grenade"). It knows only what a player could: the figures its camera shows and
+// the sounds it hears (BotTargets), the markers over objectives it sees, the HUD (health bar, the
+// weapon's name and rounds, medikit and grenade counts, the enemy counter, the pickup buttons
+// offered: HudReader) and the map's walkable ground. Panels are found by their object paths. It
+// reloads when it has a moment, changes to another weapon it owns when the one in hand is empty, and
+// goes for ammunition and weapons it sees lying about then. On the main menu it works the screens
+// through to the chosen match (MenuPlayer). After each match the session's record writes one result
+// line (MatchSheet) and the bot leaves by the result panel: Next after a win, Home when it lost, has
+// something to buy or has played its last match (the session ends as the menu opens).
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -32,10 +37,6 @@ class Engine;
 class GameObject;
 struct SceneInfo;
 }  // namespace iw
-
-namespace iw::kit {
-class PlayerCharacter;
-}
 
 namespace iw::app {
 
@@ -65,6 +66,7 @@ class PlayerBot {
  private:
   // Walks the story routes and plays the level framework's levels with this bot's fight and walk.
   friend class RouteBot;
+  const std::optional<BotEyes::Marker>& marker() const { return marker_; }
   void sceneLoaded(const SceneInfo& scene);
   // Ends the session with a transcript line saying why the bot cannot go on.
   void giveUp(const std::string& why);
@@ -75,25 +77,34 @@ class PlayerBot {
   void fight();
   // Fights what the bot saw or heard: aims at it, fires once it is in view and under the crosshair,
   // walks at it until near (unless `holdGround`); false when there is nothing.
-  bool engage(const kit::PlayerCharacter& player, const Camera& camera, bool holdGround);
+  bool engage(const Camera& camera, bool holdGround);
   // Nothing seen or heard: turns the view round to look about, and after about a full turn walks on
-  // towards the map's flag (the middle of the fighting) or, from there, to another place of the
-  // map, as a player who knows the map would.
-  void lookAbout(const kit::PlayerCharacter& player, const Camera& camera);
+  // to another place of the map, as a player who knows the map would.
+  void lookAbout(const Camera& camera);
+  // The gun in hand as the HUD shows it: reloads when it may, and when it is empty changes to
+  // another weapon owned (by the weapon panel); true while it is busy with that.
+  bool tendTheGun();
+  // Whether the HUD shows the weapon in hand with nothing loaded or carried.
+  bool gunEmpty() const;
   // The HUD's object paths of this screen (the level framework lays it out otherwise).
   std::string_view hudPath(std::string_view matchPath, std::string_view levelPath) const;
+  // A shown panel by its object path, or null.
+  GameObject* shownPanel(std::string_view path) const;
   bool pressIn(GameObject* panel, const std::string& buttonName);
   bool pressNamed(std::string_view name);  // a shown button, by its object's name or path
-  // The first pressable button below `panel` other than `except`.
-  bool pressFirst(GameObject* panel, const Button* except = nullptr);
-  const Button* currentWeaponButton() const;  // the weapon panel's button of the weapon in hand
-  int weaponInHand() const;                   // its number, or -1
+  // The first pressable button below `panel` that `acceptable` takes.
+  bool pressFirst(GameObject* panel, const std::function<bool(const Button&)>& acceptable = {});
   void usePickupsAndMedikits();
+  // In a waves match, once the enemy counter is down to half: the flag's marker, when it was seen.
   bool goForTheFlag() const;
   // A pickup in view and near, looked for now and then while nothing else is going on; null if none.
+  // With an empty gun only ammunition and weapons count, and from further away.
   GameObject* pickupInView(Vector3 feet);
-  void walkTo(const kit::PlayerCharacter& player, const Camera& camera, Vector3 point, float stopAt);
-  void walk(const kit::PlayerCharacter& player, bool forward);
+  // The markers in view now; the nearest is remembered until it goes out.
+  void lookForMarkers();
+  Vector3 feet() const;  // where the player stands: under the camera
+  void walkTo(const Camera& camera, Vector3 point, float stopAt);
+  void walk(bool forward);
   // True once `screen` has been in view this long (real time); another screen starts the count anew.
   bool waited(const void* screen, double realSeconds);
   bool hasPressable(GameObject* panel) const;
@@ -111,32 +122,35 @@ class PlayerBot {
   bool pausedOnce_ = false;
   bool switchedWeapon_ = false;
   bool giftTaken_ = false;
+  bool changingWeapon_ = false;            // the weapon panel was opened for an empty gun
+  std::vector<std::string> emptyWeapons_;  // the weapons the HUD showed empty this match, by name
+  std::map<std::string, int> fullClips_;   // the most rounds the HUD showed loaded, by weapon name
   int cashBefore_ = 0;
-  int startWeapon_ = -1;  // the weapon the player took into the match
+  std::optional<int> startWeapon_;  // for the record: the weapon the player took into the match
   double startTime_ = 0.0;
   double startRealTime_ = 0.0;
   const void* screen_ = nullptr;  // what the bot is looking at, and since when (real time)
   double screenSince_ = 0.0;
-  std::optional<int> shownTotal_;        // the result's total as the statistics last showed it
-  Handle<kit::PlayerCharacter> player_;  // the match's player, found as its scene loads
+  std::optional<int> shownTotal_;  // the result's total as the statistics last showed it
   BotAim aim_{engine_};
   BotTargets targets_{engine_};
   HudReader hud_{engine_};
-  Handle<GameObject> target_;  // the figure fought last, for the reaction to a new one
-  double lookingSince_ = -1.0;
+  Handle<GameObject> target_;        // the figure fought last, for the reaction to a new one
+  double lookingSince_ = -1.0;       // game time the bot began looking about, or -1
   std::optional<Vector3> wanderTo_;  // the place it walks to, looking about, and since when
   double wanderSince_ = 0.0;
   std::minstd_rand wanderRandom_{15};  // its own choice of places: the game's draws stay the game's
   double huntedSince_ = -1.0;          // when the place sought was seen or heard, and since when it is sought
   double huntStarted_ = 0.0;
   double nextPickupLook_ = 0.0;
-  Handle<GameObject> pickup_;        // the pickup the bot walks to
-  std::vector<GameObject*> tagged_;  // the last pickup search's, kept for its buffer
-  std::vector<Vector3> corners_;     // the last planned way's, kept for its buffer
-  std::vector<Handle<GameObject>>
-      pickupsTaken_;  // and those it reached, not to go to again  // game time the bot began looking about, or -1
-  double triggerFrom_ = 0.0;
-  double nextGrenade_ = 0.0;  // game time from which the bot fires at the current target
+  Handle<GameObject> pickup_;                     // the pickup the bot walks to
+  std::vector<GameObject*> tagged_;               // the last pickup search's, kept for its buffer
+  std::vector<Vector3> corners_;                  // the last planned way's, kept for its buffer
+  std::vector<Handle<GameObject>> pickupsTaken_;  // and those it reached, not to go to again
+  double triggerFrom_ = 0.0;                      // game time from which the bot fires at the current target
+  double nextGrenade_ = 0.0;
+  std::optional<BotEyes::Marker> marker_;  // the objective's marker seen last
+  std::optional<Vector3> lastObjective_;   // and where it stood, kept after it went out
   Vector3 lastPosition_{0.0f};
   double stuckSince_ = 0.0;
   double strafeUntil_ = 0.0;

@@ -1,28 +1,25 @@
 #pragma once
 // The player bot's part for the matches that are walked rather than waited for: a story route (to
-// each shown checkpoint, its flag and the final point, fighting the waves on the way) and a level of
-// the level framework (its objective, its fights, its destination). It works the panels of the
-// level framework's screen, tells the bot where to walk when no enemy is in sight, and prints the
-// result line of these matches. Like the bot it only uses what the screen shows: the objective,
-// the panels, and the markers the scene shows (checkpoints, flags, destinations).
+// each checkpoint, its flag and the final point, fighting the waves on the way) and a level of the
+// level framework (its objective, its fights, its destination). It works the panels of the level
+// framework's screen (by object path), tells the bot where to walk when no enemy is in sight, and
+// has the session's record write the result line of these matches. Like the bot it only uses what
+// the screen shows: the panels, the enemy bar, and the markers it has seen over the objectives.
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "engine/Handle.h"
 #include "engine/Math.h"
 
 namespace iw {
 class Camera;
 class Engine;
 class GameObject;
+struct SceneInfo;
 }  // namespace iw
-
-namespace iw::kit {
-class PlayerCharacter;
-}
 
 namespace iw::app {
 
+class MatchSheet;
 class PlayerBot;
 
 class RouteBot {
@@ -31,28 +28,25 @@ class RouteBot {
 
   explicit RouteBot(PlayerBot& bot);
 
-  // A scene came up: whether it is a story or a level of the level framework (the bot then plays it).
-  bool sceneLoaded();
+  // A scene came up: whether it is the story or the level framework (the bot then plays it).
+  bool sceneLoaded(const SceneInfo& scene);
   Kind kind() const { return kind_; }
   // The level framework's screen: works its panels and fights; false outside a level.
   bool playLevel();
-  // No enemy to fight: walks at the nearest marker the scene shows. False when there is none.
-  bool walkOn(const kit::PlayerCharacter& player, const Camera& camera);
+  // No enemy to fight: walks at the objective's marker seen last. False when it has seen none.
+  bool walkOn(const Camera& camera);
   // The result line of a story; false outside one.
   bool reportStoryResult(bool won);
 
  private:
   void reportLevelResult(bool won);
-  // Counts the result, presses the panel's way on and prints the result line.
-  void finish(const char* outcome, const std::string& reason, int headShots, int payout, int level, GameObject* panel,
-              const char* wayOn);
-  GameObject* nearestMarker(Vector3 from);
+  // Counts the result, presses the panel's way on and has the record write the result line.
+  void finish(MatchSheet& sheet, GameObject* panel, const char* wayOn);
 
   PlayerBot& bot_;
   Engine& engine_;
   Kind kind_ = Kind::None;
-  bool started_ = false;              // the objective was confirmed
-  std::vector<GameObject*> markers_;  // the last search's, kept for its buffer
+  bool started_ = false;  // the objective was confirmed
 };
 
 }  // namespace iw::app

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/ExitCodes.h"
 #include "app/GameSession.h"
 #include "app/Interrupt.h"
 #include "app/PlayerBot.h"
 #include "engine/Engine.h"
 #include "engine/prefs/ProfilePath.h"
 #include "profile/GameConfiguration.h"
-#include "startup/GameScenes.h"
 
 namespace iw::app {
 
@@ -58,15 +58,14 @@ std::optional<SessionOutcome> Simulation::playOne(int index) const {
   options.seed = sessionSeed(options_.seed, index);
   options.dataDir = options_.dataDir;
   options.offline = options_.offline;
-  // The session opens on the main menu of a profile that has been launched once: the splash adds
-  // nothing to a match but ten seconds and a connectivity probe.
-  options.scene = GameScenes::kMainMenuName;
+  // The session starts at the splash as a first launch does (the sound switch is stored there, and
+  // the connectivity probe asked); a team battle session's profile has team battle opened.
   options.bot.matches = options_.matches;
   options.bot.mode =
       options_.alternateModes ? (index % 2 ? kit::GameMode::TeamBattle : kit::GameMode::Waves) : options_.mode;
   std::ostringstream err;
   GameSession session(openPreferenceStore(":memory:", StoreAccess::Write), settings_, options, nullptr, err);
-  GameConfiguration::SetFirstTimePlay();
+  if (options.bot.mode == kit::GameMode::TeamBattle) GameConfiguration::SetMutiplayerMode(1);
   PlayerBot bot(session.engine(), options.bot);
   SessionOutcome outcome;
   outcome.index = index;
@@ -77,7 +76,15 @@ std::optional<SessionOutcome> Simulation::playOne(int index) const {
     }
     outcome.exitCode = session.finish();
   } else {
-    outcome.exitCode = 1;
+    outcome.exitCode = kExitBadInput;
+  }
+  // A bot that could not play what it was asked to, or gave up, fails the session.
+  if (bot.failure()) {
+    err << "the bot cannot play the match asked for: " << *bot.failure() << '\n';
+    if (outcome.exitCode == kExitDone) outcome.exitCode = kExitBadInput;
+  } else if (bot.gaveUp() && outcome.exitCode == kExitDone) {
+    err << "the bot gave up after " << bot.matchesPlayed() << " of " << options_.matches << " matches\n";
+    outcome.exitCode = kExitGaveUp;
   }
   outcome.matches = session.tally().matches();
   outcome.purchases = session.tally().purchases();

@@ -54,6 +54,7 @@ SimulationReport::SimulationReport(const SimulationOptions& options, const std::
   for (const SessionOutcome& outcome : outcomes) {
     if (outcome.exitCode != 0) {
       if (failedSessions_++ == 0) firstError_ = outcome.error;
+      failedNames_ += fmt::format("{}{}", failedNames_.empty() ? "" : ", ", outcome.index);
     }
     for (std::size_t n = 0; n < outcome.matches.size(); ++n) {
       const MatchRecord& match = outcome.matches[n];
@@ -81,8 +82,8 @@ std::string SimulationReport::text() const {
   if (incomplete()) {
     out += fmt::format("; incomplete: stopped by Ctrl-C after {} of the {} sessions", played_, options_.sessions);
   }
-  out += failedSessions_ ? fmt::format("; {} sessions ended in an error, the first: {}\n", failedSessions_,
-                                       firstError_.empty() ? "(no message)\n" : firstError_)
+  out += failedSessions_ ? fmt::format("; {} sessions ended in an error (session {}), the first: {}\n", failedSessions_,
+                                       failedNames_, firstError_.empty() ? "(no message)\n" : firstError_)
                          : "\n";
   out += "\nper match: matches, share won, cash earned, game seconds, deaths of the player\n";
   out += groupLine("all", all_);

@@ -43,6 +43,7 @@ class SimulationReport {
   SimulationOptions options_;
   int played_ = 0;  // sessions played to their end
   int failedSessions_ = 0;
+  std::string failedNames_;  // their indices, comma-separated
   std::string firstError_;
   Group all_;
   std::map<Key, Group> groups_;

@@ -22,6 +22,8 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   dead_ = true;
   engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
+  // Whose kill it was, for the session's record (the player's own against the team mates').
+  if (killing.info.fromPlayer) engine().note("kill", shownName());
   // The match hears of the death in a fixed order: the count, the side, the registry leave and the
   // drop (death hooks), the kill feed, the end-of-match check (only for a death through the
   // dead-body replacement), the head shot.

@@ -328,21 +328,33 @@ void FighterBrain::followOrder() {
       }
       break;  // nothing to hunt: it walks its route, if it has one
     }
-    case FighterOrder::StandWatch:
+    case FighterOrder::StandWatch: {
+      // A guard keeps watch where it stands; one given a route moves on to the route's next point
+      // after kWatchTime with nothing to fight, and keeps watch there.
+      double now = engine().time().time;
+      if (watchFrom_ < 0.0) watchFrom_ = now;
+      if (now - watchFrom_ < kWatchTime) return;
+      if (walkRoute()) watchFrom_ = now;
       return;
+    }
     case FighterOrder::Patrol:
       break;
   }
-  if (!route || route->count() == 0) return;
+  walkRoute();
+}
+
+bool FighterBrain::walkRoute() {
+  if (!route || route->count() == 0) return false;
   nextWaypoint_ %= route->count();
   Vector3 here = transform().position();
   Vector3 point = route->waypoint(nextWaypoint_);
   Vector3 goal{point.x, here.y, point.z};
   if (glm::length(goal - here) < 0.2f) {
     nextWaypoint_ = (nextWaypoint_ + 1) % route->count();
-  } else {
-    walkTowards(goal, 0.0f);
+    return true;
   }
+  walkTowards(goal, 0.0f);
+  return false;
 }
 
 }  // namespace iw::kit

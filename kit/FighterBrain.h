@@ -15,7 +15,9 @@
 // reaches. It runs there, holds while reloading or for kCoverHold seconds, and comes out again.
 //
 // Without an enemy known its order rules: hunt (walk at the hunted object while it lives, else walk
-// its route when it has one), stand watch (stay) or patrol (walk its route in a loop). It walks
+// its route when it has one), stand watch (stay; with a route, move on to its next point after
+// kWatchTime and keep watch there, so no guard holds its spawn point for good) or patrol (walk its
+// route in a loop). It walks
 // through its character controller along paths over the navigation mesh (re-planned every
 // kReplanInterval or when the goal moves), stepping aside from fighters close by.
 #include <optional>
@@ -77,6 +79,7 @@ class FighterBrain : public Behaviour {
   static constexpr double kCoverHold = 2.5;       // seconds held in cover after a hit
   static constexpr double kCoverRest = 5.0;       // seconds out of cover before a hit sends it back
   static constexpr float kPairRange = 12.0f;      // metres between two of a side that flank as a pair
+  static constexpr double kWatchTime = 15.0;      // seconds a guard with a route keeps watch at one point
 
  private:
   enum class Cover { None, Going, Holding };
@@ -88,6 +91,8 @@ class FighterBrain : public Behaviour {
   std::optional<Vector3> findCover(Vector3 threat) const;
   void planFlank(GameObject& enemy);
   void followOrder();
+  // Walks at the route's next point; true on arriving there (the one after is next). False without a route.
+  bool walkRoute();
   // This frame's walking velocity along the path towards `point`, stopping `stopAt` short of it.
   void steer(Vector3 point, float stopAt);
   // steer() facing the way it walks.
@@ -122,6 +127,7 @@ class FighterBrain : public Behaviour {
   double strafeTurn_ = 0.0;
   float strafeSign_ = 1.0f;
   std::size_t nextWaypoint_ = 0;
+  double watchFrom_ = -1.0;                  // game time a guard took its post, or -1 before it has
   std::vector<Vector3> path_;                // corners, the first where the plan started
   mutable std::vector<GameObject*> covers_;  // the last cover search's, kept for its buffer
   std::size_t corner_ = 0;                   // the one walked at

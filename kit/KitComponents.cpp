@@ -1,6 +1,7 @@
 #include "kit/KitComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "kit/AmmoCounter.h"
 #include "kit/Arrow.h"
 #include "kit/BodyPart.h"
 #include "kit/CameraControl.h"
@@ -16,6 +17,7 @@
 #include "kit/HealthKitPickup.h"
 #include "kit/ImpactEffects.h"
 #include "kit/ObjectPool.h"
+#include "kit/ObjectiveMarker.h"
 #include "kit/PlayerBodyPart.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/PooledObject.h"
@@ -40,6 +42,8 @@ void registerKitComponents(ComponentRegistry& registry) {
   registry.add<BodyPart>("BodyPart");
   registry.add<FighterRegistry>("FighterRegistry");
   registry.add<Weapon>("Weapon");
+  registry.add<AmmoCounter>("AmmoCounter");
+  registry.add<ObjectiveMarker>("ObjectiveMarker");
   registry.add<WeaponInventory>("WeaponInventory");
   registry.add<PlayerCharacter>("PlayerCharacter");
   registry.add<PlayerBodyPart>("PlayerBodyPart");

@@ -2,7 +2,7 @@
 // The match's balance numbers, one table for the kit and the game: the player's hit points per
 // mode and after a revival, the hit points and skill of the fighters the wave manager creates, the team
 // battles' size and winning score, and the cash per kill and per head shot with the head shot's
-// reach. Every entry is a rule of the game except the one marked "ours", which is tuning.
+// reach. Every entry is a rule of the game except those marked "ours", which are tuning.
 namespace iw::kit {
 
 struct MatchBalance {
@@ -20,9 +20,16 @@ struct MatchBalance {
   static constexpr float kTeamMateHitPoints = 30.0f;
   static constexpr float kWavesEnemyHitPoints = 200.0f;
   static constexpr float kTeamBattleEnemyHitPoints = 40.0f;
-  // Ours: how far a team battle's enemies are trained past their template's skill
-  // (FighterSenses::train): fully, as the player's side has the player.
+  // Ours: how far a team battle's fighters (both sides) are trained past their template's skill
+  // (FighterSenses::train).
   static constexpr float kTeamBattleSkillGrade = 1.0f;
+  // Ours: how much harder than their template a team battle's fighters (both sides) hit. A team
+  // battle's hit points are a tenth to a fifth of a waves match's, and its fighters come from the
+  // same templates; without it a battle's fighters would barely hurt each other.
+  static constexpr float kTeamBattleDamageFactor = 2.96f;
+  // Ours: and how much harder again a team battle's enemies hit than its team mates: the edge a
+  // side without the player needs.
+  static constexpr float kTeamBattleEnemyDamageEdge = 2.35f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

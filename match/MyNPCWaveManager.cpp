@@ -255,7 +255,10 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
     if (auto* damage = mate.getComponent<iw::kit::CharacterDamage>()) {
       damage->hitPoints = teamBattle() ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
+    // The player's side fights at the grade of the enemies it meets.
+    if (auto* senses = mate.getComponent<iw::kit::FighterSenses>()) senses->train(skillGrade());
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
+      if (teamBattle()) brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor;
       brain->order = iw::kit::FighterOrder::Patrol;
       brain->route = iw::Handle<iw::kit::WaypointGroup>(routeOf(activeEnvironment_Logic->enemyPatrolPointsParent, 1));
     }
@@ -287,13 +290,11 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     if (auto* damage = enemy.getComponent<iw::kit::CharacterDamage>()) {
       damage->hitPoints = teamBattle() ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
     }
-    // The template's skill is the map's; a later waves level sharpens it up to the last level's.
-    if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) {
-      int last = std::max(1, activeEnvironment_Logic->total_Levels - 1);
-      senses->train(teamBattle() ? MatchBalance::kTeamBattleSkillGrade
-                                 : static_cast<float>(current_Level_Number) / static_cast<float>(last));
-    }
+    if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) senses->train(skillGrade());
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
+      if (teamBattle()) {
+        brain->attackDamage *= MatchBalance::kTeamBattleDamageFactor * MatchBalance::kTeamBattleEnemyDamageEdge;
+      }
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
       switch (tempCounter) {
         case 0:
@@ -318,6 +319,12 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     co_await iw::seconds(wfs);
   }
   isFlagCaptured = false;
+}
+
+float MyNPCWaveManager::skillGrade() const {
+  if (teamBattle()) return MatchBalance::kTeamBattleSkillGrade;
+  int last = std::max(1, activeEnvironment_Logic ? activeEnvironment_Logic->total_Levels - 1 : 1);
+  return static_cast<float>(current_Level_Number) / static_cast<float>(last);
 }
 
 int MyNPCWaveManager::freeSpawnPoint() {

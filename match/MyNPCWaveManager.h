@@ -116,6 +116,9 @@ class MyNPCWaveManager : public iw::Behaviour {
   void choosePlayerSpawnPoint();
   // A spawn point the player does not stand in, or -1 when the player stands in all of them.
   int freeSpawnPoint();
+  // How far past their template's skill the fighters sent now are trained (FighterSenses::train):
+  // the map's templates at the first waves level, up to fully at the last; a team battle's grade.
+  float skillGrade() const;
   iw::RoutineHandle firstBatch_;
   int lastPayout_ = 0;
   MatchTimer timer_;

@@ -1,6 +1,8 @@
 // What the player bot perceives: the figures its camera shows, the sounds it hears, the HUD it reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/BotAim.h"
 #include "app/BotEars.h"
 #include "app/BotEyes.h"
@@ -80,8 +82,10 @@ TEST_F(BotSensesTest, AFigureBehindAWallIsUnknownUntilHeardAndReportedOnceInView
   const BotEars::Sound* heard = ears.latest(1.0);
   ASSERT_NE(heard, nullptr);
   EXPECT_EQ(heard->clip, "gun_shot");
-  EXPECT_NEAR(heard->bearing, 0.0f, 0.5f) << "straight ahead, behind the wall";
-  EXPECT_NEAR(heard->distance, 20.0f, 0.1f);
+  // Behind the wall and near the end of its muffled reach: a rough bearing and distance only.
+  EXPECT_LT(std::fabs(heard->bearing), 60.0f) << "ahead, behind the wall";
+  EXPECT_GT(heard->distance, 5.0f);
+  EXPECT_LT(heard->distance, 40.0f);
 
   moveTo(foe, {8, 0, 20});
   frame();
@@ -173,15 +177,16 @@ TEST_F(BotSensesTest, SoundsAreHeardByTheirBearingWithinTheirRangeButNotThePlaye
   AudioPlayer::playClipAtPoint(engine, shot, {0.3f, 1.5f, 0.4f}, 1.0f, 500.0f);  // the player's own gun
   ears.listen();
   ASSERT_EQ(ears.sounds().size(), 2u);
-  EXPECT_NEAR(ears.sounds()[0].bearing, 90.0f, 0.5f);
-  EXPECT_NEAR(ears.sounds()[1].bearing, -135.0f, 0.5f);
+  // Near and in the open: the bearing within a few degrees.
+  EXPECT_NEAR(ears.sounds()[0].bearing, 90.0f, 12.0f);
+  EXPECT_NEAR(ears.sounds()[1].bearing, -135.0f, 12.0f);
   ears.listen();
   EXPECT_EQ(ears.sounds().size(), 2u) << "each sound is heard once";
   player->transform().setRotation(math::lookRotation({1, 0, 0}));  // facing the speaker
   AudioPlayer::playClipAtPoint(engine, shot, {10, 1.6f, 0}, 1.0f, 500.0f);
   ears.listen();
   ASSERT_EQ(ears.sounds().size(), 3u);
-  EXPECT_NEAR(ears.sounds()[2].bearing, 0.0f, 0.5f);
+  EXPECT_NEAR(ears.sounds()[2].bearing, 0.0f, 12.0f);
 }
 
 TEST_F(BotSensesTest, AFighterBehindAWallIsNoTargetUntilHeardOrSeenAndAMatesShotIsNone) {
@@ -205,7 +210,7 @@ TEST_F(BotSensesTest, AFighterBehindAWallIsNoTargetUntilHeardOrSeenAndAMatesShot
   ASSERT_TRUE(heard);
   EXPECT_FALSE(heard->who) << "heard, not seen: a place, not a fighter";
   EXPECT_FALSE(heard->inView);
-  EXPECT_NEAR(heard->point.z, 20.0f, 0.1f);
+  EXPECT_NEAR(heard->point.z, 20.0f, 15.0f) << "roughly where it came from";
   targets.searched(*heard);
   EXPECT_FALSE(targets.choose()) << "gone after and found empty";
 
@@ -226,6 +231,87 @@ TEST_F(BotSensesTest, AFighterBehindAWallIsNoTargetUntilHeardOrSeenAndAMatesShot
   EXPECT_EQ(remembered->who.get(), &foe);
   EXPECT_FALSE(remembered->inView);
   EXPECT_NEAR(remembered->point.x, 8.0f, 1e-4f) << "where it was last seen, not where it went";
+}
+
+// Hearing fades with distance and more behind a wall: a shot the open would carry is lost behind one.
+TEST_F(BotSensesTest, AShotBehindAWallIsHeardOnlyWithinTheMuffledReach) {
+  const AudioClip& shot = *engine.audio().clip("gun_shot");
+  wall({0, 1, 6}, {40, 4, 0.5f});  // across the view, 6 m ahead
+  struct Case {
+    const char* what;
+    Vector3 from;
+    bool heard;
+  };
+  const float muffled = BotEars::kHearingRange * BotEars::kThroughWalls;
+  const Case cases[] = {
+      {"in the open behind, far", {0, 1.6f, -(BotEars::kHearingRange - 5)}, true},
+      {"in the open, beyond hearing", {0, 1.6f, -(BotEars::kHearingRange + 5)}, false},
+      {"behind the wall, near", {0, 1.6f, muffled - 5}, true},
+      {"behind the wall, as far as the open carries", {0, 1.6f, muffled + 10}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame();
+    ears.listen();
+    std::size_t before = ears.sounds().size();
+    AudioPlayer::playClipAtPoint(engine, shot, c.from, 1.0f, BotEars::kHearingRange);
+    ears.listen();
+    EXPECT_EQ(ears.sounds().size() > before, c.heard);
+  }
+}
+
+// A sound tells its bearing and distance the more roughly the farther out it was: never a point.
+TEST_F(BotSensesTest, TheFartherASoundTheRougherItsBearingAndDistance) {
+  const AudioClip& shot = *engine.audio().clip("gun_shot");
+  auto errors = [&](float distance) {
+    float bearing = 0.0f, place = 0.0f;
+    const int shots = 40;
+    for (int i = 0; i < shots; ++i) {
+      ears.listen();
+      AudioPlayer::playClipAtPoint(engine, shot, {distance, 1.6f, 0}, 1.0f, BotEars::kHearingRange);
+      ears.listen();
+      const BotEars::Sound& heard = ears.sounds().back();
+      bearing += std::fabs(heard.bearing - 90.0f) / shots;
+      place += glm::length(heard.guess - Vector3{distance, 0, 0}) / shots;
+    }
+    return std::pair{bearing, place};
+  };
+  auto [nearBearing, nearPlace] = errors(5.0f);
+  auto [farBearing, farPlace] = errors(BotEars::kHearingRange - 5);
+  EXPECT_LT(nearBearing, 8.0f) << "degrees off on average, near";
+  EXPECT_GT(farBearing, nearBearing * 2) << "degrees off on average, far";
+  EXPECT_GT(farPlace, 5.0f) << "metres off on average, far";
+  EXPECT_GT(nearPlace, 0.0f) << "never the exact point";
+}
+
+// Objectives are found only by their markers on screen: one not drawn (inactive), hidden behind a
+// wall or outside the view is not seen.
+TEST_F(BotSensesTest, AMarkerIsFoundOnlyWhileItShowsInTheView) {
+  auto marker = [&](Vector3 at) -> GameObject& {
+    GameObject& made = engine.createObject("Marker");
+    made.setTag(BotEyes::kMarkerTag);
+    made.transform().setLocalPosition(at);
+    return made;
+  };
+  GameObject& ahead = marker({4, 0, 30});
+  GameObject& hidden = marker({-6, 0, 14});
+  wall({-4.5f, 4, 10}, {4, 8, 0.5f});
+  GameObject& behind = marker({0, 0, -15});
+  GameObject& notDrawn = marker({0, 0, 18});
+  notDrawn.setActive(false);
+  frame();
+  std::vector<BotEyes::Marker> seen = eyes.markersInView();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].what.get(), &ahead);
+  EXPECT_NEAR(seen[0].position.z, 30.0f, 1e-4f);
+
+  notDrawn.setActive(true);  // its objective comes up
+  frame();
+  seen = eyes.markersInView();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].what.get(), &notDrawn) << "the nearest first";
+  (void)hidden;
+  (void)behind;
 }
 
 // The bot's aim through the look as the scenes set it up: smoothing on, target assist on (pulling the

@@ -8,7 +8,9 @@
 
 #include "app/SimulationReport.h"
 #include "support/Command.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/TestCollector.h"
 
 namespace iw::test {
 namespace {
@@ -23,14 +25,25 @@ std::string readText(const std::filesystem::path& file) {
 const char* const kReportFiles[] = {"report.txt", "report.csv", "report.json", "progression.svg",
                                     "winrate-by-level.svg"};
 
-TEST(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
+// Sessions start at the splash, whose connectivity probe this server answers.
+class SimulateTest : public ::testing::Test {
+ protected:
+  CommandResult simulate(std::vector<std::string> args, const std::string& probeUrl = "") {
+    std::vector<std::string> all{"--set", "probe.url=" + (probeUrl.empty() ? probe.url("/generate_204") : probeUrl)};
+    all.insert(all.end(), args.begin(), args.end());
+    return runIronwake(all);
+  }
+  LocalHttpServer probe{{{"/generate_204", [] { return LocalHttpServer::Reply{204, "", {}}; }}}};
+};
+
+TEST_F(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
   TempDir dir;
-  auto simulate = [&dir](const std::string& jobs) {
-    return runIronwake({"--seed", "11", "simulate", "--sessions", "6", "--matches", "2", "--jobs", jobs, "--out",
-                        (dir / jobs).string()});
+  auto run = [&](const std::string& jobs) {
+    return simulate({"--seed", "11", "simulate", "--sessions", "6", "--matches", "2", "--jobs", jobs, "--out",
+                     (dir / jobs).string()});
   };
-  CommandResult one = simulate("1");
-  CommandResult eight = simulate("8");
+  CommandResult one = run("1");
+  CommandResult eight = run("8");
   ASSERT_EQ(one.exitCode, 0) << one.err;
   ASSERT_EQ(eight.exitCode, 0) << eight.err;
   EXPECT_EQ(one.out, eight.out);
@@ -49,7 +62,7 @@ TEST(SimulateTest, TheSameSeedGivesTheSameReportWhateverTheNumberOfThreads) {
 }
 
 // The figures of a report from two made-up sessions.
-TEST(SimulateTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
+TEST(SimulateReportTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
   app::SimulationOptions options;
   options.sessions = options.matches = 2;
   std::vector<app::SessionOutcome> outcomes(2);
@@ -75,8 +88,30 @@ TEST(SimulateTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
   EXPECT_THAT(report.progressionSvg(), HasSubstr("<polyline"));
 }
 
+TEST_F(SimulateTest, TeamBattleSessionsPlayOnAProfileWithTeamBattleOpened) {
+  TempDir dir;
+  CommandResult result = simulate({"--seed", "5", "simulate", "--sessions", "2", "--matches", "1", "--mode", "team",
+                                   "--out", (dir / "report").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  nlohmann::json report = nlohmann::json::parse(readText(dir / "report" / "report.json"));
+  EXPECT_EQ(report["all"]["matches"], 2) << report;
+  EXPECT_EQ(report["failedSessions"], 0);
+}
+
+TEST_F(SimulateTest, ASessionWhoseBotGivesUpIsNamedAndFailsTheCommand) {
+  TempDir dir;
+  // Nothing answers the probe: the connectivity alert stays up and the bot gives up at the splash.
+  CommandResult result = simulate({"simulate", "--sessions", "2", "--matches", "1", "--out", (dir / "report").string()},
+                                  "http://127.0.0.1:" + std::to_string(TestCollector::unusedPort()) + "/");
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_THAT(result.out, HasSubstr("2 sessions ended in an error (session 0, 1), the first: "));
+  EXPECT_THAT(result.out, HasSubstr("the bot gave up"));
+  nlohmann::json report = nlohmann::json::parse(readText(dir / "report" / "report.json"));
+  EXPECT_EQ(report["failedSessions"], 2);
+}
+
 // The folder is checked before the first session: a batch that would take hours ends at once.
-TEST(SimulateTest, AReportFolderThatCannotBeWrittenIsAnErrorBeforeAnySession) {
+TEST(SimulateCommandTest, AReportFolderThatCannotBeWrittenIsAnErrorBeforeAnySession) {
   TempDir dir;
   std::ofstream(dir / "file") << "x";
   for (const std::filesystem::path& out : {dir / "file", dir / "file" / "report"}) {
@@ -88,7 +123,7 @@ TEST(SimulateTest, AReportFolderThatCannotBeWrittenIsAnErrorBeforeAnySession) {
 }
 
 // Ctrl-C stops the batch: the report of the sessions played to their end, marked incomplete.
-TEST(SimulateTest, CtrlCWritesTheReportOfTheSessionsDoneMarkedIncomplete) {
+TEST(SimulateCommandTest, CtrlCWritesTheReportOfTheSessionsDoneMarkedIncomplete) {
   TempDir dir;
   RunningIronwake batch({"--offline", "simulate", "--sessions", "100000", "--matches", "1", "--jobs", "2", "--out",
                          (dir / "report").string()});

@@ -164,12 +164,16 @@ TEST(MapNavigation, AFighterReachesATargetBehindCoverWithoutEnteringIt) {
   EXPECT_LT(nearest, 2.0f);
 }
 
-// The first map's grenade, thrown from eye height at the north wall (its face at z = 29.5), falls,
-// bounces off the ground and the wall, rolls to a stop and explodes (and goes) where it lies.
+// The first map's grenade, thrown from eye height at the north wall, falls, bounces off the ground
+// and the wall, rolls to a stop and explodes (and goes) where it lies.
 TEST(MapNavigation, AThrownGrenadeBouncesBackOffAWallAndExplodesWhereItCameToRest) {
   Engine engine;
   startMap(engine, "Map1");
-  GameObject& grenade = engine.instantiate(*engine.findTemplate("M1_Grenade"), {-20, 1.6f, 25}, Quaternion{1, 0, 0, 0});
+  GameObject* wall = engine.find("Environment/WallNorth");
+  ASSERT_NE(wall, nullptr);
+  const float face = wall->transform().position().z - 0.5f;  // the wall is a metre thick
+  GameObject& grenade =
+      engine.instantiate(*engine.findTemplate("M1_Grenade"), {-20, 1.6f, face - 4.5f}, Quaternion{1, 0, 0, 0});
   grenade.getComponent<Rigidbody>()->velocity = {0, 0, 6};
   Handle<GameObject> alive(&grenade);
   std::vector<Vector3> track;
@@ -181,8 +185,8 @@ TEST(MapNavigation, AThrownGrenadeBouncesBackOffAWallAndExplodesWhereItCameToRes
   float furthest = 0.0f;
   for (const Vector3& at : track) furthest = std::max(furthest, at.z);
   Vector3 rest = track.back();
-  EXPECT_GT(furthest, 29.0f);  // at the wall
-  EXPECT_LT(furthest, 29.5f);  // and not through it
+  EXPECT_GT(furthest, face - 0.5f);  // at the wall
+  EXPECT_LT(furthest, face);         // and not through it
   EXPECT_LT(rest.z, furthest - 0.3f);
   EXPECT_NEAR(rest.y, 0.1f, 0.02f);  // lying on the ground
   // It lay still for its last half second.

@@ -60,6 +60,26 @@ class MatchScenarioTest : public ::testing::Test {
     return out.str();
   }
 
+  // Plays `options` (after `prepare`, on a fresh engine) with seeds 1, 2, ... until the session's
+  // transcript is one `wanted` takes, at most `tries` times; that transcript, or the last one tried.
+  // For what a match shows when it goes one way, as the balance lets it go either.
+  std::string playUntil(const app::BotOptions& options, const std::function<bool(const std::string&)>& wanted,
+                        const std::string& scene = "MainMenu", const std::function<void()>& prepare = {},
+                        int tries = 8) {
+    std::string transcript;
+    for (int seed = 1; seed <= tries; ++seed) {
+      start(static_cast<std::uint64_t>(seed));
+      if (prepare) prepare();
+      transcript = play(options, {}, scene);
+      if (wanted(transcript)) break;
+    }
+    return transcript;
+  }
+  // Whether the first result line says `outcome`.
+  static std::function<bool(const std::string&)> outcomeIs(const std::string& outcome) {
+    return [outcome](const std::string& transcript) { return result(transcript)["outcome"] == outcome; };
+  }
+
   // What a player has opened by winning: `levels` levels of `map`, and (through them) the map itself
   // and team battle.
   static void openLevels(int map, int levels) {

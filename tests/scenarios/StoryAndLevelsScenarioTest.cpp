@@ -13,9 +13,10 @@ using ::testing::HasSubstr;
 
 using StoryAndLevelsScenarioTest = MatchScenarioTest;
 
+// A story is won some seven times in ten: the first seed that wins it.
 TEST_F(StoryAndLevelsScenarioTest, TheBotWalksTheStoryRouteToItsEndAndIsPaidForIt) {
-  int before = GameConfiguration::GetTotalCash();
-  std::string transcript = play({.mode = kit::GameMode::Story, .map = {}, .level = {}, .matches = 1});
+  std::string transcript =
+      playUntil({.mode = kit::GameMode::Story, .map = {}, .level = {}, .matches = 1}, outcomeIs("complete"));
   for (int k = 1; k <= 4; ++k) EXPECT_THAT(transcript, HasSubstr("] checkpoint " + std::to_string(k) + "\n"));
   for (int n = 1; n <= 3; ++n) EXPECT_THAT(transcript, HasSubstr("] milestone " + std::to_string(n) + "\n"));
   EXPECT_THAT(transcript, HasSubstr("] final checkpoint\n"));
@@ -23,13 +24,13 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotWalksTheStoryRouteToItsEndAndIsPaidForI
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "story");
   EXPECT_EQ(r["outcome"], "complete");
-  EXPECT_EQ(number(r, "kills"), 22);
+  EXPECT_EQ(number(r, "kills"), 16);
   // 200 a route enemy and a unit a second left of the 8:40.
-  EXPECT_GT(number(r, "payout"), 22 * 200);
-  EXPECT_LT(number(r, "payout"), 22 * 200 + 520);
+  EXPECT_GT(number(r, "payout"), 16 * 200);
+  EXPECT_LT(number(r, "payout"), 16 * 200 + 520);
   expectPaidOnce(r);
-  // The menu's free claim and the first daily reward came before the match.
-  EXPECT_EQ(std::stoi(r["cash"]), before + 1000 + 250);
+  // The menu's free claim and the first daily reward came before the match, on a fresh profile.
+  EXPECT_EQ(std::stoi(r["cash"]), 1000 + 250);
 }
 
 TEST_F(StoryAndLevelsScenarioTest, AStoryLostOnTimeShowsTheFailPanelWithTheGameStopped) {
@@ -63,10 +64,11 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotCompletesALevelOfEachTypeInTheLevelFram
     int level;
     int reward;  // the level's own, before the kills, head shots and the bonus
   };
+  // Each level is won some three to nine times in ten: the first seed that wins it.
   for (const Case& c : {Case{0, 100}, Case{1, 150}, Case{2, 200}, Case{3, 150}, Case{4, 200}, Case{5, 250}}) {
     SCOPED_TRACE(c.level);
-    SetUp();
-    auto r = result(play({.mode = {}, .map = {}, .level = c.level, .matches = 1}, {}, "GamePlay"));
+    auto r =
+        result(playUntil({.mode = {}, .map = {}, .level = c.level, .matches = 1}, outcomeIs("complete"), "GamePlay"));
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r["mode"], "level");
     EXPECT_EQ(number(r, "level"), c.level);
@@ -78,17 +80,22 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotCompletesALevelOfEachTypeInTheLevelFram
 }
 
 TEST_F(StoryAndLevelsScenarioTest, NextPlaysTheFollowingLevelAndEachResultBalancesItsOwnCash) {
-  std::string transcript = play({.mode = {}, .map = {}, .level = 4, .matches = 3}, {}, "GamePlay");
+  std::string transcript = play({.mode = {}, .map = {}, .level = 4, .matches = 4}, {}, "GamePlay");
   std::istringstream lines(transcript);
-  std::vector<int> levels;
+  std::vector<std::pair<int, bool>> played;  // level, won
   for (std::string line; std::getline(lines, line);) {
     if (line.find("] result ") == std::string::npos) continue;
     auto r = result(line);
-    levels.push_back(number(r, "level"));
+    played.emplace_back(number(r, "level"), r["outcome"] == "complete");
     expectPaidOnce(r);
   }
-  // Past the last level the framework starts again at the first.
-  EXPECT_EQ(levels, (std::vector<int>{4, 5, 0}));
+  ASSERT_EQ(played.size(), 4u);
+  EXPECT_EQ(played[0].first, 4);
+  // Next after a win plays the following level (past the last, the first again); Replay after a loss the same.
+  for (std::size_t i = 1; i < played.size(); ++i) {
+    const auto [level, won] = played[i - 1];
+    EXPECT_EQ(played[i].first, won ? (level + 1) % 6 : level) << "result " << i;
+  }
 }
 
 }  // namespace

@@ -203,6 +203,7 @@ def panels():
             obj("CompanionPanel", id="companionPanel", active=False, rect=(-440, 262, 200, 14),
                 children=[image("CompanionHealth", id="companionHealth", rect=(0, 0, 200, 14), color=[0.35, 0.85, 0.4])]),
             text("GrenadesLeft", "0", id="grenadesLeft", rect=(-545, -175, 150, 34)),
+            *ammo_hud(),
             # Hidden until the player steps onto the flag; leaving it hides the bar again.
             image("FlagFill", id="flagImage", active=False, fillAmount=0.0, rect=(0, 230, 300, 14),
                   color=[0.95, 0.8, 0.15])]),
@@ -215,6 +216,21 @@ def panels():
         obj("RewardPanel", id="rewardPanel", active=False),
         obj("CaptureFlagHint", id="captureHint", active=False),
     ]
+
+
+def ammo_hud():
+    """The weapon in hand's name and its rounds ("12 / 48": loaded / carried), above the fire button."""
+    counter = comp("AmmoCounter", inventory="@player/WeaponInventory", ammoText="@ammoText/Text",
+                   weaponName="@weaponNameText/Text")
+    return [obj("Ammo", comp("Text"), counter, id="ammoText", rect=(525, -150, 200, 34)),
+            text("WeaponName", id="weaponNameText", rect=(525, -115, 200, 30))]
+
+
+def marker(*components):
+    """What points the player at an objective: a tall thin beacon the camera sees from afar, a trigger
+    so that it stops neither shots nor steps. It shows while its objective does."""
+    return obj("Marker", comp("BoxCollider", isTrigger=True, size=[0.3, 8, 0.3], center=[0, 4, 0]), *components,
+               tag="Marker")
 
 
 def match_object(prefix, levels, rewards):
@@ -303,28 +319,36 @@ def templates(prefix, roster):
     return out
 
 
-def roster(map_index):
-    """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
-    enemies' skill rises with the map (the wave manager raises it again with the level); the player's
-    team mates are as good on every map.
+# Ours, tuned on the bot's sessions (bench/balance/run): an enemy's damage per torso hit on the first
+# map, rising by ENEMY_RISE a map; a team mate's, scaled by the enemies' hit points over the mates' so
+# that a mate and an enemy of one map need as many hits on each other.
+ENEMY_DAMAGE = 1.15
+ENEMY_RISE = 0.05
+FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
+TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
 
-    Tuned on the bot's matches (bench/balance/run): the monsters of every fourth waves level hit
-    softer than the soldiers' rate of fire would suggest, as they rush to point blank where spread
-    no longer spares the player; the spread narrows gently with the map, so the last map's last level
-    is won some four times in ten."""
-    tough = 1.0 + 0.15 * map_index
-    enemy = dict(walkSpeed=3.0, attackRange=24.0, attackDamage=round(4.5 * tough, 2), fireInterval=0.9)
-    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(4.0 * tough, 2), fireInterval=0.8)
-    mate = dict(walkSpeed=3.2, attackRange=24.0, attackDamage=5.0, fireInterval=0.8)
-    skill = dict(sightRange=35.0, reactionTime=round(0.6 - 0.08 * map_index, 2),
-                 spread=round(2.4 - 0.15 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
-    monster_skill = dict(skill, sightRange=30.0, aggression=round(0.7 + 0.05 * map_index, 2))
-    mate_skill = dict(sightRange=35.0, reactionTime=0.45, spread=2.0, aggression=0.4)
-    return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=0.7), skill),
+def roster(map_index, hardness=1.0):
+    """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
+    enemies' skill and damage rise with the map (the wave manager raises their skill again with the
+    level, and a team battle's as far as the player's side is the stronger for the player); the
+    player's team mates (and the companion) are the map's enemies' match, as skilled and hitting as
+    hard for the hit points they have. `hardness` scales every fighter's damage (a scene's own)."""
+    tough = 1.0 + ENEMY_RISE * map_index
+    damage = ENEMY_DAMAGE * tough * hardness
+    enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=FIRE_INTERVAL)
+    monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2),
+                   fireInterval=round(FIRE_INTERVAL * 0.9, 3))
+    skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.04 * map_index, 2),
+                 spread=round(2.4 - 0.08 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
+    monster_skill = dict(skill, sightRange=22.0, aggression=round(0.7 + 0.05 * map_index, 2))
+    mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
+                walkSpeed=3.2)
+    mate_skill = skill
+    return [("Raider", "Raider", 2, enemy, skill), ("Gunner", "Gunner", 2, dict(enemy, fireInterval=round(FIRE_INTERVAL * 0.8, 3)), skill),
             ("Scout", "Scout", 2, dict(enemy, walkSpeed=3.8), skill),
             ("Brute", "Brute", 2, monster, monster_skill),
             ("Ghoul", "Ghoul", 2, dict(monster, walkSpeed=4.2), monster_skill),
-            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(5.5 * tough, 2)), monster_skill),
+            ("Hulk", "Hulk", 2, dict(monster, attackDamage=round(damage * 1.2, 2)), monster_skill),
             ("Phoniex", "Phoniex", 1, mate, mate_skill), ("Viper", "Viper", 1, mate, mate_skill),
             ("Wolf", "Wolf", 1, mate, mate_skill), ("Raven", "Raven", 1, mate, mate_skill)]
 
@@ -386,29 +410,51 @@ def impact_templates(prefix):
     return [obj("%sImpact%d" % (prefix, m), comp("ParticleEffect", duration=0.5)) for m in (0, 1, 2)]
 
 
+# The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
+# WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
+PISTOL_DPS = 16.0
+CLIP_SECONDS, CARRIED_SECONDS = 4.0, 150.0
+PISTOL_INTERVAL = 0.65  # seconds between the pistol's shots
+WEAPON_STEP = 0.035
+
+
 def catalogue_weapon(number, prefix):
-    """The player's weapon for catalogue entry `number`: the first is the one a new player holds."""
+    """The player's weapon for catalogue entry `number`: the first is the one a new player holds.
+
+    The entry's place sets its damage a second and so what a shot deals; its accuracy sets how wide
+    shots scatter: a rested pistol (60) within 1.4 degrees, a sniper rifle (95) within 0.18, each shot
+    widening the cone up to three times that. A clip holds CLIP_SECONDS of fire (six rounds at least),
+    and CARRIED_SECONDS of fire are carried besides."""
     if number == LAUNCHER:
         return launcher(prefix)
     entry = CATALOGUE[number]
-    # The catalogue's accuracy (0 to 100) sets how wide shots scatter: a rested pistol (60) within
-    # 1.2 degrees, a sniper rifle (95) within 0.15; each shot widens the cone up to three times that.
-    scatter = (100 - entry["accuracyValue"]) * 0.03
+    # Every entry fires as often as the pistol and none scatters wider, so a dearer one needs never more
+    # hits, nor better aim, than a cheaper one.
+    scatter = (100 - max(entry["accuracyValue"], CATALOGUE[0]["accuracyValue"])) * 0.035
+    interval = PISTOL_INTERVAL
+    damage = round(interval * PISTOL_DPS * (1 + WEAPON_STEP * number), 1)
+    clip = max(6, int(round(CLIP_SECONDS / interval)))
+    carried = int(round(CARRIED_SECONDS / interval))
     fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
-                  spreadRecovery=4.0, recoilRecovery=6.0,damage=26 + 2 * number, fireRate=round(0.12 + 0.01 * (number % 4), 2), bulletsPerClip=30,
-                  bulletsLeft=30, ammo=300, maxAmmo=300, reloadTime=1.8, recoil=0.25, fireSound="clip:gun_shot",
-                  reloadSound="clip:Reloading")
+                  spreadRecovery=4.0, recoilRecovery=6.0, damage=damage, fireRate=interval, bulletsPerClip=clip,
+                  bulletsLeft=clip, ammo=carried, maxAmmo=carried, reloadTime=1.8, recoil=0.25,
+                  fireSound="clip:gun_shot", reloadSound="clip:Reloading")
     if number in (2, 15, 16):
         fields["zoomFOV"] = 35
     return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
 
 
+def ground_weapon(name, number, id, damage, like):
+    """A weapon picked up from the ground: as strong a second as catalogue entry `like`, four clips."""
+    interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * like)), 3)
+    clip = int(round(3.0 / interval))
+    return weapon(name, number, id, False, active=False, cycleSelect=False, damage=damage, fireRate=interval,
+                  bulletsPerClip=clip, bulletsLeft=clip, ammo=3 * clip, maxAmmo=3 * clip, fireSound="clip:gun_shot")
+
+
 def player(prefix):
     weapons = [catalogue_weapon(n, prefix) for n in range(len(CATALOGUE))] + [
-        weapon("AK47", GROUND_WEAPONS[0], "ak47", False, active=False, cycleSelect=False, damage=38, fireRate=0.1,
-               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
-        weapon("Scar", GROUND_WEAPONS[1], "scar", False, active=False, cycleSelect=False, damage=40, fireRate=0.11,
-               bulletsPerClip=30, bulletsLeft=30, ammo=120, maxAmmo=120, fireSound="clip:gun_shot"),
+        ground_weapon("AK47", GROUND_WEAPONS[0], "ak47", 12.0, 6), ground_weapon("Scar", GROUND_WEAPONS[1], "scar", 13.0, 9),
         weapon("Grenades", GRENADE_WEAPON, "grenades", True, active=False, cycleSelect=False, nonReloadable=True,
                ammo=0),
     ]
@@ -526,6 +572,11 @@ def environment(cover, size=60):
                [box("Cover%d" % i, x, z, sx, sz, tag="Cover") for i, (x, z, sx, sz) in enumerate(cover)])
 
 
+def waves_kills(first, last):
+    """The enemies a map's 20 waves levels each have to be killed, rising evenly from `first` to `last`."""
+    return [round(first + (last - first) * level / 19) for level in range(20)]
+
+
 # start: the enemies a waves level has out at once, and each side's fighters in a team battle. The
 # Harbour fields three a side, so its battles run longest and are the ones most often decided on time.
 MAPS = [
@@ -535,20 +586,20 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=3, kills=[6, 7, 8, 8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26], gifts=[(-4, -8), (6, 4)]),
+         start=3, kills=waves_kills(5, 12), gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
-         start=5, kills=[7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30], gifts=[(-12, -4), (12, 4)]),
+         start=3, kills=waves_kills(5, 11), gifts=[(-12, -4), (12, 4)]),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
          pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
-         start=5, kills=[8, 9, 10, 11, 12, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32], gifts=[(0, -8), (0, 8), (-18, -18)]),
+         start=3, kills=waves_kills(6, 14), gifts=[(0, -8), (0, 8), (-18, -18)]),
     dict(name="Outpost", flag=(0, 0), door=(22, -18),
          pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20), ("Medikit", 12, 10)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
@@ -556,8 +607,13 @@ MAPS = [
                  (0, 20), (-20, 0), (20, 0)],
          routes=[[(-14, -18), (14, -18), (14, 18), (-14, 18)], [(-20, -6), (-20, 6), (20, 6), (20, -6)],
                  [(0, -6), (0, 6)]],
-         start=6, kills=[8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24, 26, 28, 30, 32, 34], gifts=[(-10, 0), (10, 0)]),
+         start=4, kills=waves_kills(7, 14), gifts=[(-10, 0), (10, 0)]),
 ]
+
+
+# Ours: seconds between two fighters a batch sends (the first of a waves level or a team battle,
+# and each fighter sent again after a death), so the enemies come in one by one.
+SPAWN_INTERVAL = 6.0
 
 
 def pickup(kind, index, x, z):
@@ -581,15 +637,31 @@ def pickup(kind, index, x, z):
         return obj(name, trigger, comp("AmmoPickup", weaponNumber=GRENADE_WEAPON, ammoToAdd=2,
                                        pickupSound="clip:weapon_full"), tag="Usable", position=[x, 0, z])
     return obj(name, trigger, comp("WeaponPickup", weaponNumber=GROUND_WEAPONS[index % 2],
-                                   pickupSound="clip:weapon_full"), position=[x, 0, z])
+                                   pickupSound="clip:weapon_full"), tag="pickupweapon", position=[x, 0, z])
 
 
 def pickups(placed):
     return obj("Pickups", children=[pickup(kind, i, x, z) for i, (kind, x, z) in enumerate(placed)])
 
 
+# Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
+# the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
+SCALES = [1.85, 1.7, 1.7, 1.25]
+
+
+def scaled(layout, factor):
+    """`layout` with its places moved out by `factor` from the middle of the map."""
+    at = lambda p: (round(p[0] * factor, 2), round(p[1] * factor, 2))
+    out = dict(layout, size=round(60 * factor, 2), flag=at(layout["flag"]), door=at(layout["door"]),
+               points=[at(p) for p in layout["points"]], routes=[[at(p) for p in r] for r in layout["routes"]],
+               gifts=[at(p) for p in layout["gifts"]])
+    out["pickups"] = [(kind,) + at((x, z)) for kind, x, z in layout["pickups"]]
+    out["cover"] = [at((x, z)) + (sx, sz) for x, z, sx, sz in layout["cover"]]
+    return out
+
+
 def scene(map_index):
-    layout = MAPS[map_index]
+    layout = scaled(MAPS[map_index], SCALES[map_index])
     prefix = "M%d_" % (map_index + 1)
     names = [r[0] for r in roster(map_index)]
     spawn_points = obj("SpawnPoints", id="spawnPoints", children=[
@@ -610,7 +682,7 @@ def scene(map_index):
         env_Enem_Player_SP_Array=[env],
         typesOfNPC=["@template/" + prefix + n for n in names[0:3]],
         monsterZombie=["@template/" + prefix + n for n in names[3:6]],
-        time_BTW_NPC_Spawn=2.0,
+        time_BTW_NPC_Spawn=SPAWN_INTERVAL,
         # The menu's squad, in its order: the member stored under "TeamMember" fights beside the player.
         teamMembers=["@template/" + prefix + n for n in names[6:]], currentTeamMemmber=0,
         teamMemberSprites=["sprite:portrait_" + n.lower() for n in names[6:]],
@@ -622,7 +694,7 @@ def scene(map_index):
     rewards = [200 * k for k in layout["kills"]]
     return {
         "objects": [
-            environment(layout["cover"]),
+            environment(layout["cover"], layout["size"]),
             obj("FighterRegistry", comp("FighterRegistry"), id="registry"),
             player(prefix),
             impact_effects(prefix),
@@ -630,8 +702,10 @@ def scene(map_index):
             obj("Canvas", id="canvas", children=panels()),
             manager, spawn_points, routes,
             obj("GiftBoxes", children=gifts),
+            # Its capture wins a waves level; a team battle gives nothing for it, so it shows no marker there.
             obj("Flag", comp("BoxCollider", isTrigger=True, size=[2, 3, 2], center=[0, 1.5, 0]), id="flag",
-                tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]]),
+                tag="Flag", position=[layout["flag"][0], 0, layout["flag"][1]],
+                children=[marker(comp("ObjectiveMarker", modes=[0]))]),
             pickups(layout["pickups"]),
             bullet_cam(),
             obj("AssistLookAt", id="assistLookAt"),

@@ -23,6 +23,7 @@ from make_gameplay_scenes import button, call, comp, obj, text  # noqa: E402
 STORY_INDEX, STORY_NAME, STORY_FILE = 6, "Story", "story.json"
 LEVELS_INDEX, LEVELS_NAME, LEVELS_FILE = 8, "GamePlay", "gameplay.json"
 STORY_MAP = 1  # the fighters and balance of map 2
+STORY_HARDNESS = 1.8  # ours: how much harder than that map's the story's fighters hit
 TRIGGER = dict(isTrigger=True, center=[0, 1.5, 0])
 
 
@@ -42,14 +43,15 @@ def component(o, type_name):
 
 
 def trigger(name, x, z, tag, size=4, id=None, active=True, *extra):
+    """A place the player goes to, shown by its marker while it is open."""
     return obj(name, comp("BoxCollider", size=[size, 3, size], **TRIGGER), *extra, id=id, tag=tag,
-               position=[x, 0, z], active=active)
+               position=[x, 0, z], active=active, children=[g.marker()])
 
 
 # --- The story route ----------------------------------------------------------------------------
 
 # Per checkpoint: where its trigger stands (z on the route's line x = 0), its waves and their size.
-CHECKPOINTS = [(-34, 2, 2), (-12, 2, 3), (10, 3, 2), (32, 2, 3)]
+CHECKPOINTS = [(-34, 2, 2), (-12, 2, 2), (10, 2, 2), (32, 2, 2)]
 FINAL_Z = 44
 STORY_SIZE = 100
 STORY_COVER = [(-10, -27, 4, 2), (12, -2, 3, 3), (-12, 20, 3, 3), (10, 40, 4, 2), (-20, -40, 2, 6), (20, 24, 2, 6)]
@@ -106,7 +108,7 @@ def story_player(prefix):
 
 def story_scene():
     prefix = "S_"
-    fighters = g.roster(STORY_MAP)
+    fighters = g.roster(STORY_MAP, STORY_HARDNESS)
     route, entries = [], []
     for k, (z, waves, per_wave) in enumerate(CHECKPOINTS):
         objects, entry = story_checkpoint(k, z, waves, per_wave)
@@ -123,7 +125,7 @@ def story_scene():
         Coincollected="@coinPackCash/Text", Coinheadshot="@headShotCoins/Text", Cointime="@timeCash/Text",
         Coinenemykilled="@killCoins/Text"), id="story")
     total = sum(w * n for _, w, n in CHECKPOINTS)
-    flag = obj(prefix + "Flag", comp("BoxCollider", size=[2, 3, 2], **TRIGGER), tag="Flag")
+    flag = obj(prefix + "Flag", comp("BoxCollider", size=[2, 3, 2], **TRIGGER), tag="Flag", children=[g.marker()])
     return {
         "objects": [
             g.environment(STORY_COVER, STORY_SIZE),
@@ -178,6 +180,7 @@ def level_screen():
             id="autoFireButton")])
     hud = obj("GamePlayUI", id="gamePlayUI", children=[
         g.image("HealthBar", id="healthBar"), g.image("Crosshair", id="crosshair"), obj("OnScreen", id="onScreen"),
+        *g.ammo_hud(),
         text("HeadShot", "Head shot", id="headshotText", active=False),
         obj("TimePanel", id="timePanel", children=[text("Time", id="levelTime")]),
         obj("EnemyCount", id="enemyCount", children=[text("Count", id="enemyCountText")])])
@@ -204,7 +207,7 @@ def ui_controller():
 
 def placed_fighter(prefix, level, i, x, z, brain):
     """An enemy standing in a level from the start, hunting the player or keeping watch."""
-    name, shown, side, stats, skill = g.roster(0)[i % 3]
+    name, shown, side, stats, skill = g.roster(0, LEVELS[level]["hardness"])[i % 3]
     fighter = g.fighter_template("%sL%d%s%d" % (prefix, level, name, i), shown, side, dict(stats, **brain), skill,
                                  prefix + "DeadBody", prefix + "CoinDrop")
     fighter["position"] = [x, 0, z]
@@ -217,17 +220,20 @@ WATCH = dict(order=1)
 # Each level: type (0 kill them all, 1 waves, 2 reach the destination), objective, reward, time limit
 # (0: none), where the player starts, the enemies standing there (x, z, brain), and what else it has.
 LEVELS = [
-    dict(type=0, objective="Clear the yard: kill the 3 raiders", reward=100, start=(0, -20),
+    dict(type=0, objective="Clear the yard: kill the 3 raiders", reward=100, start=(0, -20), hardness=4.2,
          enemies=[(-6, 4, WATCH), (6, 6, WATCH), (0, 12, HUNT)]),
-    dict(type=2, objective="Get past the 2 guards and reach the gate", reward=150, start=(0, -22),
+    dict(type=2, objective="Get past the 2 guards and reach the gate", reward=150, start=(0, -22), hardness=5.5,
          enemies=[(-5, 0, WATCH), (5, 4, HUNT)], destination=(0, 22)),
     dict(type=1, objective="Hold out against the waves", reward=200, start=(0, 0), waves=[2, 3]),
     dict(type=0, objective="Take the depot back: 3 gunners inside", reward=150, start=(0, -20), cut_scene=True,
-         time=300.0, enemies=[(-8, 8, WATCH), (8, 8, WATCH), (0, 14, HUNT)]),
+         time=300.0, hardness=3.6, enemies=[(-8, 8, WATCH), (8, 8, WATCH), (0, 14, HUNT)]),
     dict(type=2, objective="Break through and reach the exit before the time runs out", reward=200, start=(-20, -20),
-         time=240.0, enemies=[(-10, -6, HUNT), (4, 2, WATCH), (12, 10, HUNT)], destination=(20, 20)),
+         time=240.0, hardness=5.0, enemies=[(-10, -6, HUNT), (4, 2, WATCH), (12, 10, HUNT)], destination=(20, 20)),
     dict(type=0, objective="They come for you: survive and kill all 3", reward=250, start=(0, -20), automate=3),
 ]
+# Ours: how much harder than the first map's the fighters the levels send hit (the waves and the
+# automated level); a level's own `hardness` does the same for the enemies standing in it.
+LEVELS_HARDNESS = 3.6
 
 
 def level(prefix, k, plan):
@@ -246,7 +252,7 @@ def level(prefix, k, plan):
         points = [obj("WavePoint%d" % i, comp("MeshPoint"), id="%sWavePoint%d" % (id, i), position=[x, 0, z])
                   for i, (x, z) in enumerate([(-20, 20), (20, 20), (-20, -20), (20, -20)])]
         spawner = obj("WaveManager", comp(
-            "WaveSpawner", fighterTemplates=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0)[0:3]],
+            "WaveSpawner", fighterTemplates=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0, LEVELS_HARDNESS)[0:3]],
             spawnPoints=["@" + p["id"] for p in points], waves=plan["waves"], timeBetweenWaves=3.0,
             huntTarget="@player"), id=id + "Waves", active=False)
         children += points + [spawner]
@@ -270,9 +276,9 @@ def level(prefix, k, plan):
         children += slots + spawn + starts + [obj("Spawner", comp(
             "AutomateLevelManager", fps_Player="@player", playerCameraSmoothMouseLook="@cam/SmoothMouseLook",
             player_Spawn_Points=["@" + p["id"] for p in starts],
-            types_OF_NPC=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0)[0:3]],
+            types_OF_NPC=["@template/%s%s" % (prefix, f[0]) for f in g.roster(0, LEVELS_HARDNESS)[0:3]],
             npc_Spawn_Points=["@" + p["id"] for p in spawn], total_Enemies_Per_Level=[count],
-            damageToPlayer=[4.0], gernadeWeaaponBehaviour="@grenades/Weapon", time_BTW_NPC_Spawns=2.0,
+            damageToPlayer=[5.5], gernadeWeaaponBehaviour="@grenades/Weapon", time_BTW_NPC_Spawns=2.0,
             time_Before_Start_Spawning=2.0))]
         fields["enemies"] = ["@" + s["id"] for s in slots]
     return obj("Level%d" % (k + 1), comp("LevelController", **fields), *extra, id=id, active=False,
@@ -310,7 +316,7 @@ def levels_scene():
             obj("Levels", children=levels),
             *g.quality(),
         ],
-        "templates": g.templates(prefix, g.roster(0)) + [g.rocket(prefix), g.grenade(prefix)] +
+        "templates": g.templates(prefix, g.roster(0, LEVELS_HARDNESS)) + [g.rocket(prefix), g.grenade(prefix)] +
         g.impact_templates(prefix),
     }
 

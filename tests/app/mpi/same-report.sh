@@ -4,8 +4,23 @@
 set -euo pipefail
 ironwake=$1 ironwake_mpi=$2 mpirun=$3
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-args=(--seed 11 simulate --sessions 7 --matches 2 --jobs 2)
+# The sessions start at the splash, whose connectivity probe this local server answers.
+python3 -c '
+import http.server
+class Probe(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(204)
+        self.end_headers()
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Probe)
+print(server.server_address[1], flush=True)
+server.serve_forever()' >"$scratch/port" &
+probe=$!
+trap 'kill "$probe"; rm -rf "$scratch"' EXIT
+while [[ ! -s $scratch/port ]]; do sleep 0.05; done
+args=(--set "probe.url=http://127.0.0.1:$(cat "$scratch/port")/generate_204" --seed 11 simulate --sessions 7 --matches 2
+      --jobs 2)
 "$ironwake" "${args[@]}" --out "$scratch/one" >/dev/null 2>&1
 # Root may start the processes here (containers), and four fit whatever the core count.
 "$mpirun" --allow-run-as-root --oversubscribe -np 4 "$ironwake_mpi" "${args[@]}" --out "$scratch/four" >/dev/null \
