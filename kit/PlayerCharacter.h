@@ -72,6 +72,17 @@ class PlayerCharacter : public Behaviour {
   void heal(float amount);
   bool dead() const { return dead_; }
 
+  // What the player feels of the fight, kept for a view to show (nothing in the kit or game reads
+  // it): the real time of the last shot it landed on an enemy (and whether on the head), and of the
+  // last damage it took with where the attacker stood.
+  struct FightCues {
+    double hitAt = -1e9;
+    bool headHit = false;
+    double hurtAt = -1e9;
+    Vector3 hurtFrom{0.0f};
+  };
+  const FightCues& fightCues() const { return cues_; }
+
   static constexpr float kMovingSpread = 1.6f;        // the cone's factor while the player walks
   static constexpr float kAimedSpread = 0.5f;         // and while zoomed in
   static constexpr double kRecoilSettleDelay = 0.08;  // seconds past the shot interval before the view settles
@@ -117,6 +128,7 @@ class PlayerCharacter : public Behaviour {
   void die(const DamageInfo& hit, std::optional<GameMode> mode);
   Routine Revive(GameMode mode);
   bool dead_ = false;
+  FightCues cues_;
   bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };

@@ -185,7 +185,13 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
     item.kind = UiItem::Kind::Panel;
     item.color = kPanelColor;
   }
+  if (item.kind == UiItem::Kind::Panel || (w.image && !w.fills() && holdsWidgets(object))) context.inPanel = true;
+  if (w.button && context.inPanel && !context.inWorld && w.button->interactable && w.button->enabled()) {
+    wantsClicks_ = true;
+  }
   item.button = context.button;
+  item.group = context.group;
+  item.shownSince = context.shownSince;
   if (!w.text) {
     items_.push_back(std::move(item));
     return;
@@ -198,8 +204,22 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
   items_.push_back(std::move(item));
 }
 
+std::uint64_t UiLayout::shownSince(const GameObject& screen) {
+  auto [it, first] = shown_.try_emplace(&screen, Shown{build_, build_});
+  if (it->second.seen + 1 < build_) it->second.since = build_;  // hidden in between: shown anew
+  it->second.seen = build_;
+  return it->second.since;
+}
+
 void UiLayout::place(const GameObject& object, Rect rect, bool root, bool row, Context context) {
+  if (root) context.shownSince = shownSince(object);
   emit(object, rect, root, context);
+  // Each screen on a root is a layer of its own.
+  const auto layered = [this, root, &context](const GameObject& child) {
+    Context inner = context;
+    if (root) inner.shownSince = std::max(context.shownSince, shownSince(child));
+    return inner;
+  };
   const Widgets self(object);
   const Vector2 centre = centreOf(rect);
   const float s = context.scale;
@@ -214,7 +234,7 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, bool row, C
       place(below,
             centred(centre + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y} * s,
                     glm::abs(w.rect->sizeDelta) * s),
-            false, false, context);
+            false, false, layered(below));
       continue;
     }
     auto size = measure(below, false, rowsBelow);
@@ -222,7 +242,7 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, bool row, C
     if (self.fills()) {
       place(below, rect, false, false, context);  // a label on its button
     } else if (root && (!w.widget() || (w.image && !w.fills() && holdsWidgets(below)))) {
-      place(below, centred(centre, *size * s), false, false, context);
+      place(below, centred(centre, *size * s), false, false, layered(below));
     } else {
       flow.add(below, *size * s);
     }
@@ -232,7 +252,7 @@ void UiLayout::place(const GameObject& object, Rect rect, bool root, bool row, C
   for (const Flow::Column& column : flow.columns) {
     float y = centre.y - total.y / 2;
     for (const auto& [below, size] : column.entries) {
-      place(*below, {x + (column.width - size.x) / 2, y, size.x, size.y}, false, rowsBelow, context);
+      place(*below, {x + (column.width - size.x) / 2, y, size.x, size.y}, false, rowsBelow, layered(*below));
       y += size.y + flow.gap;
     }
     x += column.width + flow.gap;
@@ -253,7 +273,7 @@ void UiLayout::placeWorld(const GameObject& object, const Projector& project) {
       placeWorld(below, project);
       continue;
     }
-    auto at = project(below.transform().position());
+    auto at = project(below);
     if (!at) continue;
     const Vector2 ref{at->x / toWindow_.x, at->y / toWindow_.y};
     place(below, centred(ref, *size * kWorldScale), false, true, {nullptr, true, kWorldScale});
@@ -262,6 +282,8 @@ void UiLayout::placeWorld(const GameObject& object, const Projector& project) {
 
 void UiLayout::build(Engine& engine, Vector2 window, const Projector& project) {
   items_.clear();
+  wantsClicks_ = false;
+  ++build_;
   toWindow_ = {window.x / kReferenceWidth, window.y / kReferenceHeight};
   const Rect screen{0, 0, kReferenceWidth, kReferenceHeight};
   // The world's widgets first: the screen's lie over them.
@@ -280,7 +302,9 @@ void UiLayout::build(Engine& engine, Vector2 window, const Projector& project) {
           w.authored() ? centred(centreOf(screen) + Vector2{w.rect->anchoredPosition.x, -w.rect->anchoredPosition.y},
                                  glm::abs(w.rect->sizeDelta))
                        : screen;
-      place(object, rect, true, false, {});
+      Context context;
+      context.group = overlays ? 2 : 1;
+      place(object, rect, true, false, context);
     }
   }
   // The labels of the immediate UI pass over everything, the lowest depth on top.
@@ -294,8 +318,16 @@ void UiLayout::build(Engine& engine, Vector2 window, const Projector& project) {
     item.label = label.text;
     item.color = label.style.textColor;
     item.fontPixels = static_cast<float>(label.style.fontSize) * toWindow_.y;
+    item.group = 3;
     items_.push_back(std::move(item));
   }
+  const auto drawnBefore = [](const UiItem& a, const UiItem& b) {
+    return a.group != b.group ? a.group < b.group : a.shownSince < b.shownSince;
+  };
+  if (!std::is_sorted(items_.begin(), items_.end(), drawnBefore)) {
+    std::stable_sort(items_.begin(), items_.end(), drawnBefore);
+  }
+  std::erase_if(shown_, [this](const auto& entry) { return entry.second.seen != build_; });
 }
 
 const UiItem* UiLayout::find(const GameObject& object) const {

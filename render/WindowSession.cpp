@@ -1,12 +1,24 @@
 #include "render/WindowSession.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "render/PngFile.h"
 
 namespace iw::render {
 namespace {
 
 constexpr float kPlateDistance = 40.0f;  // name plates further away than this are not drawn
+
+// Whether the eye sees `anchor` (a point over a fighter): nothing but the fighter itself lies between.
+bool inSight(Engine& engine, Vector3 eye, const GameObject& anchor) {
+  const Vector3 at = anchor.transform().position();
+  const float distance = glm::distance(at, eye);
+  if (distance > kPlateDistance) return false;
+  const Transform* figure = &anchor.transform();
+  while (figure->parent()) figure = figure->parent();
+  const std::optional<RaycastHit> hit = PhysicsWorld::of(engine).raycast(eye, at - eye, distance);
+  return !hit || hit->gameObject().transform().isChildOf(*figure);
+}
 
 }  // namespace
 
@@ -31,7 +43,7 @@ bool WindowSession::beforeFrame() {
       input_.handle(event, layout_, toPixels);
     }
   }
-  if (!options_.watchOnly) input_.feed();
+  if (!options_.watchOnly) input_.feed(layout_);
   return open;
 }
 
@@ -46,9 +58,9 @@ void WindowSession::draw() {
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) world_.draw(*view);
-  layout_.build(engine_, size, [&view, size](Vector3 world) -> std::optional<Vector2> {
-    if (!view || glm::distance(world, view->eye) > kPlateDistance) return std::nullopt;
-    return view->project(world, size);
+  layout_.build(engine_, size, [this, &view, size](const GameObject& anchor) -> std::optional<Vector2> {
+    if (!view || !inSight(engine_, view->eye, anchor)) return std::nullopt;
+    return view->project(anchor.transform().position(), size);
   });
   ui_.draw(layout_.items(), size);
 }

@@ -25,7 +25,7 @@ class UiLayoutTest : public ::testing::Test {
     return object;
   }
   void layOut() {
-    layout.build(engine, window, [](Vector3) { return std::nullopt; });
+    layout.build(engine, window, [](const GameObject&) { return std::nullopt; });
   }
   static Vector2 middle(const render::UiItem& item) {
     return {item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2};
@@ -120,6 +120,59 @@ TEST_F(UiLayoutTest, OverlaysThatOutliveTheSceneLieOverItsScreens) {
   const render::UiItem* hit = layout.hit(middle(*layout.find(close)));
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->button, &closeButton);
+}
+
+// A screen shown after its neighbours lies over them and takes their clicks, whichever comes first
+// among the roots (a popup made at the launch over a dialog of the menu); it then wants the cursor.
+// Screens shown together keep their order, and once the popup hides, the dialog is on top again.
+TEST_F(UiLayoutTest, AScreenShownLaterLiesOverTheOthersAndTakesTheirClicks) {
+  auto dialog = [this](const std::string& name, const std::string& button) -> GameObject& {
+    GameObject& root = widget(name, nullptr);
+    engine.markSurviveSceneLoads(root);
+    GameObject& panel = widget(name + "Panel", &root.transform(), Rect{0, 0, 500, 300});
+    panel.addComponent<Image>();
+    widget(button, &panel.transform(), Rect{0, 0, 200, 60}).addComponent<Button>();
+    return panel;
+  };
+  GameObject& popup = dialog("Popup", "Ok");
+  GameObject& bundles = dialog("Bundles", "Claim");
+  popup.setActive(false);
+  layOut();
+  const Vector2 point = middle(*layout.find(bundles));
+  ASSERT_NE(layout.hit(point), nullptr);
+  EXPECT_EQ(layout.hit(point)->object->name(), "Claim");
+
+  popup.setActive(true);
+  layOut();
+  ASSERT_NE(layout.hit(point), nullptr);
+  EXPECT_EQ(layout.hit(point)->object->name(), "Ok");
+  EXPECT_GT(layout.find(popup) - layout.items().data(), layout.find(bundles) - layout.items().data());
+  layOut();
+  EXPECT_EQ(layout.hit(point)->object->name(), "Ok") << "the order holds from frame to frame";
+
+  popup.setActive(false);
+  layOut();
+  EXPECT_EQ(layout.hit(point)->object->name(), "Claim");
+}
+
+// A group the layout draws a panel behind, holding a button that can be pressed, wants the cursor;
+// one whose only button is off does not.
+TEST_F(UiLayoutTest, APanelWithAButtonToPressWantsTheCursor) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& controls = widget("Controls", &canvas.transform(), Rect{500, 300, 200, 100});
+  widget("Fire", &controls.transform(), Rect{0, 0, 100, 50}).addComponent<Button>();
+  GameObject& panel = widget("ObjectivePanel", &canvas.transform());
+  widget("Objective", &panel.transform()).addComponent<Text>().text = "Kill them all";
+  Button& ok = widget("OK", &panel.transform()).addComponent<Button>();
+  layOut();
+  EXPECT_TRUE(layout.wantsClicks());
+  ok.interactable = false;
+  layOut();
+  EXPECT_FALSE(layout.wantsClicks());
+  panel.setActive(false);
+  ok.interactable = true;
+  layOut();
+  EXPECT_FALSE(layout.wantsClicks()) << "the touch controls alone leave the cursor to play";
 }
 
 // A picture whose behaviour is disabled (the grenade screen's video badge of the other item) draws
