@@ -51,11 +51,8 @@ void WindowSession::draw() {
   const Vector2 size{static_cast<float>(window_.width()), static_cast<float>(window_.height())};
   glViewport(0, 0, window_.width(), window_.height());
   const std::optional<SceneView> view = gatherScene(engine_, size.x / std::max(1.0f, size.y), effects_);
-  if (view) {
-    glClearColor(0.55f, 0.66f, 0.78f, 1.0f);  // the sky, and the haze far things fade into
-  } else {
-    glClearColor(0.07f, 0.09f, 0.13f, 1.0f);
-  }
+  // The world draws its own sky; the menus lie on a dark ground.
+  glClearColor(0.07f, 0.09f, 0.13f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) world_.draw(*view);
   layout_.build(engine_, size, [this, &view, size](const GameObject& anchor) -> std::optional<Vector2> {

@@ -255,6 +255,9 @@ def match_object(prefix, levels, rewards):
 # The colour each side wears (kit Uniform): the player's team in blue, its enemies in red.
 UNIFORMS = {1: [0.2, 0.35, 0.85], 2: [0.8, 0.2, 0.15]}
 
+MONSTERS = ("Brute", "Ghoul", "Hulk")  # the roster's beasts, drawn unlike its soldiers
+
+
 def fighter_template(name, shown, side, brain, skill, dead_body, drop):
     self_id = name.lower()
     extra = []
@@ -271,7 +274,7 @@ def fighter_template(name, shown, side, brain, skill, dead_body, drop):
                comp("Rigidbody"),
                comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
-               comp("Uniform", color=UNIFORMS[side]),
+               comp("Uniform", color=UNIFORMS[side], **({"monster": True} if shown in MONSTERS else {})),
                comp("FighterSenses", **skill),
                comp("FighterBrain", fireSound="clip:gun_shot", hitSound="clip:hurt", **brain),
                comp("CustomAIController", nametext="@%sName/Text" % self_id, healthBarFiller="@%sHealth/Image" % self_id,
