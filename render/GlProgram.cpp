@@ -57,6 +57,4 @@ void GlProgram::set(const char* name, glm::vec2 v) const { glUniform2f(uniform(n
 void GlProgram::set(const char* name, float v) const { glUniform1f(uniform(name), v); }
 void GlProgram::set(const char* name, int v) const { glUniform1i(uniform(name), v); }
 
-void GlProgram::set(const char* name, glm::ivec3 v) const { glUniform3i(uniform(name), v.x, v.y, v.z); }
-
 }  // namespace iw::render

@@ -24,7 +24,6 @@ class GlProgram {
   void set(const char* name, glm::vec2 v) const;
   void set(const char* name, float v) const;
   void set(const char* name, int v) const;
-  void set(const char* name, glm::ivec3 v) const;
 
  private:
   GLuint id_ = 0;
