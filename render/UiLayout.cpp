@@ -1,6 +1,7 @@
 #include "render/UiLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -20,8 +21,10 @@ constexpr float kWorldScale = 0.4f;   // widgets over the 3D world, against thos
 const Color kButtonColor{0.16f, 0.30f, 0.48f, 0.95f};
 const Color kPanelColor{0.05f, 0.07f, 0.11f, 0.80f};
 const Color kDarkInk{0.06f, 0.08f, 0.12f, 1.0f};
+const Color kCaptionInk{0.80f, 0.86f, 0.94f, 0.9f};
 
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+std::string shownText(const GameObject& object, const Text& text);
 
 struct Widgets {
   const RectTransform* rect = nullptr;
@@ -43,6 +46,7 @@ struct Widgets {
       if (auto* v = dynamic_cast<ScrollView*>(component)) scroll = v;
       if (dynamic_cast<const Collider*>(component)) collider = true;
     }
+    if (text) shown = shownText(object, *text);
   }
   bool widget() const { return button || image || text || slider || scroll; }
   // Widgets that hold others inside them, as a label on its button; a picture that holds widgets is
@@ -52,11 +56,13 @@ struct Widgets {
   bool authored() const {
     return rect && (rect->anchoredPosition != Vector2{0.0f} || rect->sizeDelta != Vector2{100.0f, 100.0f});
   }
+  std::string shown;  // what a text widget shows
+
   Vector2 widgetSize() const {
     if (button) return {260, 54};
     if (slider) return {260, 26};
     if (scroll) return {260, 100};
-    if (text) return {std::clamp(13.0f * static_cast<float>(text->text.size()) + 30.0f, 100.0f, 900.0f), 34};
+    if (text) return {std::clamp(13.0f * static_cast<float>(shown.size()) + 30.0f, 100.0f, 900.0f), 34};
     if (image) return image->sprite.name.empty() ? Vector2{220, 22} : Vector2{48, 48};
     return {0, 0};
   }
@@ -78,17 +84,71 @@ bool holdsText(const GameObject& object) {
   return false;
 }
 
-// What a button shows when its scene gives it no text: its object's name in words ("AutoFireButton"
-// reads "Auto Fire").
-std::string buttonLabel(const std::string& name) {
-  std::string words = name.ends_with("Button") && name.size() > 6 ? name.substr(0, name.size() - 6) : name;
+// A name in words: "HeadShotCoins" reads "Head Shot Coins", "AutoFireButton" "Auto Fire".
+std::string words(const std::string& name) {
+  std::string letters = name.ends_with("Button") && name.size() > 6 ? name.substr(0, name.size() - 6) : name;
   std::string out;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const bool upper = words[i] >= 'A' && words[i] <= 'Z';
-    if (upper && i > 0 && words[i - 1] >= 'a' && words[i - 1] <= 'z') out += ' ';
-    out += words[i];
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const bool upper = letters[i] >= 'A' && letters[i] <= 'Z';
+    if (upper && i > 0 && letters[i - 1] >= 'a' && letters[i - 1] <= 'z') out += ' ';
+    out += letters[i];
   }
   return out;
+}
+
+// What a button shows when its scene gives it no text: its name in words, an arrow for an arrow.
+std::string buttonLabel(const std::string& name) {
+  if (name == "RightArrow") return "\u25B6";
+  if (name == "LeftArrow") return "\u25C0";
+  return words(name);
+}
+
+// Whether a text shows a bare number, a count or a time ("12", " 0", "5 / 6", "08:35").
+bool bareNumber(const std::string& text) {
+  bool digit = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (std::string_view(" /:.,%+-").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The caption a bare number is shown with: its object's name in words ("Enemies Killed 12"), or its
+// button's for a name that says nothing ("Count" on the medic button reads "Medic 2").
+std::string numberCaption(const GameObject& object) {
+  static constexpr std::string_view kSaysNothing[] = {"Count", "Counter", "Text", "Value", "Number",
+                                                      "Label", "Percent", "Time", "Timer", "Amount"};
+  const bool plain =
+      std::find(std::begin(kSaysNothing), std::end(kSaysNothing), object.name()) != std::end(kSaysNothing);
+  if (!plain) return words(object.name());
+  const Transform* parent = object.transform().parent();
+  return parent && parent->gameObject().getComponent<Button>() ? words(parent->gameObject().name()) : std::string();
+}
+
+// What a text widget shows: its string, a bare number with its caption before it.
+std::string shownText(const GameObject& object, const Text& text) {
+  if (object.getComponent<Button>() || !bareNumber(text.text)) return text.text;
+  const std::string caption = numberCaption(object);
+  if (caption.empty()) return text.text;
+  const std::size_t first = text.text.find_first_not_of(' ');
+  return caption + "  " + text.text.substr(first);
+}
+
+// The caption over a bar or a slider: a slider's name, or for a bar (a picture filled from the left)
+// the name of the row it stands in beside its number ("Damage" over the shop's damage bar).
+std::string barCaption(const GameObject& object, bool slider) {
+  if (slider) return words(object.name());
+  const Transform* row = object.transform().parent();
+  if (object.name() != "Fill") return {};
+  if (!row || Widgets(row->gameObject()).widget()) return {};
+  for (const Transform* sibling : row->children()) {
+    const Text* value = sibling->gameObject().getComponent<Text>();
+    if (value && bareNumber(value->text)) return words(row->gameObject().name());
+  }
+  return {};
 }
 
 Rect centred(Vector2 centre, Vector2 size) { return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}; }
@@ -192,13 +252,26 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
   item.button = context.button;
   item.group = context.group;
   item.shownSince = context.shownSince;
+  if ((w.slider || (w.image && !w.text && !w.button)) && !context.inWorld) {
+    if (std::string caption = barCaption(object, w.slider != nullptr); !caption.empty()) {
+      UiItem over = item;
+      over.kind = UiItem::Kind::Text;
+      const float high = std::max(14.0f * toWindow_.y, std::min(item.rect.height, 22.0f * toWindow_.y));
+      over.rect = {item.rect.x, item.rect.y - high * 1.05f, item.rect.width, high};
+      over.fontPixels = high * 0.72f;
+      over.label = std::move(caption);
+      over.color = kCaptionInk;
+      over.blocks = false;
+      items_.push_back(std::move(over));
+    }
+  }
   if (!w.text) {
     items_.push_back(std::move(item));
     return;
   }
   if (w.button || w.slider || w.scroll || w.image) items_.push_back(item);
   item.kind = UiItem::Kind::Text;
-  item.label = w.text->text;
+  item.label = w.shown;
   item.color = w.text->color;
   item.blocks = false;
   items_.push_back(std::move(item));

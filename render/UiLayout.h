@@ -44,6 +44,7 @@ struct UiItem {
   Color color;
   Color ink{1, 1, 1, 1};  // of the label written on a button: dark on a light button
   float fill = 1.0f;      // the filled share of an image, from the left
+  float angle = 0.0f;     // radians, clockwise on the screen, about the rect's centre
   float fontPixels = 16.0f;
   Button* button = nullptr;  // the button a click here presses: its own or the one it lies on
   Slider* slider = nullptr;

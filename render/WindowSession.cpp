@@ -27,6 +27,7 @@ WindowSession::WindowSession(Engine& engine, const app::WindowOptions& options)
       options_(options),
       window_(options.width, options.height, "Ironwake"),
       effects_(engine),
+      cues_(engine),
       input_(engine) {}
 
 bool WindowSession::beforeFrame() {
@@ -59,7 +60,10 @@ void WindowSession::draw() {
     if (!view || !inSight(engine_, view->eye, anchor)) return std::nullopt;
     return view->project(anchor.transform().position(), size);
   });
+  cues_.build(view, layout_, size);
   ui_.draw(layout_.items(), size);
+  ui_.draw(cues_.items(), size);
+  ui_.finish();
 }
 
 bool WindowSession::afterFrame() {
