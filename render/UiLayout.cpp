@@ -1,6 +1,7 @@
 #include "render/UiLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -116,16 +117,24 @@ bool bareNumber(const std::string& text) {
   return digit;
 }
 
-// The caption a bare number is shown with: its object's name in words ("Enemies Killed 12"), or its
-// button's for a name that says nothing ("Count" on the medic button reads "Medic 2").
+// The caption a bare number is shown with: its object's name in words ("Enemies Killed 12"), or for
+// a name that says nothing that of the button or group holding it ("Count" on the medic button
+// reads "Medic 2", the time panel's "Time 01:20").
 std::string numberCaption(const GameObject& object) {
   static constexpr std::string_view kSaysNothing[] = {"Count", "Counter", "Text", "Value", "Number",
                                                       "Label", "Percent", "Time", "Timer", "Amount"};
-  const bool plain =
-      std::find(std::begin(kSaysNothing), std::end(kSaysNothing), object.name()) != std::end(kSaysNothing);
-  if (!plain) return words(object.name());
+  const auto saysNothing = [](std::string_view name) {
+    return std::find(std::begin(kSaysNothing), std::end(kSaysNothing), name) != std::end(kSaysNothing);
+  };
+  if (!saysNothing(object.name())) return words(object.name());
   const Transform* parent = object.transform().parent();
-  return parent && parent->gameObject().getComponent<Button>() ? words(parent->gameObject().name()) : std::string();
+  if (!parent || parent->gameObject().transform().find("Fill")) return {};
+  std::string name = parent->gameObject().name();
+  for (std::string_view kind : {"Panel", "Bar", "Box", "Screen", "Row"}) {
+    if (name.size() > kind.size() && name.ends_with(kind)) name.resize(name.size() - kind.size());
+  }
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return words(name);
 }
 
 // What a text widget shows: its string, a bare number with its caption before it.
@@ -255,6 +264,7 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
   if ((w.slider || (w.image && !w.text && !w.button)) && !context.inWorld) {
     if (std::string caption = barCaption(object, w.slider != nullptr); !caption.empty()) {
       UiItem over = item;
+      over.object = nullptr;  // the caption is not the widget: finding the widget finds the bar
       over.kind = UiItem::Kind::Text;
       const float high = std::max(14.0f * toWindow_.y, std::min(item.rect.height, 22.0f * toWindow_.y));
       over.rect = {item.rect.x, item.rect.y - high * 1.05f, item.rect.width, high};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -173,6 +175,55 @@ TEST_F(UiLayoutTest, APanelWithAButtonToPressWantsTheCursor) {
   ok.interactable = true;
   layOut();
   EXPECT_FALSE(layout.wantsClicks()) << "the touch controls alone leave the cursor to play";
+}
+
+// A bare number on the screen is shown with its name in words, or its holder's for a name that
+// says nothing; a number in a row with a bar leaves the caption to the bar, drawn over it; other
+// texts and a button's own number stay as they are.
+TEST_F(UiLayoutTest, BareNumbersAndBarsAreCaptionedByTheirNames) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  auto textAt = [this](GameObject& parent, const std::string& name, const std::string& shown, float y) -> GameObject& {
+    GameObject& object = widget(name, &parent.transform(), Rect{0, y, 300, 30});
+    object.addComponent<Text>().text = shown;
+    return object;
+  };
+  GameObject& medic = widget("MedicButton", &canvas.transform(), Rect{-400, 0, 150, 60});
+  medic.addComponent<Button>();
+  GameObject& timer = widget("TimePanel", &canvas.transform(), Rect{0, 300, 200, 40});
+  GameObject& row = widget("Damage", &canvas.transform(), Rect{300, 0, 320, 30});
+  GameObject& bar = widget("Fill", &row.transform(), Rect{-35, 0, 250, 14});
+  bar.addComponent<Image>();
+  GameObject& level = widget("Level3", &canvas.transform(), Rect{0, -300, 100, 40});
+  level.addComponent<Button>();
+  level.addComponent<Text>().text = "3";
+  const struct {
+    GameObject* object;
+    const char* label;
+  } cases[] = {
+      {&textAt(canvas, "GrenadesLeft", "0", -100), "Grenades Left  0"},
+      {&textAt(canvas, "EnemiesKilled", " 12", -150), "Enemies Killed  12"},
+      {&textAt(medic, "Count", "2", 0), "Medic  2"},
+      {&textAt(timer, "Time", "08:35", 0), "Time  08:35"},
+      {&textAt(row, "Value", "50", 0), "50"},
+      {&textAt(canvas, "Message", "Wave 2", -200), "Wave 2"},
+      {&level, "3"},
+  };
+  layOut();
+  for (const auto& c : cases) {
+    const auto& items = layout.items();
+    const auto text = std::find_if(items.begin(), items.end(), [&c](const render::UiItem& item) {
+      return item.object == c.object && item.kind == render::UiItem::Kind::Text;
+    });
+    ASSERT_NE(text, items.end()) << c.object->name();
+    EXPECT_EQ(text->label, c.label) << c.object->name();
+  }
+  const render::UiItem* fill = layout.find(bar);
+  const auto& items = layout.items();
+  const auto caption = std::find_if(items.begin(), items.end(), [](const render::UiItem& item) {
+    return item.kind == render::UiItem::Kind::Text && item.label == "Damage";
+  });
+  ASSERT_NE(caption, items.end()) << "the bar has no caption";
+  EXPECT_LE(caption->rect.y + caption->rect.height, fill->rect.y) << "the caption lies over the bar";
 }
 
 // A picture whose behaviour is disabled (the grenade screen's video badge of the other item) draws
