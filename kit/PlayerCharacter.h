@@ -71,6 +71,9 @@ class PlayerCharacter : public Behaviour {
   // Adds hit points up to the maximum (nothing while dead).
   void heal(float amount);
   bool dead() const { return dead_; }
+  // Computer-controlled fighters the player's own shots and blasts killed in this match.
+  int kills() const { return kills_; }
+  void countKill() { ++kills_; }
 
   // What the player feels of the fight, kept for a view to show (nothing in the kit or game reads
   // it): the real time of the last shot it landed on an enemy (and whether on the head), and of the
@@ -129,6 +132,7 @@ class PlayerCharacter : public Behaviour {
   Routine Revive(GameMode mode);
   bool dead_ = false;
   FightCues cues_;
+  int kills_ = 0;
   bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };
