@@ -85,6 +85,23 @@ bool holdsText(const GameObject& object) {
   return false;
 }
 
+// A picture is drawn as a patch of its colour; one whose sprite names a colour ("flag_red", a
+// team's flag on a name plate) is a patch of that colour.
+Color spriteTint(const Image& image) {
+  struct Entry {
+    std::string_view word;
+    Color color;
+  };
+  static constexpr Entry kColours[] = {{"red", {0.85f, 0.2f, 0.15f, 1}},
+                                       {"blue", {0.2f, 0.4f, 0.9f, 1}},
+                                       {"green", {0.25f, 0.75f, 0.3f, 1}},
+                                       {"gold", {0.95f, 0.75f, 0.15f, 1}}};
+  for (const Entry& entry : kColours) {
+    if (image.sprite.name.ends_with(entry.word)) return {entry.color.r, entry.color.g, entry.color.b, image.color.a};
+  }
+  return image.color;
+}
+
 // A name in words: "HeadShotCoins" reads "Head Shot Coins", "AutoFireButton" "Auto Fire".
 std::string words(const std::string& name) {
   std::string letters = name.ends_with("Button") && name.size() > 6 ? name.substr(0, name.size() - 6) : name;
@@ -246,7 +263,7 @@ void UiLayout::emit(const GameObject& object, Rect rect, bool root, Context& con
     item.color = w.image ? w.image->color : kButtonColor;
   } else if (w.image) {
     item.kind = UiItem::Kind::Image;
-    item.color = w.image->color;
+    item.color = spriteTint(*w.image);
     item.fill = std::clamp(w.image->fillAmount, 0.0f, 1.0f);
   } else if (!w.text) {
     // A group of widgets: a panel behind them, unless the scene places it or it is the whole screen.
