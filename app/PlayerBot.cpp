@@ -131,7 +131,7 @@ void PlayerBot::beforeFrame() {
   touch.releaseButton("Fire");
   switch (menu_.onConnectivityAlert()) {
     case MenuPlayer::Alert::GaveUp:
-      giveUp("the connectivity check keeps failing");
+      giveUp("the connectivity check keeps failing (without internet, play with --offline)");
       return;
     case MenuPlayer::Alert::Up:
       return;
