@@ -260,7 +260,9 @@ TEST_F(WindowSessionTest, PanelsTakeTheCursorAndTheClicksOfTheMatch) {
       pushKey(SDLK_TAB, true);
       pushKey(SDLK_TAB, false);
     }
-    if (frame == 45) EXPECT_TRUE(clickOn(engine, window, "Canvas/Controls/WeaponsButton"));
+    if (frame == 45) {
+      EXPECT_TRUE(clickOn(engine, window, "Canvas/Controls/WeaponsButton"));
+    }
     if (frame == 50) {
       EXPECT_NE(engine.find("Canvas/WeaponPanel"), nullptr) << "the weapons button opened nothing";
       pushKey(SDLK_ESCAPE, true);
@@ -277,7 +279,9 @@ TEST_F(WindowSessionTest, PanelsTakeTheCursorAndTheClicksOfTheMatch) {
       EXPECT_TRUE(clickOn(engine, window, "Canvas/PausePanel/Buttons/Resume"));
     }
     if (frame == 70) resumed = engine.find("Canvas/PausePanel") == nullptr && engine.time().timeScale > 0.0f;
-    if (frame == 75 && !engine.find("Canvas/WeaponPanel")) EXPECT_TRUE(captured) << "resumed play left the cursor free";
+    if (frame == 75 && !engine.find("Canvas/WeaponPanel")) {
+      EXPECT_TRUE(captured) << "resumed play left the cursor free";
+    }
     return frame < 75;
   });
   EXPECT_EQ(code, 0) << err_.str();
