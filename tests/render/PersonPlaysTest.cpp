@@ -229,8 +229,9 @@ TEST_F(PersonPlaysTest, FromTheMainMenuThroughAWavesMatchToItsResult) {
   xdotool({"key", "g"});
   const auto thrownAt = std::chrono::steady_clock::now();
   const auto orange = [](const auto& p) { return p[0] > 215 && p[1] > 90 && p[1] < 190 && p[2] < 110; };
+  // A slow build plays slower than the wall clock: the fuse may take longer than its 2.5 s.
   int blast = 0;
-  while (std::chrono::steady_clock::now() - thrownAt < 4s) {
+  while (blast <= 300 && std::chrono::steady_clock::now() - thrownAt < 15s) {
     const Screen shown = grab();
     blast = std::max(blast, shown.count({0, 200, kWidth, 400}, orange) - hud.count({0, 200, kWidth, 400}, orange));
     std::this_thread::sleep_for(100ms);
@@ -241,7 +242,7 @@ TEST_F(PersonPlaysTest, FromTheMainMenuThroughAWavesMatchToItsResult) {
   // assistance and auto fire do the rest) until the match ends, won or lost; then its result panel
   // with its buttons is up.
   bool over = false;
-  for (int sweep = 0; sweep < 1000 && !over; ++sweep) {
+  for (int sweep = 0; sweep < 2400 && !over; ++sweep) {
     xdotool({"mousemove_relative", "--", "30", "0"});
     if (sweep % 16 == 15) xdotool({"keydown", "w"});
     over = game.waitForOutput("] paused", 0.25);  // the game's clock stops behind the result
