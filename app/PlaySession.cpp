@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
+#include "game/SceneStart.h"
 #include "levels/GameController.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
@@ -98,7 +99,9 @@ std::optional<std::string> levelRefusal(const SceneInfo& scene, const BotOptions
   return fmt::format("--level: scene {} has levels 0 to {}, not {}", scene.name, levels - 1, *bot.level);
 }
 
-void storeStartingChoice(const SceneInfo& scene, const BotOptions& bot) {
+namespace {
+
+void storeChoiceOf(const SceneInfo& scene, const BotOptions& bot) {
   if (scene.buildIndex == GameScenes::kStory) {
     GameConfiguration::SetSelectedMode(kit::GameMode::Story);
     return;
@@ -112,6 +115,14 @@ void storeStartingChoice(const SceneInfo& scene, const BotOptions& bot) {
   // The level menu stores its choice 1-based.
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot.level + 1);
   GameConfiguration::SetSelectedMode(kit::GameMode::Waves);
+}
+
+}  // namespace
+
+void storeStartingChoice(Engine& engine, const BotOptions& bot) {
+  storeChoiceOf(engine.activeScene(), bot);
+  // The scene started before its choice was stored: it starts again with it, before its first frame.
+  startGameScene(engine, engine.activeScene());
 }
 
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
@@ -135,7 +146,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
       err << "ironwake: " << *why << '\n';
       return kExitBadInput;
     }
-    storeStartingChoice(scene, options.bot);
+    storeStartingChoice(session.engine(), options.bot);
   }
   std::optional<std::string> observerFailure;
   while (!session.over() && !interruptRequested()) {

@@ -70,8 +70,8 @@ std::optional<std::string> levelRefusal(const SceneInfo& scene, const BotOptions
 // What the menu would have stored for a session started straight on a scene past it: the story mode
 // for the story's scene; the map for a map's scene; for the level framework's, the level `bot.level` asks for, as that
 // scene's level menu stores it, in a match of the waves mode. Stored once the scene is loaded and before its first
-// frame, when its behaviours first read them.
-void storeStartingChoice(const SceneInfo& scene, const BotOptions& bot);
+// frame; the scene's start then runs again, so the record of the running match holds the choice.
+void storeStartingChoice(Engine& engine, const BotOptions& bot);
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, the bot could not
 // choose the match asked for on the menu (a locked mode, map or level) or the frame observer failed

@@ -51,7 +51,7 @@ class MatchScenarioTest : public ::testing::Test {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });
     engine->loadSceneNow(scene);
-    app::storeStartingChoice(engine->activeScene(), options);
+    app::storeStartingChoice(*engine, options);
     for (int frame = 0; frame < 60 * 60 * 25 && !engine->quitRequested(); ++frame) {
       bot.beforeFrame();
       engine->tick(1.0 / 60.0);
