@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
 #include "kit/CharacterMotion.h"
 #include "kit/MatchBalance.h"
@@ -78,7 +79,11 @@ void PlayerCharacter::useWeapon(const TouchControls& touch) {
     if (!inHand->nonReloadable && inHand->bulletsLeft == 0) inHand->reload();
     return;
   }
-  inHand->fire(true, stanceSpread(touch));
+  const std::optional<RaycastHit> hit = inHand->fire(true, stanceSpread(touch));
+  if (const BodyPart* part = hit ? hit->gameObject().getComponent<BodyPart>() : nullptr; part && !part->friendly()) {
+    cues_.hitAt = engine().time().unscaledTime;
+    cues_.headHit = part->isHead;
+  }
   kick(inHand->recoil);
 }
 
@@ -134,6 +139,10 @@ void PlayerCharacter::showHealth() {
 void PlayerCharacter::applyDamage(const DamageInfo& hit) {
   if (dead_) return;
   hitPoints -= hit.amount;
+  if (hit.amount > 0.0f) {
+    cues_.hurtAt = engine().time().unscaledTime;
+    cues_.hurtFrom = hit.attacker ? hit.attacker->transform().position() : hit.attackerPosition;
+  }
   showHealth();
   std::optional<GameMode> mode = MatchRecord::of(engine()).mode();
   // A waves match is lost at 1 hit point; elsewhere the player falls at 0.

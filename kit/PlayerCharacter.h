@@ -76,6 +76,17 @@ class PlayerCharacter final : public Behaviour {
   int kills() const { return kills_; }
   void countKill() { ++kills_; }
 
+  // What the player feels of the fight, kept for a view to show (nothing in the kit or game reads
+  // it): the real time of the last shot it landed on an enemy (and whether on the head), and of the
+  // last damage it took with where the attacker stood.
+  struct FightCues {
+    double hitAt = -1e9;
+    bool headHit = false;
+    double hurtAt = -1e9;
+    Vector3 hurtFrom{0.0f};
+  };
+  const FightCues& fightCues() const { return cues_; }
+
   static constexpr float kMovingSpread = 1.6f;        // the cone's factor while the player walks
   static constexpr float kAimedSpread = 0.5f;         // and while zoomed in
   static constexpr double kRecoilSettleDelay = 0.08;  // seconds past the shot interval before the view settles
@@ -121,6 +132,7 @@ class PlayerCharacter final : public Behaviour {
   void die(const DamageInfo& hit, std::optional<GameMode> mode);
   Routine Revive(GameMode mode);
   bool dead_ = false;
+  FightCues cues_;
   int kills_ = 0;
   bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;

@@ -29,7 +29,13 @@ constexpr std::array<const char*, 2> kEscapeButtons{"PauseButton", "Resume"};
 
 }  // namespace
 
-bool InputMapper::captured() const { return kit::TouchControls::of(engine_).cursorLocked && !freeCursor_; }
+bool InputMapper::captured() const { return kit::TouchControls::of(engine_).cursorLocked && !freeCursor_ && !panelUp_; }
+
+void InputMapper::follow(const UiLayout& layout) {
+  const bool up = layout.wantsClicks();
+  if (panelUp_ && !up) freeCursor_ = false;
+  panelUp_ = up;
+}
 
 void InputMapper::key(SDL_Keycode code, bool down, const UiLayout& layout) {
   kit::TouchControls& touch = kit::TouchControls::of(engine_);
@@ -86,6 +92,7 @@ void InputMapper::drag(Vector2 point) {
 }
 
 void InputMapper::handle(const SDL_Event& event, const UiLayout& layout, Vector2 toPixels) {
+  follow(layout);
   kit::TouchControls& touch = kit::TouchControls::of(engine_);
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -137,7 +144,8 @@ void InputMapper::handle(const SDL_Event& event, const UiLayout& layout, Vector2
   }
 }
 
-void InputMapper::feed() {
+void InputMapper::feed(const UiLayout& layout) {
+  follow(layout);
   const auto axis = [](bool positive, bool negative) { return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f); };
   kit::TouchControls::of(engine_).setMove({axis(right_, left_), axis(up_, down_)});
   const bool relative = captured();

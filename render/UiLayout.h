@@ -9,12 +9,17 @@
 // parent; groups of widgets become panels sized to what they hold, each centred on the screen when
 // they sit on a root, drawn with a backdrop, and groups within a group line up their widgets in a
 // row; the children of a widget fill it (a button's label).
-// Widgets below an object of the 3D world (a fighter's name plate) float over its place on screen.
+// Widgets below an object of the 3D world (a fighter's name plate) float over its place on screen
+// while the player can see it.
 // Roots that outlive scene loads (the top bar, the settings dialog) are overlays: they lie over the
-// scene's own screens. A picture whose behaviour is disabled draws nothing.
+// scene's own screens. Within each, a screen shown later than its neighbours (a popup, a dialog, the
+// pause panel) lies over them and takes their clicks; screens shown together keep their order.
+// A picture whose behaviour is disabled draws nothing.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -39,31 +44,45 @@ struct UiItem {
   Color color;
   Color ink{1, 1, 1, 1};  // of the label written on a button: dark on a light button
   float fill = 1.0f;      // the filled share of an image, from the left
+  float angle = 0.0f;     // radians, clockwise on the screen, about the rect's centre
   float fontPixels = 16.0f;
   Button* button = nullptr;  // the button a click here presses: its own or the one it lies on
   Slider* slider = nullptr;
   ScrollView* scroll = nullptr;
   bool blocks = false;   // stops a click from reaching what lies below
   bool inWorld = false;  // floats over a 3D object; takes no clicks
+  // Drawing order: world, scene, overlays, immediate labels; within one, when its screen was shown.
+  int group = 0;
+  std::uint64_t shownSince = 0;
 };
 
 class UiLayout {
  public:
   static constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
-  // Where a world point lands on the window, in pixels; none when it is behind the eye or too far.
-  using Projector = std::function<std::optional<Vector2>(Vector3)>;
+  // Where an object of the world a widget floats over lands on the window, in pixels; none when the
+  // player cannot see it (behind the eye, too far, hidden by a wall).
+  using Projector = std::function<std::optional<Vector2>(const GameObject&)>;
 
   void build(Engine& engine, Vector2 window, const Projector& project);
   const std::vector<UiItem>& items() const { return items_; }
   const UiItem* find(const GameObject& object) const;
   // The topmost item at `point` that takes clicks, or none when nothing does or a panel covers it.
   const UiItem* hit(Vector2 point) const;
+  // Whether a panel with a button that can be pressed is shown (a dialog, the pause panel): the
+  // player needs the cursor for it.
+  bool wantsClicks() const { return wantsClicks_; }
 
  private:
   struct Context {
     Button* button = nullptr;
     bool inWorld = false;
     float scale = 1.0f;  // of widgets floating in the world
+    bool inPanel = false;
+    int group = 0;
+    std::uint64_t shownSince = 0;
+  };
+  struct Shown {
+    std::uint64_t since, seen;  // builds
   };
   // The size a widget or group takes, in reference pixels; none when it shows nothing. `root`: it is
   // a root of the screen; `row`: a group that lines its widgets up in a row.
@@ -71,9 +90,14 @@ class UiLayout {
   void place(const GameObject& object, Rect rect, bool root, bool row, Context context);
   void placeWorld(const GameObject& object, const Projector& project);
   void emit(const GameObject& object, Rect rect, bool root, Context& context);
+  // The build in which `screen` was first shown of those it has been shown in without a break.
+  std::uint64_t shownSince(const GameObject& screen);
 
   Vector2 toWindow_{1.0f};
   std::vector<UiItem> items_;
+  bool wantsClicks_ = false;
+  std::uint64_t build_ = 0;
+  std::unordered_map<const GameObject*, Shown> shown_;
 };
 
 }  // namespace iw::render

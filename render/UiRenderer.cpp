@@ -12,9 +12,12 @@ const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec3 corner;
 uniform vec4 area;
 uniform vec2 window;
+uniform float angle;
 out vec2 uv;
 void main() {
-  vec2 pixel = area.xy + corner.xy * area.zw;
+  vec2 local = (corner.xy - 0.5) * area.zw;
+  float c = cos(angle), s = sin(angle);
+  vec2 pixel = area.xy + 0.5 * area.zw + vec2(local.x * c - local.y * s, local.x * s + local.y * c);
   uv = corner.xy;
   gl_Position = vec4(pixel.x / window.x * 2.0 - 1.0, 1.0 - pixel.y / window.y * 2.0, 0.0, 1.0);
 }
@@ -37,8 +40,9 @@ Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 UiRenderer::UiRenderer() : program_(kVertex, kFragment), quad_(Mesh::quad()) {}
 
-void UiRenderer::rect(const Rect& r, Color color) const {
+void UiRenderer::rect(const Rect& r, Color color, float angle) const {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
+  program_.set("angle", angle);
   program_.set("area", glm::vec4(r.x, r.y, r.width, r.height));
   program_.set("color", glm::vec4(color.r, color.g, color.b, color.a));
   quad_.draw();
@@ -54,6 +58,7 @@ void UiRenderer::text(const UiItem& item) {
   const float x = item.rect.x + (item.rect.width - w) / 2, y = item.rect.y + (item.rect.height - h) / 2;
   glBindTexture(GL_TEXTURE_2D, glyphs->id);
   program_.set("textured", 1);
+  program_.set("angle", item.angle);
   const Color shadow{0, 0, 0, item.color.a * 0.6f};
   const float offset = std::max(1.0f, item.fontPixels / 14.0f);
   program_.set("area", glm::vec4(x + offset, y + offset, w, h));
@@ -80,7 +85,7 @@ void UiRenderer::draw(const std::vector<UiItem>& items, Vector2 window) {
     const float rim = std::max(1.0f, r.height * 0.06f);
     switch (item.kind) {
       case UiItem::Kind::Panel:
-        rect(r, item.color);
+        rect(r, item.color, item.angle);
         break;
       case UiItem::Kind::Image:
         rect(r, {item.color.r * 0.25f, item.color.g * 0.25f, item.color.b * 0.25f, item.color.a * 0.5f});
@@ -113,7 +118,8 @@ void UiRenderer::draw(const std::vector<UiItem>& items, Vector2 window) {
         break;
     }
   }
-  text_.endFrame();
 }
+
+void UiRenderer::finish() { text_.endFrame(); }
 
 }  // namespace iw::render

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "render/Gl.h"
 
@@ -14,10 +15,31 @@ namespace {
   throw std::runtime_error("cannot open the window: " + what + ": " + SDL_GetError());
 }
 
+bool named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL settles on a driver that draws nowhere; a window there would run unseen until
+// killed. Those drivers count only when asked for by name (SDL_VIDEODRIVER).
+bool shows(const char* driver) {
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 Window::Window(int width, int height, const std::string& title) {
+  if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+    throw std::runtime_error("cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no video");
+  if (!shows(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open the window: no display answers at DISPLAY or WAYLAND_DISPLAY");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -1,12 +1,24 @@
 #include "render/WindowSession.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "render/PngFile.h"
 
 namespace iw::render {
 namespace {
 
 constexpr float kPlateDistance = 40.0f;  // name plates further away than this are not drawn
+
+// Whether the eye sees `anchor` (a point over a fighter): nothing but the fighter itself lies between.
+bool inSight(Engine& engine, Vector3 eye, const GameObject& anchor) {
+  const Vector3 at = anchor.transform().position();
+  const float distance = glm::distance(at, eye);
+  if (distance > kPlateDistance) return false;
+  const Transform* figure = &anchor.transform();
+  while (figure->parent()) figure = figure->parent();
+  const std::optional<RaycastHit> hit = PhysicsWorld::of(engine).raycast(eye, at - eye, distance);
+  return !hit || hit->gameObject().transform().isChildOf(*figure);
+}
 
 }  // namespace
 
@@ -15,6 +27,7 @@ WindowSession::WindowSession(Engine& engine, const app::WindowOptions& options)
       options_(options),
       window_(options.width, options.height, "Ironwake"),
       effects_(engine),
+      cues_(engine),
       input_(engine) {}
 
 bool WindowSession::beforeFrame() {
@@ -31,7 +44,7 @@ bool WindowSession::beforeFrame() {
       input_.handle(event, layout_, toPixels);
     }
   }
-  if (!options_.watchOnly) input_.feed();
+  if (!options_.watchOnly) input_.feed(layout_);
   return open;
 }
 
@@ -39,18 +52,18 @@ void WindowSession::draw() {
   const Vector2 size{static_cast<float>(window_.width()), static_cast<float>(window_.height())};
   glViewport(0, 0, window_.width(), window_.height());
   const std::optional<SceneView> view = gatherScene(engine_, size.x / std::max(1.0f, size.y), effects_);
-  if (view) {
-    glClearColor(0.55f, 0.66f, 0.78f, 1.0f);  // the sky, and the haze far things fade into
-  } else {
-    glClearColor(0.07f, 0.09f, 0.13f, 1.0f);
-  }
+  // The world draws its own sky; the menus lie on a dark ground.
+  glClearColor(0.07f, 0.09f, 0.13f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (view) world_.draw(*view);
-  layout_.build(engine_, size, [&view, size](Vector3 world) -> std::optional<Vector2> {
-    if (!view || glm::distance(world, view->eye) > kPlateDistance) return std::nullopt;
-    return view->project(world, size);
+  layout_.build(engine_, size, [this, &view, size](const GameObject& anchor) -> std::optional<Vector2> {
+    if (!view || !inSight(engine_, view->eye, anchor)) return std::nullopt;
+    return view->project(anchor.transform().position(), size);
   });
+  cues_.build(view, layout_, size);
   ui_.draw(layout_.items(), size);
+  ui_.draw(cues_.items(), size);
+  ui_.finish();
 }
 
 bool WindowSession::afterFrame() {

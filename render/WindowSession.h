@@ -1,11 +1,12 @@
 #pragma once
 // The window of a play session: before each frame it takes the window's events (closing it ends the
 // session; unless the bot plays, mouse and keyboard become the game's input), after each frame it
-// draws the active scene (the 3D view of the main camera, then the UI) and shows it, and it writes
-// the screenshot the session asked for.
+// draws the active scene (the 3D view of the main camera, then the UI and the HUD's cues) and shows
+// it, and it writes the screenshot the session asked for.
 #include <memory>
 
 #include "app/FrameObserver.h"
+#include "render/HudCues.h"
 #include "render/InputMapper.h"
 #include "render/OpenWindow.h"
 #include "render/UiLayout.h"
@@ -39,6 +40,7 @@ class WindowSession final : public app::FrameObserver {
   UiRenderer ui_;
   WorldEffects effects_;
   UiLayout layout_;
+  HudCues cues_;
   InputMapper input_;
 };
 

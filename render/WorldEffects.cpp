@@ -57,11 +57,11 @@ void WorldEffects::update() {
     weapons_.clear();
     explosives_.clear();
     flashes_.clear();
+    playerShotAt_ = -1e9;
   }
 
   // Rounds in clip and stock together fall only when a shot is fired (a reload moves them).
   if (const Camera* camera = Camera::main(engine_)) {
-    const Transform& eye = camera->transform();
     for (kit::Weapon* weapon : camera->gameObject().getComponentsInChildren<kit::Weapon>()) {
       const int rounds = weapon->bulletsLeft + weapon->ammo;
       auto known = std::find_if(weapons_.begin(), weapons_.end(),
@@ -70,10 +70,7 @@ void WorldEffects::update() {
         weapons_.push_back({Handle<kit::Weapon>(weapon), rounds});
         continue;
       }
-      if (rounds < known->rounds) {
-        const Vector3 muzzle = eye.position() + eye.forward() * 1.4f + eye.right() * 0.3f - eye.up() * 0.25f;
-        flashes_.push_back({muzzle, 0.03f, t, t + kMuzzleSeconds, false});
-      }
+      if (rounds < known->rounds) playerShotAt_ = t;
       known->rounds = rounds;
     }
   }

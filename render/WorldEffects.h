@@ -1,7 +1,8 @@
 #pragma once
-// Short-lived lights of the fight that the scene does not keep as objects: a muzzle flash when a
-// weapon in the player's hands spends a round, a flash at the point where a shot is heard (a
-// fighter's), and a blast where an explosive was and is gone. Watches the scene frame by frame.
+// Short-lived lights of the fight that the scene does not keep as objects: a flash at the point
+// where a shot is heard (a fighter's) and a blast where an explosive was and is gone; and when a
+// weapon in the player's hands last spent a round (its muzzle flash and recoil). Watches the scene
+// frame by frame.
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,8 @@ class WorldEffects {
   // Looks for new flashes and blasts; call once a frame, after the engine's frame.
   void update();
   const std::vector<Flash>& flashes() const { return flashes_; }
+  // The real time of the player's last shot; long ago before the first.
+  double playerShotAt() const { return playerShotAt_; }
   double now() const;
 
  private:
@@ -52,6 +55,7 @@ class WorldEffects {
   int sceneIndex_ = -2;
   std::string sceneName_;
   std::vector<Flash> flashes_;
+  double playerShotAt_ = -1e9;
   std::vector<Watched> weapons_;
   std::vector<Armed> explosives_;
 };

@@ -1,13 +1,18 @@
 #pragma once
-// What the 3D view shows of the active scene, gathered each frame without touching the GPU: every
-// enabled collider as a solid (boxes, spheres, capsules as a cylinder between two spheres) in the
-// scene's colours or, where a scene gives none, colours by tag and role; playing particle effects,
-// bullet marks, muzzle flashes and blasts as glowing shapes; the sun; and the main camera's view.
+// What the 3D view shows of the active scene, gathered each frame without touching the GPU: the
+// level's boxes as ground, walls and cover in the map's colours and patterns; fighters as soldiers
+// or monsters in their side's colour; pickups, the flag, grenades and rockets by their shape; the
+// beacon over each active object tagged "Marker" (the player's current objective); any other solid
+// collider as a shaded box, sphere or capsule; playing particle effects, bullet marks, flashes and
+// blasts as glowing shapes; the gun in the player's hands with its recoil and muzzle flash; the map's
+// sky and sun; and the main camera's view.
 #include <optional>
 #include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "render/MapLook.h"
+#include "render/Solid.h"
 #include "render/WorldEffects.h"
 
 namespace iw {
@@ -18,21 +23,16 @@ class GameObject;
 
 namespace iw::render {
 
-struct Solid {
-  enum class Kind { Box, Sphere, Cylinder };
-  Kind kind;
-  glm::mat4 model;  // maps the unit shape into the world
-  Color color;
-  float glow = 0.0f;  // 1: lit by itself, drawn without shading
-};
-
 struct SceneView {
   glm::mat4 view{1.0f}, projection{1.0f};
   Vector3 eye{0.0f};
   Vector3 towardsLight{0.3f, 1.0f, 0.2f};  // unit, towards the sun
   Color lightColor;
+  const MapLook* look = nullptr;
   std::vector<Solid> solids;       // opaque
-  std::vector<Solid> translucent;  // triggers and effects, drawn after the opaque ones
+  std::vector<Solid> translucent;  // triggers, shadows, beacons and effects, drawn after the opaque ones
+  std::vector<Solid> held;         // the gun in the player's hands, drawn over the world
+  std::vector<Vector3> markers;    // the feet of the beacons: where the player's objectives are
 
   // Where `world` lands on a screen of `size` pixels (top left origin), or none behind the eye.
   std::optional<Vector2> project(Vector3 world, Vector2 size) const;

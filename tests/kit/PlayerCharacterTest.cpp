@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
+#include "support/FighterFigure.h"
 #include "support/Frames.h"
 #include "support/Ground.h"
 
@@ -158,6 +159,35 @@ TEST_F(PlayerCharacterTest, AShotKicksTheViewUpWhichSettlesBackOnceTheWeaponRest
   EXPECT_GT(climb, 0.0f);
   test::runFor(engine, 1.0);
   EXPECT_NEAR(climb, 0.0f, 1e-4f) << "the view is back where the burst began, and no lower";
+}
+
+// The cues a view shows of the fight: a shot that lands on an enemy (the head told apart), a
+// shot into a wall that does not, and damage with where it came from.
+TEST_F(PlayerCharacterTest, FightCuesKeepTheLastHitLandedAndTheLastDamageTaken) {
+  test::makeFighterFigure(engine, "Enemy", {0, 0, 10}, 2);
+  rifle->spread = rifle->maxSpread = 0.0f;
+  TouchControls& touch = TouchControls::of(engine);
+  auto shoot = [&](float height) {
+    player->transform().setPosition({0, height, 0});
+    touch.pressButton("Fire");
+    engine.tick(kFrame);
+    touch.releaseButton("Fire");
+    test::runFor(engine, 0.2);
+  };
+  shoot(0.8f);
+  const double firstHit = player->fightCues().hitAt;
+  EXPECT_GT(firstHit, 0.0);
+  EXPECT_FALSE(player->fightCues().headHit);
+  shoot(5.0f);  // over the enemy's head: nothing landed
+  EXPECT_EQ(player->fightCues().hitAt, firstHit);
+
+  EXPECT_LT(player->fightCues().hurtAt, 0.0);
+  DamageInfo hit;
+  hit.amount = 5.0f;
+  hit.attackerPosition = {-4, 0, 3};
+  player->applyDamage(hit);
+  EXPECT_EQ(player->fightCues().hurtAt, engine.time().unscaledTime);
+  EXPECT_EQ(player->fightCues().hurtFrom, Vector3(-4, 0, 3));
 }
 
 }  // namespace

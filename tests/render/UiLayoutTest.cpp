@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,7 +27,7 @@ class UiLayoutTest : public ::testing::Test {
     return object;
   }
   void layOut() {
-    layout.build(engine, window, [](Vector3) { return std::nullopt; });
+    layout.build(engine, window, [](const GameObject&) { return std::nullopt; });
   }
   static Vector2 middle(const render::UiItem& item) {
     return {item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2};
@@ -120,6 +122,108 @@ TEST_F(UiLayoutTest, OverlaysThatOutliveTheSceneLieOverItsScreens) {
   const render::UiItem* hit = layout.hit(middle(*layout.find(close)));
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->button, &closeButton);
+}
+
+// A screen shown after its neighbours lies over them and takes their clicks, whichever comes first
+// among the roots (a popup made at the launch over a dialog of the menu); it then wants the cursor.
+// Screens shown together keep their order, and once the popup hides, the dialog is on top again.
+TEST_F(UiLayoutTest, AScreenShownLaterLiesOverTheOthersAndTakesTheirClicks) {
+  auto dialog = [this](const std::string& name, const std::string& button) -> GameObject& {
+    GameObject& root = widget(name, nullptr);
+    engine.markSurviveSceneLoads(root);
+    GameObject& panel = widget(name + "Panel", &root.transform(), Rect{0, 0, 500, 300});
+    panel.addComponent<Image>();
+    widget(button, &panel.transform(), Rect{0, 0, 200, 60}).addComponent<Button>();
+    return panel;
+  };
+  GameObject& popup = dialog("Popup", "Ok");
+  GameObject& bundles = dialog("Bundles", "Claim");
+  popup.setActive(false);
+  layOut();
+  const Vector2 point = middle(*layout.find(bundles));
+  ASSERT_NE(layout.hit(point), nullptr);
+  EXPECT_EQ(layout.hit(point)->object->name(), "Claim");
+
+  popup.setActive(true);
+  layOut();
+  ASSERT_NE(layout.hit(point), nullptr);
+  EXPECT_EQ(layout.hit(point)->object->name(), "Ok");
+  EXPECT_GT(layout.find(popup) - layout.items().data(), layout.find(bundles) - layout.items().data());
+  layOut();
+  EXPECT_EQ(layout.hit(point)->object->name(), "Ok") << "the order holds from frame to frame";
+
+  popup.setActive(false);
+  layOut();
+  EXPECT_EQ(layout.hit(point)->object->name(), "Claim");
+}
+
+// A group the layout draws a panel behind, holding a button that can be pressed, wants the cursor;
+// one whose only button is off does not.
+TEST_F(UiLayoutTest, APanelWithAButtonToPressWantsTheCursor) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  GameObject& controls = widget("Controls", &canvas.transform(), Rect{500, 300, 200, 100});
+  widget("Fire", &controls.transform(), Rect{0, 0, 100, 50}).addComponent<Button>();
+  GameObject& panel = widget("ObjectivePanel", &canvas.transform());
+  widget("Objective", &panel.transform()).addComponent<Text>().text = "Kill them all";
+  Button& ok = widget("OK", &panel.transform()).addComponent<Button>();
+  layOut();
+  EXPECT_TRUE(layout.wantsClicks());
+  ok.interactable = false;
+  layOut();
+  EXPECT_FALSE(layout.wantsClicks());
+  panel.setActive(false);
+  ok.interactable = true;
+  layOut();
+  EXPECT_FALSE(layout.wantsClicks()) << "the touch controls alone leave the cursor to play";
+}
+
+// A bare number on the screen is shown with its name in words, or its holder's for a name that
+// says nothing; a number in a row with a bar leaves the caption to the bar, drawn over it; other
+// texts and a button's own number stay as they are.
+TEST_F(UiLayoutTest, BareNumbersAndBarsAreCaptionedByTheirNames) {
+  GameObject& canvas = widget("Canvas", nullptr);
+  auto textAt = [this](GameObject& parent, const std::string& name, const std::string& shown, float y) -> GameObject& {
+    GameObject& object = widget(name, &parent.transform(), Rect{0, y, 300, 30});
+    object.addComponent<Text>().text = shown;
+    return object;
+  };
+  GameObject& medic = widget("MedicButton", &canvas.transform(), Rect{-400, 0, 150, 60});
+  medic.addComponent<Button>();
+  GameObject& timer = widget("TimePanel", &canvas.transform(), Rect{0, 300, 200, 40});
+  GameObject& row = widget("Damage", &canvas.transform(), Rect{300, 0, 320, 30});
+  GameObject& bar = widget("Fill", &row.transform(), Rect{-35, 0, 250, 14});
+  bar.addComponent<Image>();
+  GameObject& level = widget("Level3", &canvas.transform(), Rect{0, -300, 100, 40});
+  level.addComponent<Button>();
+  level.addComponent<Text>().text = "3";
+  const struct {
+    GameObject* object;
+    const char* label;
+  } cases[] = {
+      {&textAt(canvas, "GrenadesLeft", "0", -100), "Grenades Left  0"},
+      {&textAt(canvas, "EnemiesKilled", " 12", -150), "Enemies Killed  12"},
+      {&textAt(medic, "Count", "2", 0), "Medic  2"},
+      {&textAt(timer, "Time", "08:35", 0), "Time  08:35"},
+      {&textAt(row, "Value", "50", 0), "50"},
+      {&textAt(canvas, "Message", "Wave 2", -200), "Wave 2"},
+      {&level, "3"},
+  };
+  layOut();
+  for (const auto& c : cases) {
+    const auto& items = layout.items();
+    const auto text = std::find_if(items.begin(), items.end(), [&c](const render::UiItem& item) {
+      return item.object == c.object && item.kind == render::UiItem::Kind::Text;
+    });
+    ASSERT_NE(text, items.end()) << c.object->name();
+    EXPECT_EQ(text->label, c.label) << c.object->name();
+  }
+  const render::UiItem* fill = layout.find(bar);
+  const auto& items = layout.items();
+  const auto caption = std::find_if(items.begin(), items.end(), [](const render::UiItem& item) {
+    return item.kind == render::UiItem::Kind::Text && item.label == "Damage";
+  });
+  ASSERT_NE(caption, items.end()) << "the bar has no caption";
+  EXPECT_LE(caption->rect.y + caption->rect.height, fill->rect.y) << "the caption lies over the bar";
 }
 
 // A picture whose behaviour is disabled (the grenade screen's video badge of the other item) draws

@@ -236,37 +236,56 @@ TEST_F(WindowSessionTest, AScreenshotOfTheMainMenuShowsItsTitleText) {
   EXPECT_NE(picture.at(2, 2), behind);
 }
 
-// A match played with the mouse, the cursor let go (Tab): the objective's OK button closes its
-// panel, the pause button opens the pause panel, whose resume button closes it again.
-TEST_F(WindowSessionTest, ClicksPressTheButtonsOfTheMatch) {
+// A match played with the mouse. The objective's panel lets the cursor go, its OK closes it and
+// play takes the cursor back; Tab lets it go for the weapons button; Escape over the weapon panel
+// opens the pause panel on top of it, whose resume button takes the click and gives play the cursor.
+TEST_F(WindowSessionTest, PanelsTakeTheCursorAndTheClicksOfTheMatch) {
   int frame = 0;
   bool paused = false, resumed = false;
+  auto drawnAt = [](Engine& engine, const render::WindowSession& window, std::string_view path) {
+    const GameObject* object = engine.find(path);
+    const render::UiItem* item = object ? window.layout().find(*object) : nullptr;
+    return item ? item - window.layout().items().data() : -1;
+  };
   const int code = play(inScene("Map1"), [&](Engine& engine, render::WindowSession& window) {
     ++frame;
-    GameObject* objective = engine.find("Canvas/ObjectivePanel");
-    GameObject* pause = engine.find("Canvas/PausePanel");
-    if (frame == 20) {
-      pushKey(SDLK_TAB, true);
-      pushKey(SDLK_TAB, false);
-    }
+    const bool captured = SDL_GetRelativeMouseMode() == SDL_TRUE;
     if (frame == 30) {
+      EXPECT_FALSE(captured) << "the objective's panel holds the cursor";
       EXPECT_TRUE(clickOn(engine, window, "Canvas/ObjectivePanel/OK"));
     }
     if (frame == 40) {
-      EXPECT_EQ(objective, nullptr) << "the objective panel is still up";
+      EXPECT_EQ(engine.find("Canvas/ObjectivePanel"), nullptr) << "the objective panel is still up";
+      EXPECT_TRUE(captured) << "play did not take the cursor back";
+      pushKey(SDLK_TAB, true);
+      pushKey(SDLK_TAB, false);
+    }
+    if (frame == 45) {
+      EXPECT_TRUE(clickOn(engine, window, "Canvas/Controls/WeaponsButton"));
     }
     if (frame == 50) {
-      EXPECT_TRUE(clickOn(engine, window, "Canvas/Controls/PauseButton"));
+      EXPECT_NE(engine.find("Canvas/WeaponPanel"), nullptr) << "the weapons button opened nothing";
+      pushKey(SDLK_ESCAPE, true);
+      pushKey(SDLK_ESCAPE, false);
     }
     if (frame == 60) {
-      paused = pause != nullptr && engine.time().timeScale == 0.0f;
+      paused = engine.find("Canvas/PausePanel") != nullptr && engine.time().timeScale == 0.0f;
+      EXPECT_FALSE(captured);
+      if (engine.find("Canvas/WeaponPanel")) {
+        EXPECT_GT(drawnAt(engine, window, "Canvas/PausePanel/Buttons/Resume"),
+                  drawnAt(engine, window, "Canvas/WeaponPanel/Weapon0"))
+            << "the pause panel lies under the weapon panel";
+      }
       EXPECT_TRUE(clickOn(engine, window, "Canvas/PausePanel/Buttons/Resume"));
     }
     if (frame == 70) resumed = engine.find("Canvas/PausePanel") == nullptr && engine.time().timeScale > 0.0f;
-    return frame < 70;
+    if (frame == 75 && !engine.find("Canvas/WeaponPanel")) {
+      EXPECT_TRUE(captured) << "resumed play left the cursor free";
+    }
+    return frame < 75;
   });
   EXPECT_EQ(code, 0) << err_.str();
-  EXPECT_TRUE(paused) << "the pause button did not open the pause panel";
+  EXPECT_TRUE(paused) << "Escape did not open the pause panel";
   EXPECT_TRUE(resumed) << "the resume button did not close it";
 }
 
@@ -378,6 +397,12 @@ TEST_F(WindowSessionTest, TheProgramRefusesWhatItCannotDo) {
   CommandResult noVideo = runIronwake(with({}), {{"SDL_VIDEODRIVER", "none-such"}});
   EXPECT_EQ(noVideo.exitCode, 1);
   EXPECT_THAT(noVideo.err, ::testing::HasSubstr("cannot open the window"));
+
+  // No display to show it on: one line, at once, not an unseen window that runs on.
+  CommandResult noDisplay = runIronwake(with({}), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+  EXPECT_EQ(noDisplay.exitCode, 1);
+  EXPECT_THAT(noDisplay.err, ::testing::StartsWith("ironwake: cannot open the window: no display"));
+  EXPECT_EQ(std::count(noDisplay.err.begin(), noDisplay.err.end(), '\n'), 1) << noDisplay.err;
 
   EXPECT_NE(runIronwake(with({"--size", "12x5000"})).exitCode, 0);
   EXPECT_NE(runIronwake({"play", "--at", "3"}).exitCode, 0) << "--at without --screenshot";

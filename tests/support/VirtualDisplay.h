@@ -10,7 +10,9 @@ namespace iw::test {
 class VirtualDisplay {
  public:
   // Whether Xvfb can be found on the PATH; without it window tests skip.
-  static bool available();
+  static bool available() { return onPath("Xvfb"); }
+  // Whether `program` can be found on the PATH.
+  static bool onPath(const std::string& program);
   // Throws std::runtime_error when the server does not come up within a few seconds.
   VirtualDisplay();
   ~VirtualDisplay();

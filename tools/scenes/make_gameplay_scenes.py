@@ -219,11 +219,12 @@ def panels():
 
 
 def ammo_hud():
-    """The weapon in hand's name and its rounds ("12 / 48": loaded / carried), above the fire button."""
+    """The weapon in hand's name and its rounds ("12 / 48": loaded / carried), above the fire and
+    auto-fire buttons, clear of the zoom slider."""
     counter = comp("AmmoCounter", inventory="@player/WeaponInventory", ammoText="@ammoText/Text",
                    weaponName="@weaponNameText/Text")
-    return [obj("Ammo", comp("Text"), counter, id="ammoText", rect=(525, -150, 200, 34)),
-            text("WeaponName", id="weaponNameText", rect=(525, -115, 200, 30))]
+    return [obj("Ammo", comp("Text"), counter, id="ammoText", rect=(480, -88, 200, 34)),
+            text("WeaponName", id="weaponNameText", rect=(480, -55, 200, 30))]
 
 
 def marker(*components):
@@ -273,6 +274,9 @@ def match_object(prefix, levels, rewards):
 # The colour each side wears (kit Uniform): the player's team in blue, its enemies in red.
 UNIFORMS = {1: [0.2, 0.35, 0.85], 2: [0.8, 0.2, 0.15]}
 
+MONSTERS = ("Brute", "Ghoul", "Hulk")  # the roster's beasts, drawn unlike its soldiers
+
+
 def fighter_template(name, shown, side, brain, skill, dead_body, drop):
     self_id = name.lower()
     extra = []
@@ -289,7 +293,7 @@ def fighter_template(name, shown, side, brain, skill, dead_body, drop):
                comp("Rigidbody"),
                comp("CharacterDamage", side=side, hitPoints=100, displayName=shown,
                     deadBody="@template/" + dead_body),
-               comp("Uniform", color=UNIFORMS[side]),
+               comp("Uniform", color=UNIFORMS[side], **({"monster": True} if shown in MONSTERS else {})),
                comp("FighterSenses", **skill),
                comp("FighterBrain", fireSound="clip:gun_shot", hitSound="clip:hurt", **brain),
                comp("CustomAIController", nametext="@%sName/Text" % self_id, healthBarFiller="@%sHealth/Image" % self_id,

@@ -95,7 +95,8 @@ def story_panels():
     find(canvas, "missionCompleteNo")["components"][0]["fields"]["text"] = "MISSION FAILED"
     for bar in ("timerBar", "enemyBar"):
         find(canvas, bar).pop("active")
-    canvas.append(text("MileStone", id="milestoneText", active=False))
+    # Over the top of the view, clear of the crosshair.
+    canvas.append(text("MileStone", id="milestoneText", active=False, rect=(0, 200, 600, 44)))
     return canvas
 
 
@@ -164,26 +165,30 @@ def level_panel(name, id, *buttons_shown):
 
 def level_screen():
     """UIController's screen: the controls the player works, the in-match interface, the panels."""
-    controls = obj("PlayerControls", id="playerControls", children=[
-        button("PauseButton", id="pauseButton"), button("ChangeView", id="changeViewButton"),
+    # Laid out as the maps lay out theirs: the controls along the screen's edges, the health bar top
+    # left, the time and the enemy count top centre, the head shot note above the crosshair.
+    controls = obj("PlayerControls", id="playerControls", rect=g.SCREEN, children=[
+        button("PauseButton", id="pauseButton", rect=(555, 322, 150, 48)),
+        button("ChangeView", id="changeViewButton", rect=(555, 266, 150, 48)),
         obj("MedicButton", comp("Button", onClick=[call("@player/CustomCharacterController", "RefillPlayerHealth")]),
-            children=[text("Count", "0", id="medicCount")]),
+            rect=(-545, -250, 150, 60), children=[text("Count", "0", id="medicCount")]),
         obj("PickupHealthButton", comp("Button", onClick=[call("@player/CustomCharacterController", "HealthPickup")]),
-            id="pickupHealthButton", active=False),
+            id="pickupHealthButton", active=False, rect=(-250, -170, 230, 52)),
         obj("PickupGrenadeButton", comp("Button", onClick=[call("@player/CustomCharacterController", "GrenadePickup")]),
-            id="pickupGrenadeButton", active=False),
+            id="pickupGrenadeButton", active=False, rect=(0, -170, 230, 52)),
         obj("PickupWeaponButton", comp("Button", onClick=[call("@player/CustomCharacterController", "GunPickup")]),
-            id="pickupWeaponButton", active=False),
-        obj("FireButton", comp("Button"), id="fireButton"),
+            id="pickupWeaponButton", active=False, rect=(250, -170, 230, 52)),
+        obj("FireButton", comp("Button"), id="fireButton", rect=(525, -250, 200, 120)),
         obj("DummyFireButton", id="dummyFireButton", active=False),
         obj("AutoFireButton", comp("Button", onClick=[call("@player/PlayerCharacter", "toggleAutoFire")]),
-            id="autoFireButton")])
-    hud = obj("GamePlayUI", id="gamePlayUI", children=[
-        g.image("HealthBar", id="healthBar"), g.image("Crosshair", id="crosshair"), obj("OnScreen", id="onScreen"),
+            id="autoFireButton", rect=(525, -150, 200, 48))])
+    hud = obj("GamePlayUI", id="gamePlayUI", rect=g.SCREEN, children=[
+        g.image("HealthBar", id="healthBar", rect=(-440, 322, 360, 22), color=[0.35, 0.85, 0.4]),
+        g.image("Crosshair", id="crosshair", rect=(0, 0, 8, 8), color=[1, 1, 1, 0.85]), obj("OnScreen", id="onScreen"),
         *g.ammo_hud(),
-        text("HeadShot", "Head shot", id="headshotText", active=False),
-        obj("TimePanel", id="timePanel", children=[text("Time", id="levelTime")]),
-        obj("EnemyCount", id="enemyCount", children=[text("Count", id="enemyCountText")])])
+        text("HeadShot", "Head shot", id="headshotText", active=False, rect=(0, 150, 300, 40)),
+        obj("TimePanel", id="timePanel", rect=(0, 272, 200, 40), children=[text("Time", id="levelTime")]),
+        obj("EnemyCount", id="enemyCount", rect=(0, 322, 320, 44), children=[text("Count", id="enemyCountText")])])
     objective = obj("ObjectivePanel", id="objectivePanel", active=False, children=[
         text("Objective", id="objectiveText"), button("OK", id="okButton")])
     return [controls, hud, objective,
