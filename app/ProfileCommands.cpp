@@ -18,10 +18,6 @@
 namespace iw::app {
 namespace {
 
-// An exported profile takes a few kilobytes; a file far larger is no export and would only cost
-// time and memory to parse.
-constexpr std::size_t kImportLimit = std::size_t{4} << 20;
-
 // ValueType by the index of the PrefValue alternative.
 constexpr ValueType kTypesByIndex[] = {ValueType::Int, ValueType::Float, ValueType::String};
 
@@ -161,18 +157,7 @@ int profileExport(const PreferenceStore& store, const std::optional<std::string>
   return 0;
 }
 
-int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text(kImportLimit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (!in.eof()) {
-    err << (in.good() ? fmt::format("ironwake: {}: more than the {} MiB an import may hold (an exported profile is a "
-                                    "few kilobytes)\n",
-                                    file, kImportLimit >> 20)
-                      : fmt::format("ironwake: {}: cannot be read\n", file));
-    return 1;
-  }
+int profileImport(PreferenceStore& store, const std::string& text, const std::string& file, std::ostream& err) {
   std::vector<std::string> problems;
   ProfileJson::Entries entries = ProfileJson::read(text, file, problems);
   for (const auto& [key, value] : entries) {

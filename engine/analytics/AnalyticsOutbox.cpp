@@ -1,6 +1,8 @@
 #include "engine/analytics/AnalyticsOutbox.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,11 +77,16 @@ std::optional<std::string> AnalyticsOutbox::store(const std::deque<AnalyticsEven
     if (error) return fmt::format("cannot remove {}: {}", file_.string(), error.message());
     return std::nullopt;
   }
-  const std::filesystem::path temporary = file_.string() + ".tmp";
+  // A name of its own, created exclusively: a file or link planted at a guessable name is never
+  // written through.
+  std::string name = file_.string() + ".XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return fmt::format("cannot write beside {}: {}", file_.string(), lastError());
+  const std::filesystem::path temporary = name;
   {
-    std::unique_ptr<std::FILE, CloseFile> out(std::fopen(temporary.c_str(), "w"));
-    if (!out) return fmt::format("cannot write {}: {}", temporary.string(), lastError());
-    bool written = true;
+    std::unique_ptr<std::FILE, CloseFile> out(::fdopen(fd, "w"));
+    if (!out) ::close(fd);
+    bool written = out != nullptr;
     for (const AnalyticsEvent& event : events) {
       const std::string line = toJsonText(toJson(event)) + '\n';
       written = written && std::fwrite(line.data(), 1, line.size(), out.get()) == line.size();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -351,7 +352,17 @@ void SqlitePreferenceStore::requireWritable() const {
 }
 
 void SqlitePreferenceStore::fail(int code, const char* what) const {
-  throw PreferenceStoreError(fmt::format("profile store {}: {} failed ({})", path_.string(), what, lastError(code)));
+  std::string why = lastError(code);
+  // A write past the process's file-size limit fails as one on a full disk does, and SQLite cannot
+  // tell them apart; the limit is the likelier cause when there is one.
+  const int primary = code & 0xff;
+  if (rlimit limit{}; (primary == SQLITE_IOERR || primary == SQLITE_FULL) && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                      limit.rlim_cur != RLIM_INFINITY) {
+    why +=
+        fmt::format("; the disk is full or files may not grow past this process's size limit of {} bytes (ulimit -f)",
+                    limit.rlim_cur);
+  }
+  throw PreferenceStoreError(fmt::format("profile store {}: {} failed ({})", path_.string(), what, why));
 }
 
 void SqlitePreferenceStore::failOpening(int code, const char* what) const {
