@@ -1,13 +1,15 @@
 // What the program reads from outside, taken whole and bounded: scripts that are no file, no end or
 // no text; an import that waits on its source without keeping the profile locked; a file-size limit
-// on the profile's writes.
+// on the profile's writes; a data file's number past its range.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -71,6 +73,21 @@ TEST(InputLimitsTest, AFileSizeLimitIsReportedAsAFullDiskWithExit2) {
   EXPECT_EQ(result.exitCode, 2) << result.err;
   EXPECT_THAT(result.err, HasSubstr("the disk is full or files may not grow past this process's size limit of 40960"));
   EXPECT_EQ(runIronwake({"--profile", db, "profile", "list"}).out, "Cash int 5\n");
+}
+
+TEST(InputLimitsTest, ACatalogueStatPastItsRangeEndsTheSessionWithExit1NamingIt) {
+  const TempDir dir;
+  const std::filesystem::path data = dir / "data";
+  std::filesystem::copy(Engine::builtInDataDir(), data, std::filesystem::copy_options::recursive);
+  nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(data / "WeaponsData.json"));
+  catalogue["weaponsList"][1]["damageValue"] = 9.2e18;
+  std::ofstream(data / "WeaponsData.json") << catalogue.dump();
+  std::ofstream(dir / "script.txt") << "wait-frames 2\n";
+  const CommandResult result =
+      runIronwake({"--data", data.string(), "--profile", ":memory:", "run-script", (dir / "script.txt").string()});
+  EXPECT_EQ(result.exitCode, 1) << result.err;
+  EXPECT_THAT(result.err, HasSubstr((data / "WeaponsData.json").string() + ": weaponsList[1].damageValue: "));
+  EXPECT_THAT(result.err, HasSubstr("is not between 0 and 100"));
 }
 
 }  // namespace
