@@ -1,17 +1,14 @@
 #include "engine/analytics/AnalyticsOutbox.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <system_error>
+
+#include "engine/platform/ReplaceFile.h"
 
 namespace iw {
 namespace {
@@ -34,10 +31,6 @@ std::optional<AnalyticsEvent> readEvent(const std::string& line) {
   }
   return json.size() == (json.contains("params") ? 3u : 2u) ? std::optional(std::move(event)) : std::nullopt;
 }
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -77,33 +70,10 @@ std::optional<std::string> AnalyticsOutbox::store(const std::deque<AnalyticsEven
     if (error) return fmt::format("cannot remove {}: {}", file_.string(), error.message());
     return std::nullopt;
   }
-  // A name of its own, created exclusively: a file or link planted at a guessable name is never
-  // written through.
-  std::string name = file_.string() + ".XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return fmt::format("cannot write beside {}: {}", file_.string(), lastError());
-  const std::filesystem::path temporary = name;
-  {
-    std::unique_ptr<std::FILE, CloseFile> out(::fdopen(fd, "w"));
-    if (!out) ::close(fd);
-    bool written = out != nullptr;
-    for (const AnalyticsEvent& event : events) {
-      const std::string line = toJsonText(toJson(event)) + '\n';
-      written = written && std::fwrite(line.data(), 1, line.size(), out.get()) == line.size();
-    }
-    // Flushed to the disk before the rename, so the rename never exposes a file still being written.
-    written = written && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
-    if (!written || std::fclose(out.release()) != 0) {
-      std::string why = lastError();
-      std::filesystem::remove(temporary, error);
-      return fmt::format("cannot write {}: {}", temporary.string(), why);
-    }
-  }
-  std::filesystem::rename(temporary, file_, error);
-  if (error) {
-    std::string why = error.message();
-    std::filesystem::remove(temporary, error);
-    return fmt::format("cannot replace {}: {}", file_.string(), why);
+  std::string text;
+  for (const AnalyticsEvent& event : events) text += toJsonText(toJson(event)) + '\n';
+  if (std::optional<std::string> why = replaceFile(file_, text)) {
+    return fmt::format("cannot write {}: {}", file_.string(), *why);
   }
   return std::nullopt;
 }
