@@ -8,9 +8,13 @@
 #include <filesystem>
 
 #include "engine/BuildList.h"
+#include "engine/DataAssets.h"
 #include "engine/SceneError.h"
+#include "engine/audio/AudioDevice.h"
 #include "fuzz/FuzzMatch.h"
 #include "fuzz/FuzzScratch.h"
+#include "match/EnemyProfileData.h"
+#include "profile/WeaponsData.h"
 
 namespace {
 
@@ -42,6 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     config.dataDir = folder;
     const auto engine = iw::fuzz::makeGameEngine(std::move(config));
     try {
+      // The file on its own first: the match is loaded only for one its reader takes.
+      switch (data[0] % std::size(kFiles)) {
+        case 0:
+          engine->dataAssets().get<WeaponsData>("WeaponsData");
+          break;
+        case 1:
+          engine->dataAssets().get<EnemyProfileData>("EnemyProfileData");
+          break;
+        default:
+          engine->audio().clip("Gameplay Music");
+      }
       engine->loadSceneNow("Map1");
       iw::fuzz::stepFrames(*engine, 10);
     } catch (const iw::SceneError&) {

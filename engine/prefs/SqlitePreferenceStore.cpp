@@ -187,18 +187,17 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess a
 
 void SqlitePreferenceStore::load() {
   if (file_) file_->requireUsableHeader();
-  const fs::path& path = path_;
   // A reader writes nothing, but a connection that may write lets SQLite remove the side files it
-  // makes as the last connection closes; one that may not leaves them behind. Where they cannot be
-  // made (a folder or file system this process cannot write), none are there for SQLite to read and
-  // no writer can add them: the file is opened as one that does not change, so SQLite does not try.
-  const bool writable = !readOnly_ || (path != kInMemory && ::access(path.c_str(), W_OK) == 0 &&
-                                       ::access(directoryOf(path).c_str(), W_OK | X_OK) == 0);
-  const bool unchanging = !writable && !hasSideFiles(path);
+  // makes as the last connection closes; one that may not leaves them behind. In a folder (or on a
+  // file system) this process cannot write, SQLite cannot make them, and where none are there no
+  // writer is changing the file either: it is opened as unchanging, so SQLite does not try.
+  const bool folderWritable = path_ != kInMemory && ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
+  const bool writable = !readOnly_ || (folderWritable && ::access(path_.c_str(), W_OK) == 0);
+  const bool unchanging = readOnly_ && !folderWritable && !hasSideFiles(path_);
   const int mode = !writable   ? SQLITE_OPEN_READONLY
                    : readOnly_ ? SQLITE_OPEN_READWRITE
                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const std::string name = unchanging ? "file:" + url::percentEncode(path.string()) + "?immutable=1" : path.string();
+  const std::string name = unchanging ? "file:" + url::percentEncode(path_.string()) + "?immutable=1" : path_.string();
   sqlite3* db = nullptr;
   // Only the name built here is read as a URI, so no path can pass SQLite options of its own.
   const int code =
@@ -208,7 +207,7 @@ void SqlitePreferenceStore::load() {
   // Another process (the command line next to a running game) may hold the write lock for a moment.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
-    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path.string()));
+    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path_.string()));
   }
   // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
   try {
