@@ -6,7 +6,9 @@
 
 #include "app/TranscriptWriter.h"
 #include "combat/PickupCoins.h"
+#include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "kit/PlayerCharacter.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
@@ -24,14 +26,18 @@ MatchSheet MatchSheet::ofMapMatch(bool team, bool won) {
   sheet.outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
   if (!stat.FailDueTo.empty()) sheet.reason = stat.FailDueTo;
   sheet.headShots = counter ? counter->HeadSHotCOunter : 0;
-  sheet.kills =
-      team ? GameStat::myPoints : manager.totalEnemies - (counter ? counter->RemainingEnemies : manager.totalEnemies);
+  sheet.kills = stat.playerComponent ? stat.playerComponent->kills() : 0;
   sheet.myPoints = GameStat::myPoints;
   sheet.oponentsPoints = GameStat::oponentsPoints;
   sheet.payout = manager.lastPayout();
   sheet.coins = PickupCoins::cashPaidThisMatch();
   sheet.bonus = stat.moreCoinsPaid();
   return sheet;
+}
+
+int MatchSheet::playerKills(Engine& engine) {
+  const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
+  return player ? player->kills() : 0;
 }
 
 void MatchSheet::write(TranscriptWriter& transcript) const {

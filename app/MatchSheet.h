@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace iw {
+class Engine;
+}
+
 namespace iw::app {
 
 class TranscriptWriter;
@@ -15,7 +19,8 @@ struct MatchSheet {
   std::optional<int> level;  // none for the story
   std::string outcome;       // complete, failed, victory or defeat
   std::string reason = "-";  // why it was lost
-  int kills = 0, headShots = 0, myPoints = 0, oponentsPoints = 0;
+  int kills = 0;             // the player's own kills; a team battle's side scores are myPoints and oponentsPoints
+  int headShots = 0, myPoints = 0, oponentsPoints = 0;
   int payout = 0, coins = 0;
   std::optional<int> bonus;  // the cash talent's share; waves and team only
   int cashBefore = 0, cashAfter = 0;
@@ -25,6 +30,8 @@ struct MatchSheet {
   // A waves match or team battle as its wave manager, enemy counter and match object counted it
   // (before leaving, which clears the scores).
   static MatchSheet ofMapMatch(bool team, bool won);
+  // The kills the player's own shots and blasts made in the running match (0 without a player).
+  static int playerKills(Engine& engine);
 
   // "result mode=... cash=<before>-><after> time=<s>[ weapon=<n>]", with the same facts for --json.
   void write(TranscriptWriter& transcript) const;

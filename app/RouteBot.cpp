@@ -1,6 +1,5 @@
 #include "app/RouteBot.h"
 
-#include <charconv>
 #include <limits>
 #include <ostream>
 #include <span>
@@ -11,7 +10,6 @@
 #include "combat/PickupCoins.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/ui/Text.h"
 #include "kit/PlayerCharacter.h"
 #include "levels/GameController.h"
 #include "levels/StroyModeManager.h"
@@ -27,18 +25,6 @@ constexpr double kReadingTime = 1.0;  // seconds of real time the bot looks at a
 constexpr float kEyeHeight = 1.6f;    // the bot walks at a marker as at something at eye height
 
 bool shown(const Handle<GameObject>& object) { return object && object->activeInHierarchy(); }
-
-// The number a text below `panel` named `name` shows, 0 when it shows none.
-int shownNumber(GameObject* panel, std::string_view name) {
-  if (!panel) return 0;
-  for (Text* text : panel->getComponentsInChildren<Text>(true)) {
-    if (text->gameObject().name() != name) continue;
-    int value = 0;
-    std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
-    return value;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -113,14 +99,13 @@ bool RouteBot::reportStoryResult(bool won) {
   if (kind_ != Kind::Story) return false;
   GameStat& stat = *GameStat::instance;
   const EnemyCounter* counter = EnemyCounter::instance.get();
-  // The kills so far on the enemy bar ("kills / route"); the payout as the story's end paid it (the
-  // statistics panel is still counting it up when the panel comes).
-  int kills = shownNumber(stat.enemyKillBar.get(), "Remaining");
+  // The payout as the story's end paid it (the statistics panel is still counting it up when the
+  // panel comes).
   const StroyModeManager* story = StroyModeManager::instance.get();
   int payout = won && story ? story->lastPayout() : 0;
   std::string reason = stat.FailDueTo.empty() ? "-" : stat.FailDueTo;
   // Next leads nowhere from a story; the bot plays it again.
-  finish(won ? "complete" : "failed", reason, kills, counter ? counter->HeadSHotCOunter : 0, payout, -1,
+  finish(won ? "complete" : "failed", reason, counter ? counter->HeadSHotCOunter : 0, payout, -1,
          won ? stat.CompletePanel.get() : stat.FailPanel.get(), "Restart");
   return true;
 }
@@ -131,12 +116,11 @@ void RouteBot::reportLevelResult(bool won) {
   int level = game ? game->currentLevel : 0;
   // After a win the controller holds the stored 1-based choice; before, the index.
   if (won) level -= 1;
-  finish(won ? "complete" : "failed", "-", game ? game->enemyKilled : 0, game ? game->headshotCount : 0,
-         won && game ? game->reward : 0, level, won ? ui.LevelCompletePanel.get() : ui.LevelFailedPanel.get(),
-         won ? "Next" : "Replay");
+  finish(won ? "complete" : "failed", "-", game ? game->headshotCount : 0, won && game ? game->reward : 0, level,
+         won ? ui.LevelCompletePanel.get() : ui.LevelFailedPanel.get(), won ? "Next" : "Replay");
 }
 
-void RouteBot::finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout, int level,
+void RouteBot::finish(const char* outcome, const std::string& reason, int headShots, int payout, int level,
                       GameObject* panel, const char* wayOn) {
   ++bot_.played_;
   MatchSheet sheet;
@@ -144,7 +128,7 @@ void RouteBot::finish(const char* outcome, const std::string& reason, int kills,
   if (level >= 0) sheet.level = level;
   sheet.outcome = outcome;
   sheet.reason = reason;
-  sheet.kills = kills;
+  sheet.kills = MatchSheet::playerKills(engine_);
   sheet.headShots = headShots;
   sheet.payout = payout;
   sheet.coins = PickupCoins::cashPaidThisMatch();

@@ -43,8 +43,8 @@ class RouteBot {
  private:
   void reportLevelResult(bool won);
   // Counts the result, presses the panel's way on and prints the result line.
-  void finish(const char* outcome, const std::string& reason, int kills, int headShots, int payout, int level,
-              GameObject* panel, const char* wayOn);
+  void finish(const char* outcome, const std::string& reason, int headShots, int payout, int level, GameObject* panel,
+              const char* wayOn);
   GameObject* nearestMarker(Vector3 from) const;
 
   PlayerBot& bot_;

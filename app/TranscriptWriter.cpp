@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "engine/ui/RectTransform.h"
 
 namespace iw::app {
 namespace {
@@ -94,12 +95,16 @@ void TranscriptWriter::shown(GameObject& object) {
 }
 
 std::string TranscriptWriter::pausingPanel() const {
-  // The first object shown in the frame the clock stopped that is still up; failing that, the first
-  // from the frame before (an object shown one frame starts its behaviours in the next, and one of
-  // them may stop the clock).
+  // The first panel (an on-screen widget, not a thing in the world such as the weapon the kit puts
+  // in the player's hands as a match starts) shown in the frame the clock stopped that is still up;
+  // failing that, the first from the frame before (an object shown one frame starts its behaviours
+  // in the next, and one of them may stop the clock).
   for (std::uint64_t frame : {*pauseFrame_, *pauseFrame_ - 1}) {
     for (const Shown& entry : recent_) {
-      if (entry.frame == frame && entry.object && entry.object->activeInHierarchy()) return entry.object->name();
+      if (entry.frame == frame && entry.object && entry.object->activeInHierarchy() &&
+          entry.object->getComponent<RectTransform>()) {
+        return entry.object->name();
+      }
     }
   }
   return {};

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "profile/GameConfiguration.h"
@@ -16,6 +17,11 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
 
 void SmoothMouseLook::start() {
   if (auto* body = getComponent<iw::Rigidbody>()) body->freezeRotation = true;
+  // The smoothing chosen in the settings (or on the pause panel) carries into every match; until a
+  // player chooses one, the scene's sensitivity stands.
+  if (engine().prefs().hasKey(GameConfiguration::TouchSmoothKey)) {
+    SetTouchSmoothing(GameConfiguration::GetFloatKeyValue(GameConfiguration::TouchSmoothKey));
+  }
   sensitivityAmt = sensitivity;
   iw::kit::TouchControls::of(engine()).cursorVisible = false;
   // The kit's sight logic sets the effective sensitivity when the player zooms in or out.

@@ -114,12 +114,6 @@ bool NewLevelSelection::isMap(int num) const {
   return false;
 }
 
-void NewLevelSelection::openMap(int num) {
-  GameConfiguration::SetUnlockedEnvironment(num, 1);
-  GameConfiguration::SetOnceEnvironment(num, 1);
-  GameConfiguration::SetCompleteLevel(num, 1);
-}
-
 void NewLevelSelection::SetCurrentEnvironment(int num) {
   MainMenuController::Click();
   if (!isMap(num)) return;
@@ -130,7 +124,7 @@ void NewLevelSelection::SetCurrentEnvironment(int num) {
 
   if (num != 0) iw::logInfo(std::to_string(num));
   bool reached = totalPlayedLevels >= levelsToPlayToUnlockNewEnvironment[static_cast<std::size_t>(num)];
-  if (reached && GameConfiguration::GetUnlockedEnvironment(num) == 0) openMap(num);
+  if (reached && GameConfiguration::GetUnlockedEnvironment(num) == 0) GameConfiguration::OpenEnvironment(num);
 
   DisableLevels();
   int count = GameConfiguration::GetCompleteLevel(num);
@@ -227,7 +221,7 @@ void NewLevelSelection::DisableLevels() {
 void NewLevelSelection::EnableLevels() { unlockLevels(static_cast<int>(LevelButtons.size()), false); }
 
 void NewLevelSelection::SetCallAfterWatchVideo(int index) {
-  openMap(index);
+  GameConfiguration::OpenEnvironment(index);
   GameConfiguration::SetSelectedEnvironment(index);
   unlockLevels(GameConfiguration::GetCompleteLevel(index), false);
 }

@@ -70,8 +70,6 @@ class NewLevelSelection : public iw::Behaviour {
 
  private:
   bool isMap(int num) const;
-  // Opens map `num`: marks it opened and gives it its first level.
-  static void openMap(int num);
   // Unlocks level buttons 0 to count - 1.
   void unlockLevels(int count, bool hideOverlays);
   void hideAndShowMenuPanel(iw::Handle<iw::GameObject> MainMenuController::*panel, bool click);

@@ -16,7 +16,6 @@ thread_local iw::Handle<SettingsPanel> SettingsPanel::_instance;
 namespace {
 const bool kReset = iw::registerClassStateReset([] { SettingsPanel::_instance = {}; });
 
-const std::string kSensitivityKey = "touchsmooths";
 const std::string kQualityKey = "QualityLevel";
 constexpr iw::Color kChosen{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr iw::Color kNotChosen{0.5f, 0.5f, 0.5f, 1.0f};
@@ -68,8 +67,8 @@ void SettingsPanel::awake() {
 
 void SettingsPanel::onEnable() {
   if (smoothMouse) {
-    smoothMouse->setValueWithoutNotify(engine().prefs().getFloat(kSensitivityKey, kDefaultSensitivity) /
-                                       kSensitivityScale);
+    smoothMouse->setValueWithoutNotify(
+        engine().prefs().getFloat(GameConfiguration::TouchSmoothKey, kDefaultSensitivity) / kSensitivityScale);
   }
   setCamerasOn(false);
   SetSprites();
@@ -105,7 +104,8 @@ void SettingsPanel::SetSprites() {
 }
 
 void SettingsPanel::ChangeSensitivity() {
-  if (smoothMouse) GameConfiguration::SetFloatKeyValue(kSensitivityKey, smoothMouse->value() * kSensitivityScale);
+  if (smoothMouse)
+    GameConfiguration::SetFloatKeyValue(GameConfiguration::TouchSmoothKey, smoothMouse->value() * kSensitivityScale);
 }
 
 void SettingsPanel::OnSoundBtnClick() {

@@ -114,5 +114,5 @@ void GamePlayPanel::ChangetouchSmoothValue() {
   if (!TouchPadFar || !SmoothMouseSlider) return;
   float value = SmoothMouseSlider->value() * 3.0f;
   TouchPadFar->SetTouchSmoothing(value);
-  GameConfiguration::SetFloatKeyValue(kTouchSmoothKey, value);
+  GameConfiguration::SetFloatKeyValue(GameConfiguration::TouchSmoothKey, value);
 }

@@ -14,8 +14,6 @@
 
 class GamePlayPanel : public iw::Behaviour {
  public:
-  // The touch-look smoothing in the profile: a float, three times the slider's value.
-  static constexpr const char* kTouchSmoothKey = "touchsmooths";
   // The match music a switch turned on plays, and its volume.
   static constexpr const char* kGameplayMusic = "Gameplay Music";
   static constexpr float kGameplayMusicVolume = 0.33f;

@@ -5,6 +5,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/MatchBalance.h"
 #include "kit/MatchReports.h"
+#include "kit/PlayerCharacter.h"
 #include "kit/ProfileKeys.h"
 
 namespace iw::kit {
@@ -24,6 +25,9 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   // drop (death hooks), the kill feed, the end-of-match check (only for a death through the
   // dead-body replacement), the head shot.
   deathCount_ = reports.countFighterDeath ? reports.countFighterDeath() : 0;
+  if (killing.info.fromPlayer) {
+    if (auto* player = engine().findFirstObjectOfType<PlayerCharacter>()) player->countKill();
+  }
   MatchReports::call(reports.fighterDied, side);
   std::vector<DeathHook> hooks = deathHooks_;
   for (const DeathHook& hook : hooks) hook(*this, killing);

@@ -71,6 +71,9 @@ class PlayerCharacter : public Behaviour {
   // Adds hit points up to the maximum (nothing while dead).
   void heal(float amount);
   bool dead() const { return dead_; }
+  // Computer-controlled fighters the player's own shots and blasts killed in this match.
+  int kills() const { return kills_; }
+  void countKill() { ++kills_; }
 
   static constexpr float kMovingSpread = 1.6f;        // the cone's factor while the player walks
   static constexpr float kAimedSpread = 0.5f;         // and while zoomed in
@@ -117,6 +120,7 @@ class PlayerCharacter : public Behaviour {
   void die(const DamageInfo& hit, std::optional<GameMode> mode);
   Routine Revive(GameMode mode);
   bool dead_ = false;
+  int kills_ = 0;
   bool matchHitPointsSet_ = false;
   std::vector<std::function<void(float)>> sightListeners_;
 };

@@ -267,6 +267,9 @@ void GameStat::CompleteFun() {
           if (env <= 2) {
             env += 1;
             GameConfiguration::SetSelectedEnvironment(env);
+            // The next map opens as the map screen would open it, so that winning its levels
+            // advances them (a map never opened has no level to complete).
+            if (GameConfiguration::GetUnlockedEnvironment(env) == 0) GameConfiguration::OpenEnvironment(env);
           } else {
             GameConfiguration::SetSelectedEnvironment(0);
           }
@@ -474,10 +477,19 @@ void GameStat::Next() {
   DummyVar = 1;
   leaveMatch();
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager) return;
-  int index = engine().activeScene().buildIndex;
-  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) index = GameScenes::nextTeamBattleMap(index);
   engine().releaseMemory();
+  // A story has no next match to load: it goes home rather than leave the loading screen up.
+  if (!manager) {
+    engine().loadScene(GameScenes::kMainMenuName);
+    return;
+  }
+  int index = engine().activeScene().buildIndex;
+  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+    index = GameScenes::nextTeamBattleMap(index);
+  } else if (int map = GameConfiguration::GetSelectedEnvironment(); map != manager->current_Environment_Number) {
+    // The level CompleteFun selected is on the next map (the map's last level was won).
+    index = GameScenes::ofMap(map);
+  }
   engine().loadScene(index);
 }
 

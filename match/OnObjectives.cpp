@@ -5,6 +5,7 @@
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
+#include "hud/TopBarGameplay.h"
 #include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
@@ -20,6 +21,7 @@ const bool kReset = iw::registerClassStateReset([] { OnObjectives::instance = {}
 void OnObjectives::awake() { iw::claimSingleInstance(instance, *this); }
 
 void OnObjectives::MyFun() {
+  if (TopBarGameplay* topBar = TopBarGameplay::Instance().get()) topBar->ShowTopBar();
   if (ObjectivePanel) ObjectivePanel->setActive(true);
 }
 
@@ -35,6 +37,7 @@ void OnObjectives::OkButtonWork() {
     manager->TimeCounterStart();
   }
   if (StroyModeManager* story = StroyModeManager::instance.get()) story->TimeCounterStart();
+  if (TopBarGameplay* topBar = TopBarGameplay::Instance().get()) topBar->HideTopBar();
   if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();
 }
 

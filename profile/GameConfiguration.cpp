@@ -29,6 +29,7 @@ const std::string GameConfiguration::KEY_TEAM_MEMBER = "TeamMember";
 const std::string GameConfiguration::KEY_TUTORIAL = "Tutorial";
 const std::string GameConfiguration::autoFirePref{ProfileKeys::AutoFire.name};
 const std::string GameConfiguration::targetAssistPref{ProfileKeys::TargetAssist.name};
+const std::string GameConfiguration::TouchSmoothKey = "touchsmooths";
 
 thread_local int GameConfiguration::levelCount = 20;
 thread_local bool GameConfiguration::isFromSplash = false;
@@ -105,6 +106,12 @@ void GameConfiguration::SetUnlockedEnvironment(int Env, int value) {
 }
 void GameConfiguration::SetOnceEnvironment(int Env, int value) {
   SetIntegerKeyValue(keyWithMap(OnceEnvironmentKey, Env), value);
+}
+
+void GameConfiguration::OpenEnvironment(int Env) {
+  SetUnlockedEnvironment(Env, 1);
+  SetOnceEnvironment(Env, 1);
+  SetCompleteLevel(Env, 1);
 }
 
 std::string GameConfiguration::ItemUnlockedKey(int talent) { return ProfileKeys::talentUnlockedKey(talent); }

@@ -37,6 +37,8 @@ class GameConfiguration : public iw::Behaviour {
   static const std::string KEY_TUTORIAL;
   static const std::string autoFirePref;
   static const std::string targetAssistPref;
+  // The touch-look smoothing (a float, three times the settings slider's value).
+  static const std::string TouchSmoothKey;
 
   // Class-wide state, fresh in every game process.
   static thread_local int levelCount;
@@ -89,6 +91,9 @@ class GameConfiguration : public iw::Behaviour {
   static int GetUnlockedEnvironment(int value);
   static void SetUnlockedEnvironment(int Env, int value);
   static void SetOnceEnvironment(int Env, int value);
+  // Opens map `Env`: marks it opened and gives it its first level (the map screen does this once a
+  // map's threshold is met, a won map's last level for the map it rolls over to).
+  static void OpenEnvironment(int Env);
 
   // Talent keys: "ItemUnlocked_" + t and "ItemUnlocked_" + t + "_LvlNumber_".
   static std::string ItemUnlockedKey(int talent);

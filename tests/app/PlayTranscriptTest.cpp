@@ -7,6 +7,7 @@
 #include "app/TranscriptWriter.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 
 namespace iw::test {
@@ -30,14 +31,19 @@ TEST(PlayTranscriptTest, OpenedLinksArePrintedWithTheScaledTime) {
             "[0.150] link mailto:a@example.invalid?subject=Hi%20there\n");
 }
 
-// A panel that stops the clock, shown in the frame before the stop or in the same one.
+// A panel that stops the clock, shown in the frame before the stop or in the same one; a thing in
+// the world shown in that frame too (the weapon put in the player's hands) is no panel.
 TEST(PlayTranscriptTest, AStoppedClockIsAPauseNamedByItsPanel) {
   Engine engine;
   std::ostringstream out;
   app::printTranscript(engine, out);
+  GameObject& weapon = engine.createObject("Auto Pistol");
   GameObject& panel = engine.createObject("PausePanel");
+  panel.addComponent<RectTransform>();
+  weapon.setActive(false);
   panel.setActive(false);
   engine.tick(0.3);
+  weapon.setActive(true);
   panel.setActive(true);
   engine.tick(0.1);
   engine.setTimeScale(0.0f);

@@ -104,5 +104,35 @@ TEST_F(WaveManagerTest, SetUpFollowsTheSelectedModeAndPlacesThePlayer) {
   EXPECT_EQ(mate->getComponent<kit::FighterBrain>()->order, FighterOrder::Patrol);
 }
 
+// The hit points the manager gives each fighter decide how many shots of 25 it takes: a waves
+// enemy 8, the companion 4, a team-battle enemy and a team mate 2.
+struct ShotsCase {
+  int mode;
+  const char* prefix;
+  int shots;
+};
+class ShotsToFall : public MatchFixture, public ::testing::WithParamInterface<ShotsCase> {};
+
+TEST_P(ShotsToFall, EachFighterFallsToTheShotsItsHitPointsAllow) {
+  const ShotsCase& c = GetParam();
+  choose(c.mode);
+  build();
+  begin();
+  run(3.5);
+  ASSERT_FALSE(spawned(c.prefix).empty());
+  auto* damage = spawned(c.prefix)[0]->getComponent<kit::CharacterDamage>();
+  kit::DamageInfo shot;
+  shot.amount = 25.0f;
+  int taken = 0;
+  while (!damage->dead() && taken < 20) {
+    damage->takeDamage(shot, false);
+    ++taken;
+  }
+  EXPECT_EQ(taken, c.shots);
+}
+INSTANTIATE_TEST_SUITE_P(Sides, ShotsToFall,
+                         ::testing::Values(ShotsCase{0, "Enemy", 8}, ShotsCase{0, "Mate", 4}, ShotsCase{2, "Enemy", 2},
+                                           ShotsCase{2, "Mate", 2}));
+
 }  // namespace
 }  // namespace iw::test

@@ -177,13 +177,13 @@ namespace {
 // A player who bought two medikits and two more weapons plays a late waves level.
 TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCapturesTheFlag) {
   // The flag sits behind the centre's cover; the bot makes for it once half the enemies are down and
-  // none is in view, and holds it while the last ones come. A hard level of the last map (level 12;
+  // none is in view, and holds it while the last ones come. A hard level of the last map (level 13;
   // the last levels are meant to be lost more often than won).
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 2);
   GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
   GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
   openLevels(3, 20);
-  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 12, .matches = 1});
+  std::string transcript = play({.mode = kit::GameMode::Waves, .map = 3, .level = 13, .matches = 1});
   // It takes the best weapon it owns into the match, and switches once from the panel.
   EXPECT_EQ(result(transcript)["weapon"], "2");
   std::smatch switched;

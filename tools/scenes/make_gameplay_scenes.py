@@ -203,7 +203,9 @@ def panels():
             obj("CompanionPanel", id="companionPanel", active=False, rect=(-440, 262, 200, 14),
                 children=[image("CompanionHealth", id="companionHealth", rect=(0, 0, 200, 14), color=[0.35, 0.85, 0.4])]),
             text("GrenadesLeft", "0", id="grenadesLeft", rect=(-545, -175, 150, 34)),
-            image("FlagFill", id="flagImage", fillAmount=0.0, rect=(0, 230, 300, 14), color=[0.95, 0.8, 0.15])]),
+            # Hidden until the player steps onto the flag; leaving it hides the bar again.
+            image("FlagFill", id="flagImage", active=False, fillAmount=0.0, rect=(0, 230, 300, 14),
+                  color=[0.95, 0.8, 0.15])]),
         obj("ZoomOverlay", id="zoomImage", active=False),
         obj("PickupBanner", comp("Image", color=[0.1, 0.3, 0.15, 0.85]), id="pickupBanner", active=False,
             rect=(0, -90, 360, 50), children=[text("Collected", id="collectedText")]),

@@ -59,14 +59,16 @@ SQUAD = [  # name, price, health, damage, fire rate, accuracy
     ("Raven", 8000, 0.85, 0.8, 0.8, 0.85),
 ]
 
+# The percent per level is what the match shows on its talents bar for levels 1 to 4 (and, for the
+# cash bonus, what it pays on a won match); power has no effect beyond its combat points.
 TALENTS_LIST = [  # shown name, popup item line, message, percent per level, combat points per level
     ("Extra Health", "Health", "More hit points at the start of every match", [0, 15, 30, 45, 60],
      [10, 20, 30, 40, 50]),
-    ("Cash Bonus", "Cash", "More cash for every won match", [0, 10, 20, 30, 40], [10, 15, 20, 25, 30]),
+    ("Cash Bonus", "Cash", "More cash for every won match", [0, 15, 30, 45, 60], [10, 15, 20, 25, 30]),
     ("Extra Ammo", "Ammunition", "More rounds in every weapon", [0, 15, 30, 45, 60], [10, 20, 30, 40, 50]),
-    ("Rapid Fire", "Fire rate", "Less time between shots", [0, 5, 10, 20, 40], [15, 25, 35, 45, 55]),
+    ("Rapid Fire", "Fire rate", "Less time between shots", [0, 15, 35, 50, 60], [15, 25, 35, 45, 55]),
     ("Fast Reload", "Reload", "Reloads take less time", [0, 10, 20, 30, 40], [15, 25, 35, 45, 55]),
-    ("Power", "Power", "Raw combat strength", [0, 10, 20, 30, 40], [20, 30, 40, 50, 60]),
+    ("Power", "Power", "Raw combat strength", [0, 0, 0, 0, 0], [20, 30, 40, 50, 60]),
 ]
 # One price per upgrade: six talents of four levels each.
 UPGRADE_PRICES = [500 + 250 * k for k in range(24)]
