@@ -15,10 +15,13 @@
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
 #include "app/InputFile.h"
+#include "app/Interrupt.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
+#include "app/ProfileKeyNames.h"
 #include "app/RunScript.h"
 #include "app/SimulateCommand.h"
+#include "app/UnknownArgument.h"
 #include "engine/Log.h"
 #include "engine/SceneError.h"
 #include "engine/Settings.h"
@@ -31,11 +34,17 @@ namespace {
 
 constexpr const char* kExitCodesHelp =
     "Exit codes: 0 done, 1 bad input (an argument, setting, scene, script or file), 2 the profile cannot be "
-    "opened or written, 3 a script's check failed, 4 the bot gave up on the session.";
+    "opened or written, 3 a script's check failed, 4 the bot gave up on the session, 130 stopped by Ctrl-C (after "
+    "reporting what was done).";
 
-// CLI11's own words for what went wrong, without its internals, and exit code 1 for any of them.
-int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
+// A misspelt command or option named with the nearest valid one; else CLI11's own words for what went
+// wrong, without its internals. Exit code 1 for any of them.
+int parseFailure(CLI::App& app, const CLI::ParseError& error, const std::vector<std::string>& args) {
   if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+  if (std::optional<std::string> unknown = unknownArgument(app, args)) {
+    std::cerr << "ironwake: " << *unknown << "\nRun `ironwake --help` (or `ironwake <command> --help`) for more.\n";
+    return kExitBadInput;
+  }
   std::string message = error.what();
   // "--matches: 1 required K missing": an option given without its value.
   static const std::regex missing(R"(^(\S+): \d+ required \S+ missing$)");
@@ -47,9 +56,10 @@ int parseFailure(const CLI::App& app, const CLI::ParseError& error) {
 }  // namespace
 
 int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share) {
-  CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile."};
+  CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile.", "ironwake"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", std::string("ironwake ") + IRONWAKE_VERSION);
+  const std::string version = std::string("ironwake ") + IRONWAKE_VERSION;
+  app.set_version_flag("-v,--version", version);
   app.footer(kExitCodesHelp);
   // Global options may also follow the subcommand (`play --seed 3`); subcommands inherit this.
   app.fallthrough();
@@ -76,6 +86,10 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
       ->take_all();
   bool openLinks = false;
   app.add_flag("--open-links", openLinks, "Open the links the game opens with xdg-open (otherwise only printed)");
+  bool offline = false;
+  app.add_flag("--offline", offline,
+               "Answer the game's connectivity check inside the program (no internet needed); without it the "
+               "check asks the address of the probe.url setting");
 
   CLI::App* play = app.add_subcommand("play", "Run the game from the splash scene (or --scene) on the simulated clock");
   PlayOptions playOptions;
@@ -142,7 +156,7 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
             windowOptions.height = height;
             return "";
           },
-          "WxH"))
+          ""))
       ->needs(windowFlag);
   play->add_flag("--bot", windowOptions.watchOnly, "In a window, the player bot plays and the window only watches")
       ->needs(windowFlag);
@@ -213,10 +227,39 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
   bool sure = false;
   reset->add_flag("--yes,-y", sure, "Delete without asking");
 
+  CLI::App* help = app.add_subcommand("help", "Show the help of ironwake or of a command (`ironwake help play`)");
+  std::vector<std::string> helpTopic;
+  help->add_option("COMMAND", helpTopic, "A command, or a command and its subcommand (profile set)");
+  CLI::App* versionCommand = app.add_subcommand("version", "Print the version");
+
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return parseFailure(app, error);
+    return parseFailure(app, error, args);
+  }
+  if (*versionCommand) {
+    std::cout << version << '\n';
+    return kExitDone;
+  }
+  if (*help) {
+    CLI::App* topic = &app;
+    std::string usage = "ironwake";
+    for (const std::string& name : helpTopic) {
+      CLI::App* sub = nullptr;
+      for (CLI::App* c : topic->get_subcommands([](CLI::App*) { return true; })) {
+        if (c->get_name() == name) sub = c;
+      }
+      if (!sub || sub == help || sub == versionCommand) {
+        std::cerr << "ironwake: help: " << unknownCommand(*topic, name) << '\n';
+        return kExitBadInput;
+      }
+      topic = sub;
+      usage += " " + name;
+    }
+    // The formatter, not help(): help() would show the command just parsed, `help` itself.
+    std::cout << app.get_formatter()->make_help(topic, usage, CLI::AppFormatMode::Normal);
+    return kExitDone;
   }
   playOptions.style = json ? TranscriptStyle::Json : quiet ? TranscriptStyle::Quiet : TranscriptStyle::Text;
   if (mode) {
@@ -256,6 +299,8 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
     }
   }
 
+  // Ctrl-C ends a session or batch after its frame, with the report of what was done.
+  if (*play || *simulate) stopOnInterrupt();
   if (*simulate) {
     // Every session has a fresh profile of its own: the stored one is not opened.
     simulation.seed = seed ? *seed : 0;
@@ -263,6 +308,7 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
     if (simulatedMode == "team") simulation.mode = kit::GameMode::TeamBattle;
     if (simulatedMode == "waves") simulation.mode = kit::GameMode::Waves;
     simulation.dataDir = dataDir;
+    simulation.offline = offline;
     return runSimulate(simulation, std::move(settings), reportFolder, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                        share);
   }
@@ -289,6 +335,14 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
     // Commands that only read open the profile for reading: they change nothing on disk.
     const bool reads = *get || *list || *exportCommand;
     profilePath = resolveProfilePath(profileFlag);
+    std::error_code missing;
+    // Listing or exporting a file that is not there would show an empty profile as if it were one.
+    if ((*list || *exportCommand) && profilePath != ":memory:" && !std::filesystem::exists(profilePath, missing) &&
+        !missing) {
+      std::cerr << "ironwake: no profile at " << profilePath.string()
+                << " (nothing has been stored there yet; --profile or IRONWAKE_PROFILE names another)\n";
+      return kExitProfile;
+    }
     store = openPreferenceStore(profilePath, reads ? StoreAccess::Read : StoreAccess::Write);
   } catch (const PreferenceStoreError& error) {
     std::cerr << "ironwake: " << error.what() << '\n';
@@ -301,6 +355,7 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
       // A script plays the same way each time unless given a seed; the bot's sessions differ.
       playOptions.seed = seed ? *seed : *play ? std::random_device{}() : 0;
       playOptions.openLinks = openLinks;
+      playOptions.offline = offline;
       playOptions.dataDir = dataDir;
       playOptions.analyticsOutbox = AnalyticsOutbox::besideProfile(profilePath);
       if (*play) {
@@ -317,7 +372,7 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
       return runScript(std::move(store), std::move(settings), playOptions, scriptFile, std::cin, std::cout, std::cerr);
     }
     if (*get) return profileGet(*store, key, std::cout, std::cerr);
-    if (*set) return profileSet(*store, key, value, type, std::cerr);
+    if (*set) return profileSet(*store, key, value, type, namedProfileKeys(dataDir), std::cerr);
     if (*list) return profileList(*store, std::cout);
     if (*exportCommand) return profileExport(*store, exportFile, std::cout, std::cerr);
     if (*importCommand) return profileImport(*store, importText, file, std::cerr);

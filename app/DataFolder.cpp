@@ -1,7 +1,10 @@
 #include "app/DataFolder.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -10,17 +13,29 @@
 namespace iw::app {
 namespace {
 
-// The folder `path`, checked: it exists, is a folder and holds the settings every command reads.
+// The folder `path`, checked: it exists, is a folder and holds the settings every command reads, and
+// the settings can be read.
 std::filesystem::path usable(const std::filesystem::path& path, const std::string& source) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    throw DataFolderError(fmt::format("the data folder \"{}\" ({}) does not exist", path.string(), source));
-  }
-  if (!std::filesystem::is_directory(path, error)) {
-    throw DataFolderError(fmt::format("the data folder \"{}\" ({}) is not a folder", path.string(), source));
-  }
-  if (!std::filesystem::is_regular_file(path / "settings.json", error)) {
-    throw DataFolderError(fmt::format("the data folder \"{}\" ({}) holds no settings.json", path.string(), source));
+  auto problem = [&](const std::string& what) {
+    return DataFolderError(fmt::format("the data folder \"{}\" ({}) {}", path.string(), source, what));
+  };
+  // The status of `file`, or nothing when it does not exist; a file that cannot be looked at is an error.
+  auto statusOf = [&](const std::filesystem::path& file) -> std::optional<std::filesystem::file_status> {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+      throw problem(fmt::format("cannot be read: {}", error.message()));
+    }
+    return std::filesystem::exists(status) ? std::optional(status) : std::nullopt;
+  };
+  std::optional<std::filesystem::file_status> folder = statusOf(path);
+  if (!folder) throw problem("does not exist");
+  if (!std::filesystem::is_directory(*folder)) throw problem("is not a folder");
+  std::optional<std::filesystem::file_status> settings = statusOf(path / "settings.json");
+  if (!settings) throw problem("holds no settings.json");
+  if (!std::filesystem::is_regular_file(*settings)) throw problem("holds a settings.json that is not a file");
+  if (::access((path / "settings.json").c_str(), R_OK) != 0) {
+    throw problem(fmt::format("cannot be read: settings.json: {}", std::generic_category().message(errno)));
   }
   return path;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/ExitCodes.h"
+#include "app/Interrupt.h"
 #include "app/TranscriptWriter.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -57,13 +58,18 @@ GameSession::GameSession(std::unique_ptr<PreferenceStore> prefs, Settings settin
   config.analyticsOutbox = options.analyticsOutbox;
   engine_ = std::make_unique<Engine>(std::move(config));
   engine_->application().setLinkOpening(options.openLinks);
+  // Offline, the probe's address answers "no content" at once, as a reachable one would; the
+  // probe, its 10 s loop and the retry panel run as ever.
+  if (options.offline) engine_->webRequests().answerLocally(engine_->settings().getString("probe.url"), {204, "", ""});
 
   transcript_ = &TranscriptWriter::of(*engine_);
   capture_ = std::make_unique<LogCapture>([this](LogLevel level, std::string_view line) {
     if (options_.showLog) {
       transcript_->write("log", fmt::format("{}: {}", logLevelName(level), line),
                          {{"level", logLevelName(level)}, {"text", line}});
-    } else if (level != LogLevel::Info) {
+    } else if (level == LogLevel::Warning || (level == LogLevel::Error && options_.style != TranscriptStyle::Quiet)) {
+      // The game's own error lines are part of its debug log, which a quiet session leaves out;
+      // warnings about the profile and the data reach the user whatever the style.
       err_ << fmt::format("{}: {}\n", logLevelName(level), line);
     }
   });
@@ -107,7 +113,8 @@ void GameSession::frame(const std::function<void()>& beforeTick) {
 
 int GameSession::finish() {
   engine_->quit();
-  tally_->writeSummary();
+  // A session stopped by Ctrl-C says what it came to, even before its first result.
+  tally_->writeSummary(interruptRequested());
   if (writes_->failure()) {
     err_ << "ironwake: " << *writes_->failure() << "; the session ended there, and what was saved before stays\n";
     return kExitProfile;

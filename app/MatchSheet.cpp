@@ -8,6 +8,7 @@
 #include "combat/PickupCoins.h"
 #include "engine/Engine.h"
 #include "engine/TextFormat.h"
+#include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -15,14 +16,16 @@
 
 namespace iw::app {
 
-MatchSheet MatchSheet::ofMapMatch(bool team, bool won) {
+MatchSheet MatchSheet::ofMapMatch(Engine& engine, bool won) {
   const GameStat& stat = *GameStat::instance;
   const MyNPCWaveManager& manager = *MyNPCWaveManager::instance;
   const EnemyCounter* counter = EnemyCounter::instance.get();
+  const kit::MatchRecord& match = kit::MatchRecord::of(engine);
+  const bool team = match.plays(kit::GameMode::TeamBattle);
   MatchSheet sheet;
   sheet.mode = team ? "team" : "waves";
-  sheet.map = manager.current_Environment_Number;
-  sheet.level = manager.current_Level_Number;
+  sheet.map = match.map();
+  sheet.level = match.level();
   sheet.outcome = team ? (won ? "victory" : "defeat") : (won ? "complete" : "failed");
   if (!stat.FailDueTo.empty()) sheet.reason = stat.FailDueTo;
   sheet.headShots = counter ? counter->HeadSHotCOunter : 0;

@@ -27,9 +27,9 @@ struct MatchSheet {
   double seconds = 0.0;       // scaled time from the match's start to its result
   std::optional<int> weapon;  // the weapon taken into a waves or team match
 
-  // A waves match or team battle as its wave manager, enemy counter and match object counted it
-  // (before leaving, which clears the scores).
-  static MatchSheet ofMapMatch(bool team, bool won);
+  // A waves match or team battle as the engine's record of the running match, its wave manager,
+  // enemy counter and match object hold it (before leaving, which clears the scores).
+  static MatchSheet ofMapMatch(Engine& engine, bool won);
   // The kills the player's own shots and blasts made in the running match (0 without a player).
   static int playerKills(Engine& engine);
 

@@ -60,6 +60,8 @@ void MenuPlayer::arrive(MenuChoice choice) {
   choice_ = std::move(choice);
   ++visits_;
   startedMatch_ = errandsDone_ = squadVisited_ = talentsVisited_ = mapChosen_ = false;
+  highlightedMap_ = -1;
+  refusal_.reset();
   bought_ = grenadeLooked_ = medikitLooked_ = false;
   upgrades_ = 0;
   slotPrices_.clear();
@@ -136,6 +138,12 @@ MenuPlayer::Alert MenuPlayer::onConnectivityAlert() {
 bool MenuPlayer::fail(std::string why) {
   failure_ = std::move(why);
   return false;
+}
+
+bool MenuPlayer::refuse(std::string why) {
+  refusal_ = std::move(why);
+  if (!press(kLevels + "/BackButton")) return fail(*refusal_);
+  return true;
 }
 
 bool MenuPlayer::step() {
@@ -245,6 +253,11 @@ bool MenuPlayer::onMapScreen() {
   for (int m = 0; shown(kMaps + fmt::format("/Map{}", m + 1)); ++m) {
     if (shown(kMaps + fmt::format("/Map{}/Selected", m + 1))) map = m;
   }
+  if (refusal_) {
+    if (highlightedMap_ >= 0 && highlightedMap_ != map) press(kMaps + fmt::format("/Map{}", highlightedMap_ + 1));
+    return fail(*refusal_);
+  }
+  if (highlightedMap_ < 0) highlightedMap_ = map;
   if (choice_.map) map = *choice_.map;
   std::string mapButton = kMaps + fmt::format("/Map{}", map + 1);
   if (!mapChosen_) {
@@ -265,12 +278,12 @@ bool MenuPlayer::onLevelGrid() {
     if (canPress(kLevels + fmt::format("/Level{}", i + 1))) newest = i;
   }
   if (newest < 0) {
-    return fail(fmt::format("map {} ({}) is locked: the level screen shows every level locked", map_, mapName_));
+    return refuse(fmt::format("map {} ({}) is locked: the level screen shows every level locked", map_, mapName_));
   }
   int level = choice_.level.value_or(newest);
   if (!press(kLevels + fmt::format("/Level{}", level + 1))) {
-    return fail(fmt::format("level {} of map {} ({}) is locked: the level screen has only levels up to {} open", level,
-                            map_, mapName_, newest));
+    return refuse(fmt::format("level {} of map {} ({}) is locked: the level screen has only levels up to {} open",
+                              level, map_, mapName_, newest));
   }
   return true;
 }

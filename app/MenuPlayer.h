@@ -58,6 +58,8 @@ class MenuPlayer {
   std::optional<int> number(const std::string& path) const;
   std::string label(const std::string& path) const;
   bool fail(std::string why);
+  // A choice the level screen keeps locked: back to the map screen to undo the map choice, then fail.
+  bool refuse(std::string why);
   // What of `cash` is left for the squad and the talents after the next better weapon.
   int spare(int cash) const;
   // Whether the squad or the talents screen has something the spare cash buys (at half of it or less).
@@ -99,6 +101,10 @@ class MenuPlayer {
   bool talentsVisited_ = false;
   bool mapChosen_ = false;
   int map_ = 0;
+  int highlightedMap_ = -1;  // the map the map screen showed chosen as the bot came to it
+  // A choice found locked on the level screen: the bot goes back and chooses the map the screen
+  // showed before, so that what it refused leaves no trace, and then fails with this.
+  std::optional<std::string> refusal_;
   std::string mapName_;
   int shownSlot_ = -1;    // the shop slot on screen
   int shownMember_ = -1;  // the squad member on screen

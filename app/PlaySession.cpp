@@ -10,10 +10,13 @@
 
 #include "app/ExitCodes.h"
 #include "app/GameSession.h"
+#include "app/Interrupt.h"
 #include "app/TranscriptWriter.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Application.h"
+#include "game/SceneStart.h"
+#include "levels/GameController.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 
@@ -89,15 +92,37 @@ std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOption
   return std::nullopt;
 }
 
-void storeStartingChoice(const std::string& scene, const BotOptions& bot) {
-  if (scene == GameScenes::kStoryName || sceneIndex(scene) == GameScenes::kStory) {
+std::optional<std::string> levelRefusal(const SceneInfo& scene, const BotOptions& bot) {
+  if (scene.name != GameScenes::kLevelFrameworkName || !bot.level || !GameController::instance) return std::nullopt;
+  const int levels = static_cast<int>(GameController::instance->Levels.size());
+  if (*bot.level < levels) return std::nullopt;
+  return fmt::format("--level: scene {} has levels 0 to {}, not {}", scene.name, levels - 1, *bot.level);
+}
+
+namespace {
+
+void storeChoiceOf(const SceneInfo& scene, const BotOptions& bot) {
+  if (scene.buildIndex == GameScenes::kStory) {
     GameConfiguration::SetSelectedMode(kit::GameMode::Story);
     return;
   }
-  if (scene != GameScenes::kLevelFrameworkName || !bot.level) return;
+  // A map's scene plays that map, as the map screen would have stored it.
+  if (scene.buildIndex >= GameScenes::kFirstMap && scene.buildIndex < GameScenes::ofMap(GameScenes::kMapCount)) {
+    GameConfiguration::SetSelectedEnvironment(scene.buildIndex - GameScenes::kFirstMap);
+    return;
+  }
+  if (scene.name != GameScenes::kLevelFrameworkName || !bot.level) return;
   // The level menu stores its choice 1-based.
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, *bot.level + 1);
   GameConfiguration::SetSelectedMode(kit::GameMode::Waves);
+}
+
+}  // namespace
+
+void storeStartingChoice(Engine& engine, const BotOptions& bot) {
+  storeChoiceOf(engine.activeScene(), bot);
+  // The scene started before its choice was stored: it starts again with it, before its first frame.
+  startGameScene(engine, engine.activeScene());
 }
 
 int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, const PlayOptions& options,
@@ -112,10 +137,19 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     err << "ironwake: " << error.what() << '\n';
     return kExitBadInput;
   }
-  if (options.scene) storeStartingChoice(*options.scene, options.bot);
   if (!session.start()) return kExitBadInput;
+  // The scene is loaded and has not played a frame: its levels can be counted before anything of
+  // the choice is stored.
+  if (options.scene) {
+    const SceneInfo& scene = session.engine().activeScene();
+    if (std::optional<std::string> why = levelRefusal(scene, options.bot)) {
+      err << "ironwake: " << *why << '\n';
+      return kExitBadInput;
+    }
+    storeStartingChoice(session.engine(), options.bot);
+  }
   std::optional<std::string> observerFailure;
-  while (!session.over()) {
+  while (!session.over() && !interruptRequested()) {
     if (observer && !observer->beforeFrame()) break;
     session.frame([&bot] {
       if (bot) bot->beforeFrame();
@@ -136,6 +170,7 @@ int runPlaySession(std::unique_ptr<PreferenceStore> prefs, Settings settings, co
     err << "ironwake: the bot cannot play the match asked for: " << *bot->failure() << '\n';
     return kExitBadInput;
   }
+  if (code == kExitDone && interruptRequested()) return kExitInterrupted;
   return code == kExitDone && bot && bot->gaveUp() ? kExitGaveUp : code;
 }
 

@@ -21,7 +21,8 @@
 
 namespace iw {
 class Engine;
-}
+struct SceneInfo;
+}  // namespace iw
 
 namespace iw::app {
 
@@ -33,6 +34,7 @@ struct PlayOptions {
   bool showLog = false;
   bool realTime = false;                  // pace frames to the wall clock at 60 frames a second
   bool openLinks = false;                 // hand opened links to the system's opener as well
+  bool offline = false;                   // the connectivity probe is answered inside the program
   std::vector<std::string> trace;         // globs over object paths: print their showing and hiding
   BotOptions bot;                         // the matches the player bot plays from the main menu
   std::filesystem::path analyticsOutbox;  // undelivered analytics events wait here; none when empty
@@ -62,10 +64,14 @@ std::optional<int> sceneIndex(const std::string& scene);
 // main menu, a scene that never ends without --seconds), or nothing when it can.
 std::optional<std::string> playRefusal(const BuildList& scenes, const PlayOptions& options);
 
+// Why --level cannot be played on the loaded level framework's scene (it has fewer levels), or nothing.
+std::optional<std::string> levelRefusal(const SceneInfo& scene, const BotOptions& bot);
+
 // What the menu would have stored for a session started straight on a scene past it: the story mode
-// for the story's scene; for the level framework's, the level `bot.level` asks for, as that scene's
-// level menu stores it, in a match of the waves mode.
-void storeStartingChoice(const std::string& scene, const BotOptions& bot);
+// for the story's scene; the map for a map's scene; for the level framework's, the level `bot.level` asks for, as that
+// scene's level menu stores it, in a match of the waves mode. Stored once the scene is loaded and before its first
+// frame; the scene's start then runs again, so the record of the running match holds the choice.
+void storeStartingChoice(Engine& engine, const BotOptions& bot);
 
 // Returns the exit code: 0 when the session ran, 1 when a scene could not be loaded, the bot could not
 // choose the match asked for on the menu (a locked mode, map or level) or the frame observer failed

@@ -131,7 +131,7 @@ void PlayerBot::beforeFrame() {
   touch.releaseButton("Fire");
   switch (menu_.onConnectivityAlert()) {
     case MenuPlayer::Alert::GaveUp:
-      giveUp("the connectivity check keeps failing");
+      giveUp("the connectivity check keeps failing (without internet, play with --offline)");
       return;
     case MenuPlayer::Alert::Up:
       return;
@@ -272,7 +272,6 @@ const Button* PlayerBot::currentWeaponButton() const {
 void PlayerBot::reportResult(bool won) {
   if (route_.reportStoryResult(won)) return;
   const GameStat& stat = *GameStat::instance;
-  const bool team = GameConfiguration::GetGameMode() == GameMode::TeamBattle;  // the bot's own choice
   ++played_;
   // The way on: the next level (or map) after a win, unless the menu has something to buy with what
   // the menu last showed and what the statistics show this match paid; the menu after a loss and
@@ -281,7 +280,7 @@ void PlayerBot::reportResult(bool won) {
   const bool last = played_ >= options_.matches;
   const bool home = last || !won || menu_.wantsToShop(menu_.cashSeen());
   // Read before leaving, which clears the scores; the cash talent's share is paid by leaving at the latest.
-  MatchSheet sheet = MatchSheet::ofMapMatch(team, won);
+  MatchSheet sheet = MatchSheet::ofMapMatch(engine_, won);
   const bool left = pressIn(won ? stat.CompletePanel.get() : stat.FailPanel.get(), home ? "Home" : "Next");
   sheet.bonus = stat.moreCoinsPaid();
   sheet.weapon = startWeapon_;

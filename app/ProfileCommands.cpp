@@ -96,12 +96,20 @@ std::optional<PrefValue> parseValueFor(const std::string& key, const std::string
 }
 
 int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
-               std::ostream& err) {
+               const std::set<std::string>& namedKeys, std::ostream& err) {
+  if (std::optional<std::string> spelling = ProfileValueRules::knownSpelling(key, namedKeys)) {
+    err << fmt::format("ironwake: the game reads no key \"{}\"; keys are case-sensitive: did you mean \"{}\"?\n", key,
+                       *spelling);
+    return 1;
+  }
   std::string whyNot;
   std::optional<PrefValue> parsed = parseValueFor(key, value, type, whyNot);
   if (!parsed) {
     err << "ironwake: " << whyNot << '\n';
     return 1;
+  }
+  if (!namedKeys.contains(key) && !ProfileValueRules::find(key)) {
+    err << fmt::format("warning: the game reads no key \"{}\"; stored all the same\n", key);
   }
   store.set(key, std::move(*parsed));
   return 0;

@@ -2,6 +2,7 @@
 // The `ironwake profile ...` tools: show, get, set, export, import and reset stored values.
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -22,8 +23,11 @@ std::string formatValue(const PrefValue& value);
 
 // Each returns the process exit code and writes its output and messages to the given streams.
 int profileGet(const PreferenceStore& store, const std::string& key, std::ostream& out, std::ostream& err);
+// A key that differs from one the game reads only in letter case is refused with the game's
+// spelling; any other key the game does not read (neither ruled nor in `namedKeys`) is stored with a
+// warning.
 int profileSet(PreferenceStore& store, const std::string& key, const std::string& value, ValueType type,
-               std::ostream& err);
+               const std::set<std::string>& namedKeys, std::ostream& err);
 int profileList(const PreferenceStore& store, std::ostream& out);
 // To `file` when given (replaced whole, or left as it was when the write fails), else to `out`.
 int profileExport(const PreferenceStore& store, const std::optional<std::string>& file, std::ostream& out,

@@ -47,9 +47,9 @@ void SessionTally::heard(const TranscriptLine& line) {
   deaths_ = 0;
 }
 
-void SessionTally::writeSummary() {
+void SessionTally::writeSummary(bool always) {
   writer_.flush();
-  if (matches_.empty()) return;
+  if (matches_.empty() && !always) return;
   int wins = 0;
   for (const MatchRecord& match : matches_) wins += match.won ? 1 : 0;
   const int cashAfter = engine_.prefs().getInt(GameConfiguration::CashKey, 0);

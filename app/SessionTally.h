@@ -38,8 +38,8 @@ class SessionTally {
   const std::vector<MatchRecord>& matches() const { return matches_; }
   const std::vector<Purchase>& purchases() const { return purchases_; }
   // "summary matches=<k> wins=<w> cash=<before>-><after> time=<real seconds played>", when the
-  // session played a match.
-  void writeSummary();
+  // session played a match or `always`.
+  void writeSummary(bool always = false);
 
  private:
   void heard(const TranscriptLine& line);

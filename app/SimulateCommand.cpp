@@ -1,5 +1,6 @@
 #include "app/SimulateCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "app/BatchShare.h"
 #include "app/ExitCodes.h"
+#include "app/Interrupt.h"
 #include "app/ProgressBar.h"
 #include "app/SimulationReport.h"
 
@@ -15,16 +17,14 @@ namespace iw::app {
 namespace {
 
 // Every process's outcomes on the first process, in session order; nothing on the others.
-std::vector<SessionOutcome> gatherAll(BatchShare& share, const std::vector<SessionOutcome>& mine, int sessions) {
+std::vector<SessionOutcome> gatherAll(BatchShare& share, const std::vector<SessionOutcome>& mine) {
   nlohmann::json part = nlohmann::json::array();
   for (const SessionOutcome& outcome : mine) part.push_back(toJson(outcome));
-  std::vector<SessionOutcome> all(static_cast<std::size_t>(share.rank() == 0 ? sessions : 0));
+  std::vector<SessionOutcome> all;
   for (const std::string& text : share.gather(part.dump())) {
-    for (const nlohmann::json& entry : nlohmann::json::parse(text)) {
-      SessionOutcome outcome = outcomeFromJson(entry);
-      all.at(static_cast<std::size_t>(outcome.index)) = std::move(outcome);
-    }
+    for (const nlohmann::json& entry : nlohmann::json::parse(text)) all.push_back(outcomeFromJson(entry));
   }
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
   return all;
 }
 
@@ -32,16 +32,37 @@ std::vector<SessionOutcome> gatherAll(BatchShare& share, const std::vector<Sessi
 
 int runSimulate(const SimulationOptions& options, Settings settings, const std::filesystem::path& folder,
                 std::ostream& out, std::ostream& err, bool terminal, BatchShare* share) {
-  const int rank = share ? share->rank() : 0, ranks = share ? share->ranks() : 1;
-  // Each process shows the progress of its own part; the first one's stands for them all.
-  const int mine = rank < options.sessions ? (options.sessions - rank + ranks - 1) / ranks : 0;
+  const int rank = share ? share->rank() : 0;
+  // A folder the report cannot go to is found before the first session, not after the last; the
+  // first process writes the report, and every process stops when it cannot.
+  std::optional<std::string> unwritable = rank == 0 ? SimulationReport::cannotWrite(folder) : std::nullopt;
+  if (share ? !share->fromFirst(!unwritable) : unwritable.has_value()) {
+    if (unwritable) err << "ironwake: " << *unwritable << '\n';
+    return kExitBadInput;
+  }
   std::ostringstream elsewhere;
-  ProgressBar progress(rank == 0 ? err : elsewhere, terminal, mine, "sessions");
+  // The first process shows the progress of every process's sessions.
+  ProgressBar progress(rank == 0 ? err : elsewhere, terminal, options.sessions, "sessions");
   const auto began = std::chrono::steady_clock::now();
+  auto onProgress = [&](int done) {
+    if (!share) {
+      progress.update(done);
+    } else if (rank == 0) {
+      progress.update(done + share->doneElsewhere(0.0));
+    } else {
+      share->tellDone(done, false);
+    }
+  };
   std::vector<SessionOutcome> outcomes =
-      Simulation(options, std::move(settings)).run([&progress](int done) { progress.update(done); }, rank, ranks);
-  if (share) outcomes = gatherAll(*share, outcomes, options.sessions);
-  if (rank != 0) return kExitDone;
+      Simulation(options, std::move(settings)).run(onProgress, rank, share ? share->ranks() : 1);
+  if (share) {
+    if (rank != 0) share->tellDone(static_cast<int>(outcomes.size()), true);
+    while (rank == 0 && !share->othersFinished()) {
+      progress.update(static_cast<int>(outcomes.size()) + share->doneElsewhere(0.2));
+    }
+    outcomes = gatherAll(*share, outcomes);
+  }
+  if (rank != 0) return interruptRequested() ? kExitInterrupted : kExitDone;
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   SimulationReport report(options, outcomes);
   try {
@@ -52,6 +73,7 @@ int runSimulate(const SimulationOptions& options, Settings settings, const std::
   }
   out << report.text();
   err << "report written to " << folder.string() << " in " << static_cast<long>(took.count() + 0.5) << " s\n";
+  if (report.incomplete()) return kExitInterrupted;
   for (const SessionOutcome& outcome : outcomes) {
     if (outcome.exitCode != kExitDone) return kExitBadInput;
   }

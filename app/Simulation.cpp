@@ -1,12 +1,14 @@
 #include "app/Simulation.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "app/GameSession.h"
+#include "app/Interrupt.h"
 #include "app/PlayerBot.h"
 #include "engine/Engine.h"
 #include "engine/prefs/ProfilePath.h"
@@ -51,10 +53,11 @@ std::uint64_t Simulation::sessionSeed(std::uint64_t seed, int index) {
   return z ^ (z >> 31);
 }
 
-SessionOutcome Simulation::playOne(int index) const {
+std::optional<SessionOutcome> Simulation::playOne(int index) const {
   PlayOptions options;
   options.seed = sessionSeed(options_.seed, index);
   options.dataDir = options_.dataDir;
+  options.offline = options_.offline;
   // The session opens on the main menu of a profile that has been launched once: the splash adds
   // nothing to a match but ten seconds and a connectivity probe.
   options.scene = GameScenes::kMainMenuName;
@@ -68,7 +71,10 @@ SessionOutcome Simulation::playOne(int index) const {
   SessionOutcome outcome;
   outcome.index = index;
   if (session.start()) {
-    while (!session.over()) session.frame([&bot] { bot.beforeFrame(); });
+    while (!session.over()) {
+      if (interruptRequested()) return std::nullopt;  // a session cut short is no outcome
+      session.frame([&bot] { bot.beforeFrame(); });
+    }
     outcome.exitCode = session.finish();
   } else {
     outcome.exitCode = 1;
@@ -81,31 +87,42 @@ SessionOutcome Simulation::playOne(int index) const {
 
 std::vector<SessionOutcome> Simulation::run(const std::function<void(int done)>& progress, int first, int step) {
   const int count = first < options_.sessions ? (options_.sessions - first + step - 1) / step : 0;
-  std::vector<SessionOutcome> outcomes(static_cast<std::size_t>(count));
+  std::vector<std::optional<SessionOutcome>> outcomes(static_cast<std::size_t>(count));
   std::atomic<int> next{0};
   std::mutex mutex;
   std::condition_variable finished;
   int done = 0;
+  const int threads = std::min(options_.jobs, count);
+  int working = threads;
   auto work = [&] {
-    for (int slot = next++; slot < count; slot = next++) {
-      SessionOutcome outcome = playOne(first + slot * step);
+    for (int slot = next++; slot < count && !interruptRequested(); slot = next++) {
+      std::optional<SessionOutcome> outcome = playOne(first + slot * step);
+      if (!outcome) break;
       std::lock_guard lock(mutex);
       outcomes[static_cast<std::size_t>(slot)] = std::move(outcome);
       ++done;
       finished.notify_one();
     }
+    std::lock_guard lock(mutex);
+    --working;
+    finished.notify_one();
   };
   std::vector<std::jthread> workers;
-  for (int i = 0; i < std::min(options_.jobs, count); ++i) workers.emplace_back(work);
+  for (int i = 0; i < threads; ++i) workers.emplace_back(work);
   std::unique_lock lock(mutex);
-  for (int reported = 0; reported < count;) {
-    finished.wait(lock, [&] { return done > reported; });
+  // Woken by each finished session, and every 0.2 s so that `progress` can look elsewhere too.
+  for (int reported = -1; working > 0 || reported < done;) {
+    finished.wait_for(lock, std::chrono::milliseconds(200), [&] { return done > reported || working == 0; });
     reported = done;
     lock.unlock();
     progress(reported);
     lock.lock();
   }
-  return outcomes;
+  std::vector<SessionOutcome> played;
+  for (std::optional<SessionOutcome>& outcome : outcomes) {
+    if (outcome) played.push_back(std::move(*outcome));
+  }
+  return played;
 }
 
 }  // namespace iw::app

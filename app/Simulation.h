@@ -22,6 +22,7 @@ struct SimulationOptions {
   int jobs = 1;     // threads
   std::uint64_t seed = 0;
   std::filesystem::path dataDir;
+  bool offline = false;  // the connectivity probe is answered inside the program
   // The mode the bot plays: waves or team battles, or each in turn (even sessions waves, odd team
   // battles); what a fresh profile holds (waves) when absent.
   std::optional<kit::GameMode> mode;
@@ -45,13 +46,16 @@ class Simulation {
   Simulation(SimulationOptions options, Settings settings);
 
   // Plays the sessions numbered first, first + step, ... (every one by default) and returns their
-  // outcomes in that order; `progress(done)` is called on the calling thread as sessions finish.
+  // outcomes in that order; `progress(done)` is called on the calling thread as sessions finish and
+  // at least every 0.2 s. After Ctrl-C no session starts, those in play stop after their frame,
+  // and only the sessions played to their end are returned.
   std::vector<SessionOutcome> run(const std::function<void(int done)>& progress, int first = 0, int step = 1);
   // The seed of session `index` of a batch seeded with `seed`.
   static std::uint64_t sessionSeed(std::uint64_t seed, int index);
 
  private:
-  SessionOutcome playOne(int index) const;
+  // Nothing when Ctrl-C stopped the session.
+  std::optional<SessionOutcome> playOne(int index) const;
 
   SimulationOptions options_;
   Settings settings_;

@@ -1,7 +1,9 @@
 #include "app/SimulationReport.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -47,7 +49,7 @@ std::string groupLine(const std::string& name, const SimulationReport::Group& g)
 }  // namespace
 
 SimulationReport::SimulationReport(const SimulationOptions& options, const std::vector<SessionOutcome>& outcomes)
-    : options_(options) {
+    : options_(options), played_(static_cast<int>(outcomes.size())) {
   std::vector<std::pair<double, int>> cashAfter;  // summed over sessions, and how many sessions
   for (const SessionOutcome& outcome : outcomes) {
     if (outcome.exitCode != 0) {
@@ -76,6 +78,9 @@ SimulationReport::SimulationReport(const SimulationOptions& options, const std::
 std::string SimulationReport::text() const {
   std::string out = fmt::format("{} sessions of {} matches each, seed {}: {} matches played", options_.sessions,
                                 options_.matches, options_.seed, all_.matches);
+  if (incomplete()) {
+    out += fmt::format("; incomplete: stopped by Ctrl-C after {} of the {} sessions", played_, options_.sessions);
+  }
   out += failedSessions_ ? fmt::format("; {} sessions ended in an error, the first: {}\n", failedSessions_,
                                        firstError_.empty() ? "(no message)\n" : firstError_)
                          : "\n";
@@ -108,10 +113,9 @@ std::string SimulationReport::csv() const {
 }
 
 std::string SimulationReport::json() const {
-  nlohmann::ordered_json doc{{"sessions", options_.sessions},
-                             {"matchesPerSession", options_.matches},
-                             {"seed", options_.seed},
-                             {"failedSessions", failedSessions_},
+  nlohmann::ordered_json doc{{"sessions", options_.sessions}, {"matchesPerSession", options_.matches},
+                             {"seed", options_.seed},         {"sessionsPlayed", played_},
+                             {"incomplete", incomplete()},    {"failedSessions", failedSessions_},
                              {"all", groupJson(all_)}};
   nlohmann::ordered_json groups = nlohmann::ordered_json::array();
   for (const auto& [key, group] : groups_) {
@@ -142,6 +146,25 @@ std::string SimulationReport::winRateByLevelSvg() const {
   for (const auto& [level, group] : byLevel_)
     bars.emplace_back(std::to_string(level), 100.0 * ratio(group.wins, group.matches));
   return SvgChart::bars({"Win rate by level", "level", "% won"}, bars, 100.0);
+}
+
+std::optional<std::string> SimulationReport::cannotWrite(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error) {
+    // A file made and removed again shows that the folder takes the report.
+    std::string probe = (folder / ".report-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+      error = std::error_code(errno, std::generic_category());
+    } else {
+      ::close(fd);
+      ::unlink(probe.c_str());
+    }
+  }
+  if (!error) return std::nullopt;
+  return fmt::format("cannot write the report to {}: {}", folder.string(), error.message());
 }
 
 void SimulationReport::writeTo(const std::filesystem::path& folder) const {

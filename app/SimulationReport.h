@@ -5,6 +5,7 @@
 // so the same sessions give the same report however many threads played them.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +26,10 @@ class SimulationReport {
   // report.txt, report.csv, report.json, progression.svg and winrate-by-level.svg; throws
   // std::runtime_error naming the file that cannot be written.
   void writeTo(const std::filesystem::path& folder) const;
+  // Why a report cannot be written to `folder` (made when missing), or nothing when it can.
+  static std::optional<std::string> cannotWrite(const std::filesystem::path& folder);
+  // Fewer sessions were played to their end than asked for (the batch was stopped by Ctrl-C).
+  bool incomplete() const { return played_ < options_.sessions; }
 
   struct Group {
     int matches = 0, wins = 0, deaths = 0;
@@ -36,6 +41,7 @@ class SimulationReport {
   using Key = std::tuple<std::string, int, int>;  // mode, map (-1: all), level (-1: all)
 
   SimulationOptions options_;
+  int played_ = 0;  // sessions played to their end
   int failedSessions_ = 0;
   std::string firstError_;
   Group all_;

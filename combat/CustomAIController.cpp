@@ -7,12 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/CharacterDamage.h"
+#include "kit/MatchRecord.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
 
 void CustomAIController::start() {
   MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (healthCanvas) healthCanvas->setActive(manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER);
+  if (healthCanvas) {
+    healthCanvas->setActive(manager && iw::kit::MatchRecord::of(engine()).plays(iw::kit::GameMode::TeamBattle));
+  }
   drawIdentity();
   damage_ = iw::Handle<iw::kit::CharacterDamage>(getComponent<iw::kit::CharacterDamage>());
   if (damage_) initialHitPoints_ = damage_->hitPoints;

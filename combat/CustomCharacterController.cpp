@@ -18,11 +18,11 @@
 #include "engine/ui/Image.h"
 #include "kit/HealthKitPickup.h"
 #include "kit/MatchBalance.h"
+#include "kit/MatchRecord.h"
 #include "levels/GameController.h"
 #include "levels/StroyModeManager.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
-#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -88,7 +88,6 @@ void CustomCharacterController::start() { SingleTon(); }
 
 void CustomCharacterController::SingleTon() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  connectMatchReports(engine());
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   if (medicKitText) medicKitText->text = iw::text::decimal(totalMedicKitsAvailable);
 }
@@ -190,12 +189,12 @@ void CustomCharacterController::flagCaptured(iw::GameObject& flag) {
   engine().note("flag", "captured");
   // In a waves match played by level, the flag completes the level; on a story route (or in
   // infinite mode) it completes a milestone.
-  const std::string infinite = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey);
-  const std::optional<GameMode> mode = GameConfiguration::GetGameMode();
+  const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
+  const std::optional<bool> infinite = match.infiniteRun();
   StroyModeManager* story = StroyModeManager::instance.get();
-  if (infinite == "No" && mode == GameMode::Waves) {
+  if (infinite == false && match.plays(GameMode::Waves)) {
     if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->FlagCaptured();
-  } else if ((infinite == "Yes" || mode == GameMode::Story) && story && mileStoneCompleted) {
+  } else if ((infinite == true || match.plays(GameMode::Story)) && story && mileStoneCompleted) {
     flagCapturedNumbers += 1;
     const std::string n = iw::text::decimal(flagCapturedNumbers);
     engine().note("milestone", n);
@@ -337,10 +336,10 @@ void CustomCharacterController::RefillPlayerHealth() {
     // The full hit points of the match, the health talent's bonus included: waves and team
     // battles; a story match keeps its own.
     using iw::kit::MatchBalance;
-    std::optional<GameMode> mode = GameConfiguration::GetGameMode();
-    if (mode == GameMode::Waves)
+    const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
+    if (match.plays(GameMode::Waves))
       fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kWavesPlayerHitPoints);
-    if (mode == GameMode::TeamBattle) {
+    if (match.plays(GameMode::TeamBattle)) {
       fpSPlayer->hitPoints = fpSPlayer->withHealthTalent(MatchBalance::kTeamBattlePlayerHitPoints);
     }
     if (fpSPlayer->healthBar) fpSPlayer->healthBar->fillAmount = 1.0f;

@@ -6,6 +6,7 @@
 #include "combat/WeaponTable.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/MatchRecord.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 
@@ -28,7 +29,7 @@ void WeaponBoxGift::SelectWeapon(int index) {
   } else {
     iw::logError(fmt::format("{}: the player has no weapon number {} to take", gameObject().path(), index));
   }
-  if (GameConfiguration::GetGameMode() != GameMode::Waves) {
+  if (!iw::kit::MatchRecord::of(engine()).plays(GameMode::Waves)) {
     CustomCharacterController* controller = CustomCharacterController::instance.get();
     if (controller && controller->temp) controller->temp->setActive(false);
   } else if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {

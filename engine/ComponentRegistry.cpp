@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace iw {
@@ -33,6 +34,16 @@ const ComponentType* ComponentRegistry::byName(std::string_view name) const {
 const ComponentType* ComponentRegistry::byType(std::type_index type) const {
   auto found = byType_.find(type);
   return found == byType_.end() ? nullptr : found->second;
+}
+
+void ComponentRegistry::addSceneStartHook(SceneStartHook hook) {
+  if (std::find(sceneStartHooks_.begin(), sceneStartHooks_.end(), hook) == sceneStartHooks_.end()) {
+    sceneStartHooks_.push_back(hook);
+  }
+}
+
+void ComponentRegistry::sceneStarting(Engine& engine, const SceneInfo& scene) const {
+  for (SceneStartHook hook : sceneStartHooks_) hook(engine, scene);
 }
 
 }  // namespace iw

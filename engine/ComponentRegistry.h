@@ -13,6 +13,9 @@
 
 namespace iw {
 
+class Engine;
+struct SceneInfo;
+
 struct ComponentType {
   std::string name;
   std::type_index type;
@@ -43,8 +46,15 @@ class ComponentRegistry {
   const ComponentType* byName(std::string_view name) const;
   const ComponentType* byType(std::type_index type) const;
 
+  // Set-up the registered types need before a new scene's objects awake (a record of what the scene
+  // plays, say): an engine runs every hook on each scene it loads, once the old scene is gone.
+  using SceneStartHook = void (*)(Engine& engine, const SceneInfo& scene);
+  void addSceneStartHook(SceneStartHook hook);
+  void sceneStarting(Engine& engine, const SceneInfo& scene) const;
+
  private:
   void addType(ComponentType type);
+  std::vector<SceneStartHook> sceneStartHooks_;
   std::vector<std::unique_ptr<ComponentType>> types_;
   std::unordered_map<std::string, const ComponentType*> byName_;
   std::unordered_map<std::type_index, const ComponentType*> byType_;

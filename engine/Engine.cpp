@@ -641,6 +641,7 @@ void Engine::loadStaged(const std::filesystem::path& file, SceneInfo info) {
   }
   processDestroyQueue();
   activeScene_ = std::move(info);
+  registry_->sceneStarting(*this, activeScene_);
   adopt(staged);
   checkMeshPoints(staged);
   for (auto& listener : sceneLoaded_) listener(activeScene_);

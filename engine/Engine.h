@@ -14,7 +14,8 @@
 //   9. End-of-frame waits.
 //  10. The destroy queue: disable and destroy hooks run, handles turn absent. Last, because anything
 //      earlier in the frame that destroys an object may still expect to use it this frame.
-//  11. A requested scene load: objects not marked to survive are destroyed, the new scene is made.
+//  11. A requested scene load: objects not marked to survive are destroyed, the component registry's
+//      scene-start hooks run, the new scene is made (awake and enable), the scene-loaded listeners run.
 #include <filesystem>
 #include <functional>
 #include <memory>

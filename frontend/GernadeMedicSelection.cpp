@@ -7,16 +7,12 @@
 #include "frontend/MainMenuController.h"
 #include "frontend/MenuWidgets.h"
 #include "hud/TopBarGameplay.h"
-#include "match/EnemyCounter.h"
-#include "match/GameStat.h"
+#include "match/MatchScreens.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 #include "startup/OrbelSoundManager.h"
 
 namespace {
-// 1 once the first visit's grenade and medikit were given.
-const std::string kFirstVisitKey = "FirstTime";
-
 void setShown(const iw::Handle<iw::GameObject>& object, bool shown) {
   if (object) object->setActive(shown);
 }
@@ -67,12 +63,12 @@ void GernadeMedicSelection::onEnable() {
   setShown(grenadeSelectionTutorialPanel, GameConfiguration::GetTutorialStatus() == 0);
   totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
   totalMedic = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
-  if (GameConfiguration::GetIntegerKeyValue(kFirstVisitKey, 0) == 0) {
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::FirstTimeKey, 0) == 0) {
     totalGernade += 1;
     totalMedic += 1;
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, totalGernade);
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, totalMedic);
-    GameConfiguration::SetIntegerKeyValue(kFirstVisitKey, 1);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::FirstTimeKey, 1);
   }
 }
 
@@ -155,16 +151,11 @@ void GernadeMedicSelection::UpdateGrenadeMediKitUI() {
 
 void GernadeMedicSelection::Back() {
   OrbelSoundManager::Click();
-  if (EnemyCounter* counter = EnemyCounter::instance.get()) counter->isMedicKit = true;
   // In the menu, back to the weapon shop.
   if (auto menu = MainMenuController::instance) setShown(menu->ItemSelectionPanel, true);
   gameObject().setActive(false);
   engine().setTimeScale(1.0f);
-  if (GameStat* stat = GameStat::instance.get()) {
-    setShown(stat->playerCanvas, true);
-    setShown(stat->miniMapCanvas, true);
-    if (stat->playerCrossHairImage) stat->playerCrossHairImage->setEnabled(true);
-  }
+  MatchScreens::shopClosed();
 }
 
 void GernadeMedicSelection::Next() {

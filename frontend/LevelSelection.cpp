@@ -13,7 +13,7 @@ using frontend::setShown;
 
 namespace {
 // The key of the furthest map a map's progress screen has reached.
-std::string levelNumKey(int map) { return std::to_string(map) + "Level_Num"; }
+std::string levelNumKey(int map) { return std::to_string(map) + GameConfiguration::LevelNumKey; }
 }  // namespace
 
 void LevelSelection::onEnable() {

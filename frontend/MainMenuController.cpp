@@ -15,7 +15,7 @@
 #include "hud/TopBarGameplay.h"
 #include "kit/EntranceAnimation.h"
 #include "kit/TouchControls.h"
-#include "match/GameStat.h"
+#include "match/MatchScreens.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 #include "startup/OrbelSoundManager.h"
@@ -135,7 +135,7 @@ void MainMenuController::awake() {
   }
   wireButtons();
   if (topBar) topBar->RefreshTotalCoinsTxt();
-  if (GameStat::DummyVar == 1) {
+  if (MatchScreens::menuOpensOnLevelSelection()) {
     setShown(LevelSelectionPanel, true);
     setShown(ItemSelectionPanel, false);
   } else {
@@ -328,7 +328,7 @@ void MainMenuController::setQuality(int level, iw::Handle<iw::Image>& chosen, co
   for (auto* image : {&lowQualityImage, &mediumQualityImage, &highQualityImage}) {
     if (*image) (*image)->color = image == &chosen ? kChosen : kNotChosen;
   }
-  GameConfiguration::SetIntegerKeyValue(QualitySettingsAdjusterScript::kQualityLevelKey, level);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::QualityLevelKey, level);
   engine().application().setQualityLevel(level);
   OrbelSoundManager::Click();
   setShown(graphicsQualityPanel, false);

@@ -2,7 +2,6 @@
 
 #include "frontend/MainMenuController.h"
 #include "frontend/Panels.h"
-#include "match/EnemyCounter.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
 
@@ -27,12 +26,12 @@ void ModeSelection::GoToMenu() {
 }
 
 void ModeSelection::ShowLevelSelection() {
-  GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, "No");
+  GameConfiguration::SetInfiniteRun(false);
   switchTo(&MainMenuController::LevelSelectionPanel);
 }
 
 void ModeSelection::ShowGunSelection() {
-  GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, "Yes");
+  GameConfiguration::SetInfiniteRun(true);
   switchTo(&MainMenuController::ItemSelectionPanel);
 }
 

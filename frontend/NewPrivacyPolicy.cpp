@@ -6,14 +6,9 @@
 #include "frontend/MainMenuController.h"
 #include "profile/GameConfiguration.h"
 
-namespace {
-// 1 once the notice has been shown.
-const std::string kShownKey = "OnlyOnce";
-}  // namespace
-
 void NewPrivacyPolicy::start() {
-  if (GameConfiguration::GetIntegerKeyValue(kShownKey, 0) == 1) gameObject().setActive(false);
-  GameConfiguration::SetIntegerKeyValue(kShownKey, 1);
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::OnlyOnceKey, 0) == 1) gameObject().setActive(false);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::OnlyOnceKey, 1);
 }
 
 void NewPrivacyPolicy::OpenPrivacyLink() {

@@ -49,7 +49,7 @@ void RateUsPanelNew::SendEmail_Or_Open_PlayStore() {
   } else {
     gameObject().setActive(false);
   }
-  GameConfiguration::SetIntegerKeyValue("rated", 1);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::RatedKey, 1);
   if (panelBG) panelBG->setActive(true);
 }
 

@@ -15,8 +15,6 @@ thread_local iw::Handle<SettingsPanel> SettingsPanel::_instance;
 
 namespace {
 const bool kReset = iw::registerClassStateReset([] { SettingsPanel::_instance = {}; });
-
-const std::string kQualityKey = "QualityLevel";
 constexpr iw::Color kChosen{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr iw::Color kNotChosen{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -136,7 +134,7 @@ void SettingsPanel::setQuality(int level) {
   tint(lowQualityImage, level == 1);
   tint(mediumQualityImage, level == 2);
   tint(highQualityImage, level == 3);
-  GameConfiguration::SetIntegerKeyValue(kQualityKey, level);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::QualityLevelKey, level);
   engine().application().setQualityLevel(level - 1);
   OrbelSoundManager::Click();
 }

@@ -29,8 +29,6 @@ const bool kReset = iw::registerClassStateReset([] {
   TalentsManager::combatValue = 0;
 });
 
-const std::string kPriceIndexKey = "PriceIndex";
-const std::string kCombatValueKey = "CombatValue";
 constexpr float kPopupPictureSize = 345.0f;
 
 // Entry `i` of a per-level table; a table shorter than the five levels reads 0 past its end.
@@ -124,7 +122,7 @@ void TalentsManager::showBought(const ItemsList& item, int level) {
 }
 
 void TalentsManager::CheckIntialInfo() {
-  upgradePriceIndex = GameConfiguration::GetIntegerKeyValue(kPriceIndexKey, 0);
+  upgradePriceIndex = GameConfiguration::GetIntegerKeyValue(GameConfiguration::PriceIndexKey, 0);
   iw::logInfo("Upgrade Price : " + iw::text::decimal(upgradePriceIndex));
   for (int t = 0; t < kTalentCount; ++t)
     LevelCounter(t) = GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(t), 0);
@@ -141,7 +139,7 @@ void TalentsManager::CheckIntialInfo() {
     iw::logInfo("Unlocked Items : " + iw::text::decimal(unlocked));
   }
   showUpgradeCount();
-  combatValue = GameConfiguration::GetIntegerKeyValue(kCombatValueKey, 0);
+  combatValue = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CombatValueKey, 0);
   setText(mainCombatValue, iw::text::decimal(combatValue));
   iw::logInfo("Combat Value  : " + iw::text::decimal(combatValue));
 }
@@ -182,7 +180,7 @@ iw::Routine TalentsManager::UnlockOrUpgradeItems() {
   currentCash -= price;
   CheckUnlockItems(randomNumber);
   upgradePriceIndex += 1;
-  GameConfiguration::SetIntegerKeyValue(kPriceIndexKey, upgradePriceIndex);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::PriceIndexKey, upgradePriceIndex);
   if (pricesLeft()) {
     setText(upgradePriceText, iw::text::decimal(upgradePrices[static_cast<std::size_t>(upgradePriceIndex)]));
     showUpgradeCount();
@@ -200,8 +198,9 @@ void TalentsManager::CheckUnlockItems(int index) {
   const ItemsList& item = itemsList[static_cast<std::size_t>(index)];
   setText(popupItemCuurentValue, "+ " + iw::text::decimal(at(item.itemsLvlValue, level)) + "%");
   setText(popupCurrentCombatValue, iw::text::decimal(at(item.itemsCombatLvl, level)));
-  combatValue = GameConfiguration::GetIntegerKeyValue(kCombatValueKey, 0) + at(item.itemsCombatLvl, level);
-  GameConfiguration::SetIntegerKeyValue(kCombatValueKey, combatValue);
+  combatValue =
+      GameConfiguration::GetIntegerKeyValue(GameConfiguration::CombatValueKey, 0) + at(item.itemsCombatLvl, level);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::CombatValueKey, combatValue);
   setText(mainCombatValue, iw::text::decimal(combatValue));
   level += 1;
   setText(popupNextCombatValue, iw::text::decimal(at(item.itemsCombatLvl, level)));

@@ -43,6 +43,7 @@
 #include "frontend/SettingsPanel.h"
 #include "frontend/TalentsManager.h"
 #include "frontend/TeamSelection.h"
+#include "game/SceneStart.h"
 #include "hud/BarAnim.h"
 #include "hud/CoinAnimate.h"
 #include "hud/ComponentEnable.h"
@@ -96,6 +97,7 @@
 void registerGameComponents(iw::ComponentRegistry& registry) {
   iw::registerEngineComponents(registry);
   iw::kit::registerKitComponents(registry);
+  registry.addSceneStartHook(startGameScene);
   registry.add<GameConfiguration>("GameConfiguration");
   registry.add<ItemAttributes>("ItemAttributes");
   registry.add<BulletActionCam::BulletCamController>("BulletActionCam.BulletCamController");

@@ -10,20 +10,20 @@ namespace {
 void write(const iw::Handle<iw::Text>& label, int value) {
   if (label) label->text = iw::text::decimal(value);
 }
-int stored(const char* key) { return GameConfiguration::GetIntegerKeyValue(key, 0); }
+int stored(const std::string& key) { return GameConfiguration::GetIntegerKeyValue(key, 0); }
 }  // namespace
 
 void FailPanelInfinitMode::start() {
   const int kills = EnemyCounter::instance ? EnemyCounter::instance->RemainingEnemies : 0;
   const int flags = CustomCharacterController::instance ? CustomCharacterController::instance->flagCapturedNumbers : 0;
-  const int once = stored(kOnceKey);
+  const int once = stored(GameConfiguration::OnceKey);
   if (once == 0) {
     previousEnemyKills = currentEnemyKills = kills;
     previousFlagCaptured = currentFlagCaptured = flags;
     RefreshTexts();
-    GameConfiguration::SetIntegerKeyValue(kPreviousEnemyKillsKey, previousEnemyKills);
-    GameConfiguration::SetIntegerKeyValue(kPreviousFlagCapturedKey, previousFlagCaptured);
-    GameConfiguration::SetIntegerKeyValue(kOnceKey, 1);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::PreviousEnemyKillsKey, previousEnemyKills);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::PreviousFlagCapturedKey, previousFlagCaptured);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::OnceKey, 1);
     Report();
   } else if (once == 1) {
     currentEnemyKills = kills;
@@ -32,19 +32,19 @@ void FailPanelInfinitMode::start() {
     // Each refresh shows what is stored at that moment, so the flags' refresh shows the kills just stored.
     if (previousEnemyKills < currentEnemyKills) {
       RefreshTexts();
-      GameConfiguration::SetIntegerKeyValue(kPreviousEnemyKillsKey, currentEnemyKills);
+      GameConfiguration::SetIntegerKeyValue(GameConfiguration::PreviousEnemyKillsKey, currentEnemyKills);
     }
     if (previousFlagCaptured < currentFlagCaptured) {
       RefreshTexts();
-      GameConfiguration::SetIntegerKeyValue(kPreviousFlagCapturedKey, currentFlagCaptured);
+      GameConfiguration::SetIntegerKeyValue(GameConfiguration::PreviousFlagCapturedKey, currentFlagCaptured);
     }
   }
 }
 
 void FailPanelInfinitMode::RefreshTexts() {
-  write(previousEnemyKillsText, stored(kPreviousEnemyKillsKey));
+  write(previousEnemyKillsText, stored(GameConfiguration::PreviousEnemyKillsKey));
   write(currentEnemyKillsText, currentEnemyKills);
-  write(previousFlagsCapturedText, stored(kPreviousFlagCapturedKey));
+  write(previousFlagsCapturedText, stored(GameConfiguration::PreviousFlagCapturedKey));
   write(currentFlagsCapturedText, currentFlagCaptured);
 }
 

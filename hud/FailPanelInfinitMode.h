@@ -9,11 +9,6 @@
 
 class FailPanelInfinitMode : public iw::Behaviour {
  public:
-  // Profile keys: 1 once a first panel was shown (never reset), and the earlier run's numbers.
-  static constexpr const char* kOnceKey = "Once";
-  static constexpr const char* kPreviousEnemyKillsKey = "PreviousEnemyKills";
-  static constexpr const char* kPreviousFlagCapturedKey = "PreviousFlagCaptured";
-
   iw::Handle<iw::Text> previousEnemyKillsText, currentEnemyKillsText, previousFlagsCapturedText,
       currentFlagsCapturedText;
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Button.h"
-#include "frontend/NewLevelSelection.h"
+#include "hud/FrontEndLinks.h"
 #include "hud/TopBarGameplay.h"
 #include "levels/UIController.h"
 #include "match/GameStat.h"
@@ -19,7 +19,7 @@ void GamePlayPanel::awake() { isAssist = true; }
 
 void GamePlayPanel::start() {
   // A trial play of a level offers Retry in place of Next.
-  const bool trial = NewLevelSelection::tryAnyLvlTrial;
+  const bool trial = FrontEndLinks::of(engine()).isTrialPlay();
   show(retry_Btn, trial);
   show(next_Btn, !trial);
   iw::callOnClick(HomeBtn, *this, &GamePlayPanel::OnHomeBtnClick);

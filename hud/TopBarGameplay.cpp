@@ -4,8 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
-#include "frontend/CashBundlesScreen.h"
-#include "frontend/SettingsPanel.h"
+#include "hud/FrontEndLinks.h"
 #include "profile/GameConfiguration.h"
 
 thread_local iw::Handle<TopBarGameplay> TopBarGameplay::_instance;
@@ -32,7 +31,7 @@ void TopBarGameplay::RefreshTotalCoinsTxt() {
   if (_TextCoinsTOtal) _TextCoinsTOtal->text = std::to_string(GameConfiguration::GetTotalCash());
 }
 
-void TopBarGameplay::OpenSettingPanel() { SettingsPanel::Open(); }
+void TopBarGameplay::OpenSettingPanel() { FrontEndLinks::of(engine()).showSettings(); }
 
 void TopBarGameplay::OpenMainMenu() {
   engine().releaseMemory();
@@ -41,7 +40,7 @@ void TopBarGameplay::OpenMainMenu() {
 
 void TopBarGameplay::OpenMoreGames() { engine().application().openURL(_MoreGamesLink); }
 
-void TopBarGameplay::CashPlusBtnClick() { CashBundlesScreen::Open(); }
+void TopBarGameplay::CashPlusBtnClick() { FrontEndLinks::of(engine()).showCashBundles(); }
 
 void TopBarGameplay::ExitBtnClick() {
   show(_ExitPanel, true);

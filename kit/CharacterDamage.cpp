@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/MatchBalance.h"
+#include "kit/MatchRecord.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/ProfileKeys.h"
@@ -13,7 +14,7 @@ namespace iw::kit {
 void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   if (dead_) return;
   MatchReports& reports = MatchReports::of(engine());
-  bool teamBattle = reports.mode() == GameMode::TeamBattle;
+  bool teamBattle = MatchRecord::of(engine()).plays(GameMode::TeamBattle);
   if (info.fromPlayer && teamBattle) MatchReports::call(reports.killNames, "Player", shownName());
   hits_.push_back({info, headPart});
   hitPoints -= info.amount;

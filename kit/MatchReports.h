@@ -5,11 +5,9 @@
 // The game connects every hook once per engine, each to one game method that finds its receiver when it is called; an
 // empty hook is skipped, so the kit fights the same way without a game (the kit's own tests). One per engine.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/Math.h"
-#include "kit/GameMode.h"
 
 namespace iw {
 class Engine;
@@ -28,8 +26,6 @@ class MatchReports {
   // Set by the game once it has filled the hooks of this engine.
   bool connected = false;
 
-  // The mode of the match the running scene plays; none outside a match.
-  std::function<std::optional<GameMode>()> matchMode;
   // Whether fighters may shoot at all (no once a match has ended).
   std::function<bool()> fightersMayShoot;
 
@@ -67,7 +63,6 @@ class MatchReports {
   // A pickup's message ("Health +25") for the match's collected-items label.
   std::function<void(const std::string& message)> pickupMessage;
 
-  std::optional<GameMode> mode() const { return matchMode ? matchMode() : std::nullopt; }
   bool mayShoot() const { return !fightersMayShoot || fightersMayShoot(); }
   bool inFinishingShot() const { return finishingShotRunning && finishingShotRunning(); }
 

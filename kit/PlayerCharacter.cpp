@@ -10,6 +10,7 @@
 #include "kit/CharacterDamage.h"
 #include "kit/CharacterMotion.h"
 #include "kit/MatchBalance.h"
+#include "kit/MatchRecord.h"
 #include "kit/ProfileKeys.h"
 #include "kit/Talents.h"
 #include "kit/TouchControls.h"
@@ -130,7 +131,7 @@ void PlayerCharacter::applyDamage(const DamageInfo& hit) {
   if (dead_) return;
   hitPoints -= hit.amount;
   showHealth();
-  std::optional<GameMode> mode = MatchReports::of(engine()).mode();
+  std::optional<GameMode> mode = MatchRecord::of(engine()).mode();
   // A waves match is lost at 1 hit point; elsewhere the player falls at 0.
   if (hitPoints > (mode == GameMode::Waves ? 1.0f : 0.0f)) return;
   die(hit, mode);

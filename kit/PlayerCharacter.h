@@ -15,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
 #include "kit/DamageInfo.h"
+#include "kit/GameMode.h"
 #include "kit/MatchReports.h"
 #include "kit/TouchControls.h"
 #include "kit/WeaponInventory.h"

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/FighterBrain.h"
-#include "match/EnemyCounter.h"
+#include "kit/MatchRecord.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -46,9 +46,7 @@ void AutomateLevelManager::start() {
   if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernades;
   completeFlag = true;
   if (const int* count = at(total_Enemies_Per_Level, levelNumber)) remainingEnemies = *count;
-  if (GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No") {
-    levelNumber = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
-  }
+  if (iw::kit::MatchRecord::of(engine()).infiniteRun() == false) levelNumber = GameConfiguration::GetLevelNum();
   if (!player_Spawn_Points.empty() && fps_Player) {
     int a = engine().random().range(0, static_cast<int>(player_Spawn_Points.size()));
     if (player_Spawn_Points[a])
@@ -59,7 +57,7 @@ void AutomateLevelManager::start() {
     iw::Vector3 angles = (*facing)->transform().eulerAngles();
     playerCameraSmoothMouseLook->originalRotation = iw::math::euler({angles.x, angles.y, 0.0f});
   }
-  levelNumber = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  levelNumber = GameConfiguration::GetLevelNum();
   betweenSpawns_ = time_BTW_NPC_Spawns;
   beforeSpawning_ = time_Before_Start_Spawning;
   startRoutine(SpawnEnemies());

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "levels/LevelController.h"
 #include "levels/UIController.h"
-#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 
 thread_local iw::Handle<GameController> GameController::instance;
@@ -43,7 +42,6 @@ void GameController::reflect(iw::FieldList<GameController>& f) {
 
 void GameController::awake() {
   instance = iw::Handle<GameController>(this);
-  connectMatchReports(engine());
   if (!playerWeaponComponent) {
     playerWeaponComponent =
         iw::Handle<iw::kit::WeaponInventory>(engine().findFirstObjectOfType<iw::kit::WeaponInventory>());

@@ -1,10 +1,12 @@
 #include "levels/LevelSettings.h"
 
+#include <optional>
+
 #include "engine/ClassState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SingleInstance.h"
-#include "match/EnemyCounter.h"
+#include "kit/MatchRecord.h"
 #include "profile/GameConfiguration.h"
 
 thread_local iw::Handle<LevelSettings> LevelSettings::instance;
@@ -23,9 +25,7 @@ void LevelSettings::reflect(iw::FieldList<LevelSettings>& f) {
 }
 
 void LevelSettings::awake() {
-  if (GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey) == "No") {
-    SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
-  }
+  if (iw::kit::MatchRecord::of(engine()).infiniteRun() == false) SelectedLevel = GameConfiguration::GetLevelNum();
 }
 
 void LevelSettings::onDestroy() {
@@ -34,15 +34,15 @@ void LevelSettings::onDestroy() {
 
 void LevelSettings::start() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  std::string infinite = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey);
+  const std::optional<bool> infinite = iw::kit::MatchRecord::of(engine()).infiniteRun();
   iw::GameObject* point = nullptr;
-  if (infinite == "No") {
+  if (infinite == false) {
     if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(LevelPositions.size())) {
       point = LevelPositions[SelectedLevel].get();
     } else {
       iw::logError("LevelSettings: no start position for level " + std::to_string(SelectedLevel));
     }
-  } else if (infinite == "Yes" && !LevelPositions.empty()) {
+  } else if (infinite == true && !LevelPositions.empty()) {
     int r = engine().random().range(0, static_cast<int>(LevelPositions.size()));
     point = LevelPositions[r].get();
     if (point) point->transform().setParent(nullptr);

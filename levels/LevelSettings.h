@@ -1,6 +1,6 @@
 #pragma once
 // Puts the player at the start position of the level under "Level_Num", or, in infinite mode, at a
-// random one of the positions; with "InfiniteMode" neither "Yes" nor "No" the player stays put.
+// random one of the positions; with neither chosen the player stays put.
 #include <vector>
 
 #include "engine/Behaviour.h"

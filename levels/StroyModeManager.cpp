@@ -12,7 +12,6 @@
 #include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
-#include "match/MatchReportsBridge.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -98,7 +97,6 @@ void StroyModeManager::reflect(iw::FieldList<StroyModeManager>& f) {
 void StroyModeManager::awake() {
   Singleton();
   if (instance.get() != this) return;
-  connectMatchReports(engine());
   if (auto sound = OrbelSoundManager::Instance()) sound->StopBgMusic();
 }
 

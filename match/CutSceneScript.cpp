@@ -40,7 +40,7 @@ void CutSceneScript::reflect(iw::FieldList<CutSceneScript>& f) {
 
 void CutSceneScript::start() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  SelectedLevel = GameConfiguration::GetLevelNum();
   if (SelectedLevel == 0 && OnCutscene) {
     startRoutine(PlayCutscene());
   } else {

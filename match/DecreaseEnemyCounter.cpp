@@ -1,17 +1,17 @@
 #include "match/DecreaseEnemyCounter.h"
 
-#include <string>
+#include <optional>
 
+#include "kit/MatchRecord.h"
 #include "match/EnemyCounter.h"
-#include "profile/GameConfiguration.h"
 
 void DecreaseEnemyCounter::DecreaseCounter() {
   EnemyCounter* counter = EnemyCounter::instance.get();
   if (!counter) return;
-  std::string infinite = GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey);
-  if (infinite == "No") {
+  const std::optional<bool> infinite = iw::kit::MatchRecord::of(engine()).infiniteRun();
+  if (infinite == false) {
     counter->RemainingEnemies -= 1;
-  } else if (infinite == "Yes") {
+  } else if (infinite == true) {
     counter->RemainingEnemies += 1;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 #include "analytics/OrbelLogsManager.h"
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SingleInstance.h"
 #include "engine/TextFormat.h"
+#include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "levels/StroyModeManager.h"
@@ -55,11 +57,12 @@ void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
 void EnemyCounter::start() {
   if (!iw::claimSingleInstance(instance, *this)) return;
   // Every match starts with the level-based reading of the counter.
-  GameConfiguration::SetStringKeyValue(kInfiniteModeKey, "No");
+  GameConfiguration::SetInfiniteRun(false);
+  iw::kit::MatchRecord::of(engine()).setInfiniteRun(false);
   totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
   if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
   CompleteFlag = true;
-  SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  SelectedLevel = GameConfiguration::GetLevelNum();
   if (SelectedLevel < 0 || SelectedLevel >= static_cast<int>(LevelEnemies.size())) {
     OrbelLogsManager::instance().DebugLogError(
         *this, fmt::format("{}: LevelEnemies has no entry for level {}", gameObject().path(), SelectedLevel));
@@ -94,20 +97,20 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
 }
 
 void EnemyCounter::IsInfiniteMode() {
-  std::string infinite = GameConfiguration::GetStringKeyValue(kInfiniteModeKey);
-  if (infinite == "No" && GameConfiguration::GetGameMode() == GameMode::Waves) {
+  const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
+  const std::optional<bool> infinite = match.infiniteRun();
+  if (infinite == false && match.plays(GameMode::Waves)) {
     if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {
       RemainingEnemies = manager->totalEnemies_To_Be_Killed;
       totalEnemies = manager->totalEnemies;
     }
     showCount(RemainingEnemies, totalEnemies, true);
-  } else if (StroyModeManager* story = StroyModeManager::instance.get();
-             story && GameConfiguration::GetGameMode() == GameMode::Story) {
+  } else if (StroyModeManager* story = StroyModeManager::instance.get(); story && match.plays(GameMode::Story)) {
     // The route's kills so far over its total.
     RemainingEnemies = story->totalEnemiesInMileStone;
     totalEnemies = story->enemyKill;
     showCount(totalEnemies, RemainingEnemies, true);
-  } else if (infinite == "Yes") {
+  } else if (infinite == true) {
     if (RemainingEnemies != 0) {
       flagHintShown_ = false;
     } else if (!flagHintShown_) {

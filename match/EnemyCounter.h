@@ -41,9 +41,6 @@ class EnemyCounter : public iw::Behaviour {
   iw::Handle<iw::Image> medicKitImage;
 
   static constexpr float kLowHealth = 45.0f;
-  // The profile string that says which reading of the counter runs: "Yes" infinite, "No" by level.
-  static constexpr const char* kInfiniteModeKey = "InfiniteMode";
-
   void start() override;
   void update() override;
 

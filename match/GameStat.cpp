@@ -7,9 +7,9 @@
 #include "engine/SingleInstance.h"
 #include "engine/platform/Application.h"
 #include "kit/MatchBalance.h"
+#include "kit/MatchRecord.h"
 #include "match/EnemyCounter.h"
 #include "match/KillBarUI.h"
-#include "match/MatchReportsBridge.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"
@@ -32,9 +32,8 @@ using iw::show;
 void write(const iw::Handle<iw::Text>& text, const std::string& value) {
   if (text) text->text = value;
 }
-bool teamBattle() {
-  return MyNPCWaveManager::instance && MyNPCWaveManager::instance->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER;
-}
+const iw::kit::MatchRecord& match() { return iw::kit::MatchRecord::of(iw::Engine::current()); }
+bool teamBattle() { return match().plays(GameMode::TeamBattle); }
 
 // The shown percentage of a talent row, by talent level 1 to 4.
 struct TalentRow {
@@ -144,10 +143,7 @@ void GameStat::reflect(iw::FieldList<GameStat>& f) {
 
 // --- Set-up ------------------------------------------------------------------------------------
 
-void GameStat::awake() {
-  if (!iw::claimSingleInstance(instance, *this)) return;
-  connectMatchReports(engine());
-}
+void GameStat::awake() { iw::claimSingleInstance(instance, *this); }
 
 void GameStat::onEnable() {
   if (scrollRect) {
@@ -166,7 +162,7 @@ void GameStat::onDestroy() {
 
 void GameStat::start() {
   engine().setTimeScale(1.0f);
-  SelectedLevel = GameConfiguration::GetIntegerKeyValue("Level_Num", 0);
+  SelectedLevel = GameConfiguration::GetLevelNum();
   DummyVar = 0;
   if (doubleRewardBtn) doubleRewardBtn->gameObject().setActive(true);
   if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size())) {
@@ -196,7 +192,7 @@ void GameStat::SetModeUI() {
 }
 
 void GameStat::CheckTalents() {
-  if (GameConfiguration::GetIntegerKeyValue("CombatValue", 0) < 1) return;
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::CombatValueKey, 0) < 1) return;
   show(talentsBar, true);
   auto showRow = [this](const TalentRow& row, int level) {
     if (level < 1) return;
@@ -249,11 +245,11 @@ void GameStat::CompleteFun() {
   // A won match advances the profile once, however many win paths reach here.
   if (!completed_) {
     completed_ = true;
-    int env = GameConfiguration::GetSelectedEnvironment();
+    int env = match().map();
     int lvl = GameConfiguration::GetSelectedLevel(env);
     int complete = GameConfiguration::GetCompleteLevel(env);
     if (lvl == 0 && GameConfiguration::GetTutorialStatus() == 0) GameConfiguration::SetTutorialStatus(1);
-    if (manager && manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+    if (teamBattle()) {
       OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(env + 1) + "_complt");
       GameConfiguration::SetSelectedEnvironment(env + 1 <= 2 ? env + 1 : 0);
     } else if (manager) {
@@ -349,9 +345,8 @@ iw::Routine GameStat::LevelFailed() {
   MissionCompleteStrip(true, false);
   co_await iw::seconds(2.0);
   MissionCompleteStrip(false, false);
-  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  // A match without a wave manager (a story) is a match of its own: its fail panel comes up too.
-  if (!manager || manager->gameMode == MyNPCWaveManager::Mode::SINGLE) {
+  // Any match but a team battle (a story too) is lost through its fail panel.
+  if (!teamBattle()) {
     Fail1();
   } else if (!isGameOver) {
     MultiplayerVictory("Defeat");
@@ -361,18 +356,18 @@ iw::Routine GameStat::LevelFailed() {
 
 void GameStat::Fail1() {
   show(miniMapCanvas, false);
-  std::string infinite = GameConfiguration::GetStringKeyValue("InfiniteMode");
-  if (infinite == "No") {
+  const std::optional<bool> infinite = match().infiniteRun();
+  if (infinite == false) {
     show(FailPanel, true);
     startRoutine(EnableStatsPanelCR());
-    int env = GameConfiguration::GetSelectedEnvironment();
-    int lvl = GameConfiguration::GetSelectedLevel();
+    int env = match().map();
+    int lvl = match().level();
     if (teamBattle()) {
       OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(env + 1) + "_fail");
     } else {
       OrbelAnalyticsManager::Log("SP_EP_" + std::to_string(env + 1) + "_lvl_" + std::to_string(lvl + 1) + "_fail");
     }
-  } else if (infinite == "Yes") {
+  } else if (infinite == true) {
     OrbelAnalyticsManager::Log("Infinite Mode Level Fail!!!");
     show(InfiniteFailPanel, true);
   }
@@ -401,7 +396,7 @@ void GameStat::NextButtonClicked() {
 
 void GameStat::MissionCompleteStrip(bool state, bool isComplete) {
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get()) {
-    if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+    if (teamBattle()) {
       write(missionCompleteNo, isComplete ? "MISSION COMPLETED SUCESSFULLY" : "MISSION  FAILED");
     } else {
       std::string start = "MISSION " + std::to_string(manager->current_Level_Number + 1);
@@ -484,7 +479,7 @@ void GameStat::Next() {
     return;
   }
   int index = engine().activeScene().buildIndex;
-  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     index = GameScenes::nextTeamBattleMap(index);
   } else if (int map = GameConfiguration::GetSelectedEnvironment(); map != manager->current_Environment_Number) {
     // The level CompleteFun selected is on the next map (the map's last level was won).

@@ -15,10 +15,10 @@
 #include "kit/FighterBrain.h"
 #include "kit/FighterSenses.h"
 #include "kit/MatchBalance.h"
+#include "kit/MatchRecord.h"
 #include "kit/WaypointGroup.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
-#include "match/MatchReportsBridge.h"
 #include "match/NPCSpawnPoint.h"
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
@@ -86,8 +86,7 @@ void MyNPCWaveManager::EnvironmentLogic::reflect(iw::FieldList<EnvironmentLogic>
 }
 
 void MyNPCWaveManager::reflect(iw::FieldList<MyNPCWaveManager>& f) {
-  f.field("gameMode", &MyNPCWaveManager::gameMode)
-      .field("environment", &MyNPCWaveManager::environment, iw::kFieldRequired)
+  f.field("environment", &MyNPCWaveManager::environment, iw::kFieldRequired)
       .field("fps_Player", &MyNPCWaveManager::fps_Player, iw::kFieldRequired)
       .field("playerCameraSmoothMouseLook", &MyNPCWaveManager::playerCameraSmoothMouseLook, iw::kFieldRequired)
       .field("env_Enem_Player_SP_Array", &MyNPCWaveManager::env_Enem_Player_SP_Array, iw::kFieldRequired)
@@ -119,7 +118,6 @@ void MyNPCWaveManager::reflect(iw::FieldList<MyNPCWaveManager>& f) {
 
 void MyNPCWaveManager::awake() {
   if (!iw::claimSingleInstance(instance, *this)) return;
-  connectMatchReports(engine());
   if (auto sound = OrbelSoundManager::Instance()) {
     sound->PlayBGMusic("Gameplay Music");
     if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = 0.33f;
@@ -131,13 +129,12 @@ void MyNPCWaveManager::onDestroy() {
 }
 
 void MyNPCWaveManager::start() {
-  SetGameMode();
   if (GameStat::instance) GameStat::instance->SetModeUI();
   Initialization();
   if (!activeEnvironment_Logic) return;
   LevelInitialization();
   PlayerInitialization();
-  if (gameMode == Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     if (companionImageObject) companionImageObject->setActive(false);
     startRoutine(SpwanTeamMember(activeEnvironment_Logic->enemies_PerLevel_AtStart));
   } else {
@@ -150,24 +147,21 @@ void MyNPCWaveManager::start() {
   }
 }
 
-void MyNPCWaveManager::SetGameMode() {
-  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
-  if (chosen == GameMode::Waves) gameMode = Mode::SINGLE;
-  if (chosen == GameMode::TeamBattle) gameMode = Mode::MULTIPLAYER;
-}
+bool MyNPCWaveManager::teamBattle() const { return iw::kit::MatchRecord::of(engine()).plays(GameMode::TeamBattle); }
 
 void MyNPCWaveManager::Initialization() {
   wfs = time_BTW_NPC_Spawn;
   wfs_Enemies_Count_Check = 1.0;
-  current_Environment_Number = GameConfiguration::GetSelectedEnvironment();
-  current_Level_Number = GameConfiguration::GetSelectedLevel();
+  const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
+  current_Environment_Number = match.map();
+  current_Level_Number = match.level();
   if (environment) environment->setActive(true);
   if (env_Enem_Player_SP_Array.empty() || spawnPointCount() == 0) {
     OrbelLogsManager::instance().DebugLogError(*this, "env_Enem_Player_SP_Array[0] with spawn points is required");
     return;
   }
   activeEnvironment_Logic = &env_Enem_Player_SP_Array[0];
-  if (gameMode == Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     choosePlayerSpawnPoint();
     OrbelAnalyticsManager::Log("MP_EP_" + std::to_string(current_Environment_Number + 1) + "_Play");
     totalEnemies = MatchBalance::kTeamBattleKills;
@@ -259,8 +253,7 @@ iw::Routine MyNPCWaveManager::SpwanTeamMember(int factionNumber) {
                                                 iw::Quaternion{1, 0, 0, 0});
     if (companionHealthBar) companionHealthBar->fillAmount = 1.0f;
     if (auto* damage = mate.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints =
-          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
+      damage->hitPoints = teamBattle() ? MatchBalance::kTeamMateHitPoints : MatchBalance::kWavesCompanionHitPoints;
     }
     if (auto* brain = mate.getComponent<iw::kit::FighterBrain>()) {
       brain->order = iw::kit::FighterOrder::Patrol;
@@ -292,15 +285,13 @@ iw::Routine MyNPCWaveManager::SpawnEnemies(int enemies_PerLevel_AtStart) {
     iw::GameObject& enemy =
         engine().instantiate(*list[type], spawnPoint(point)->transform().position(), iw::Quaternion{1, 0, 0, 0});
     if (auto* damage = enemy.getComponent<iw::kit::CharacterDamage>()) {
-      damage->hitPoints =
-          gameMode == Mode::MULTIPLAYER ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
+      damage->hitPoints = teamBattle() ? MatchBalance::kTeamBattleEnemyHitPoints : MatchBalance::kWavesEnemyHitPoints;
     }
     // The template's skill is the map's; a later waves level sharpens it up to the last level's.
     if (auto* senses = enemy.getComponent<iw::kit::FighterSenses>()) {
       int last = std::max(1, activeEnvironment_Logic->total_Levels - 1);
-      senses->train(gameMode == Mode::MULTIPLAYER
-                        ? MatchBalance::kTeamBattleSkillGrade
-                        : static_cast<float>(current_Level_Number) / static_cast<float>(last));
+      senses->train(teamBattle() ? MatchBalance::kTeamBattleSkillGrade
+                                 : static_cast<float>(current_Level_Number) / static_cast<float>(last));
     }
     if (auto* brain = enemy.getComponent<iw::kit::FighterBrain>()) {
       const auto& routes = activeEnvironment_Logic->enemyPatrolPointsParent;
@@ -347,7 +338,7 @@ int MyNPCWaveManager::freeSpawnPoint() {
 // --- Deaths and the end of the match -----------------------------------------------------------
 
 void MyNPCWaveManager::OnAIDie(int factionNo) {
-  if (gameMode == Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     if (min > 0.0f || sec > 0.0f) {
       if (factionNo == 1) {
         GameStat::addOpponentPoint();
@@ -387,7 +378,7 @@ iw::Routine MyNPCWaveManager::EnemyDownSoundCR() {
 }
 
 void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
-  if (totalEnemies_To_Be_Killed == 0 && gameMode == Mode::SINGLE) {
+  if (totalEnemies_To_Be_Killed == 0 && !teamBattle()) {
     isFlagCaptured = true;
     startRoutine(LevelComplete());
   }
@@ -425,7 +416,7 @@ iw::Routine MyNPCWaveManager::LevelComplete() {
     return !s || !s->RateUsPanel || !s->RateUsPanel->activeInHierarchy();
   });
   if (!(stat = GameStat::instance.get())) co_return;
-  if (gameMode == Mode::SINGLE) {
+  if (!teamBattle()) {
     stat->CompleteFun();
   } else if (!stat->isGameComplete) {
     stat->MultiplayerVictory("Victory");
@@ -441,7 +432,7 @@ void MyNPCWaveManager::update() {
   useTime = false;
   GameStat* stat = GameStat::instance.get();
   if (!stat) return;
-  if (gameMode == Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     if (GameStat::myPoints > GameStat::oponentsPoints) {
       stat->MultiplayerVictory("Victory");
       stat->isGameComplete = true;
@@ -474,7 +465,7 @@ int MyNPCWaveManager::SetGameCompleteTexts() {
   int hs = counter->HeadSHotCOunter;
   write(HeadShot, "x" + std::to_string(hs));
   write(Coinheadshot, std::to_string(hs * MatchBalance::kCashPerHeadShot));
-  if (gameMode == Mode::MULTIPLAYER) {
+  if (teamBattle()) {
     write(totalEnemykilled, std::to_string(GameStat::myPoints));
     write(Coinenemykilled, std::to_string(GameStat::myPoints * MatchBalance::kCashPerKill));
     totalcash += GameStat::myPoints * MatchBalance::kCashPerKill;

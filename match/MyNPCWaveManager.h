@@ -19,8 +19,6 @@ class SmoothMouseLook;
 
 class MyNPCWaveManager : public iw::Behaviour {
  public:
-  enum class Mode { SINGLE = 0, MULTIPLAYER = 1 };
-
   // One map's data (only element 0 of the scene's list is used).
   struct EnvironmentLogic {
     std::string level_Name;
@@ -37,7 +35,6 @@ class MyNPCWaveManager : public iw::Behaviour {
   // A spawn-point draw gives up after this many points the player stands in.
   static constexpr int kSpawnPointDraws = 64;
 
-  Mode gameMode = Mode::SINGLE;
   iw::Handle<iw::GameObject> environment;
   iw::Handle<iw::GameObject> fps_Player;
   iw::Handle<SmoothMouseLook> playerCameraSmoothMouseLook;
@@ -81,7 +78,6 @@ class MyNPCWaveManager : public iw::Behaviour {
   void onDestroy() override;
 
   // Set-up.
-  void SetGameMode();
   void Initialization();
   void LevelInitialization();
   void PlayerInitialization();
@@ -111,6 +107,8 @@ class MyNPCWaveManager : public iw::Behaviour {
   static void reflect(iw::FieldList<MyNPCWaveManager>& f);
 
  private:
+  // Whether the running match is a team battle (else a waves match).
+  bool teamBattle() const;
   // The enemies to kill on the current level, when the map data has an entry for it.
   std::optional<int> enemiesOfLevel() const;
   iw::GameObject* spawnPoint(int index) const;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SingleInstance.h"
 #include "hud/TopBarGameplay.h"
+#include "kit/MatchRecord.h"
 #include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
@@ -31,9 +32,9 @@ void OnObjectives::OkButtonWork() {
   startRoutine(PlayStartSFX());
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().setTimeScale(1.0f);
+  const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine());
   if (MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-      manager && (GameConfiguration::GetGameMode() == GameMode::Waves ||
-                  manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER)) {
+      manager && (match.plays(GameMode::Waves) || match.plays(GameMode::TeamBattle))) {
     manager->TimeCounterStart();
   }
   if (StroyModeManager* story = StroyModeManager::instance.get()) story->TimeCounterStart();

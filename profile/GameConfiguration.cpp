@@ -30,6 +30,23 @@ const std::string GameConfiguration::KEY_TUTORIAL = "Tutorial";
 const std::string GameConfiguration::autoFirePref{ProfileKeys::AutoFire.name};
 const std::string GameConfiguration::targetAssistPref{ProfileKeys::TargetAssist.name};
 const std::string GameConfiguration::TouchSmoothKey = "touchsmooths";
+const std::string GameConfiguration::InfiniteModeKey = "InfiniteMode";
+const std::string GameConfiguration::LevelNumKey = "Level_Num";
+const std::string GameConfiguration::OnceKey = "Once";
+const std::string GameConfiguration::PreviousEnemyKillsKey = "PreviousEnemyKills";
+const std::string GameConfiguration::PreviousFlagCapturedKey = "PreviousFlagCaptured";
+const std::string GameConfiguration::FirstTimeKey = "FirstTime";
+const std::string GameConfiguration::OnlyOnceKey = "OnlyOnce";
+const std::string GameConfiguration::RatedKey = "rated";
+const std::string GameConfiguration::PriceIndexKey = "PriceIndex";
+const std::string GameConfiguration::CombatValueKey = "CombatValue";
+const std::string GameConfiguration::QualityLevelKey = "QualityLevel";
+const std::string GameConfiguration::OriginalResolutionWidthKey = "OriginalResolutionWidth";
+const std::string GameConfiguration::OriginalResolutionHeightKey = "OriginalResolutionHeight";
+const std::string GameConfiguration::ScreenResolutionWidthKey = "ScreenResolutionWidth";
+const std::string GameConfiguration::ScreenResolutionHeightKey = "ScreenResolutionHeight";
+const std::string GameConfiguration::ScreenResolutionCounterKey = "ScreenResolutionCounter";
+const std::string GameConfiguration::GotOriginalsKey = "GotOriginals";
 
 thread_local int GameConfiguration::levelCount = 20;
 thread_local bool GameConfiguration::isFromSplash = false;
@@ -76,6 +93,14 @@ std::optional<GameMode> GameConfiguration::GetGameMode() {
 }
 int GameConfiguration::GetMutiplayerMode() { return GetIntegerKeyValue(Multiplayer, 0); }
 void GameConfiguration::SetMutiplayerMode(int status) { SetIntegerKeyValue(Multiplayer, status); }
+std::optional<bool> GameConfiguration::GetInfiniteRun() {
+  const std::string stored = GetStringKeyValue(InfiniteModeKey);
+  if (stored == "Yes") return true;
+  if (stored == "No") return false;
+  return std::nullopt;
+}
+void GameConfiguration::SetInfiniteRun(bool infinite) { SetStringKeyValue(InfiniteModeKey, infinite ? "Yes" : "No"); }
+int GameConfiguration::GetLevelNum() { return GetIntegerKeyValue(LevelNumKey, 0); }
 int GameConfiguration::GetSelectedEnvironment() { return GetIntegerKeyValue(SelectedEnvironmentKey, 0); }
 void GameConfiguration::SetSelectedEnvironment(int index) { SetIntegerKeyValue(SelectedEnvironmentKey, index); }
 int GameConfiguration::GetSelectedTeamMember() { return GetIntegerKeyValue(KEY_TEAM_MEMBER, 0); }

@@ -39,6 +39,29 @@ class GameConfiguration : public iw::Behaviour {
   static const std::string targetAssistPref;
   // The touch-look smoothing (a float, three times the settings slider's value).
   static const std::string TouchSmoothKey;
+  // The endless run's choice ("Yes" or "No") and the level a story or level-framework match reads.
+  static const std::string InfiniteModeKey;
+  static const std::string LevelNumKey;
+  // The endless run's best scores and whether they were stored once.
+  static const std::string OnceKey;
+  static const std::string PreviousEnemyKillsKey;
+  static const std::string PreviousFlagCapturedKey;
+  // Menu screens shown once: the consumables' first visit, the privacy notice; a given rating.
+  static const std::string FirstTimeKey;
+  static const std::string OnlyOnceKey;
+  static const std::string RatedKey;
+  // The talents' price step and the combat value they add up to.
+  static const std::string PriceIndexKey;
+  static const std::string CombatValueKey;
+  // The quality tier and the screen resolution the quality adjuster keeps ("GotOriginals": once the
+  // original resolution was stored).
+  static const std::string QualityLevelKey;
+  static const std::string OriginalResolutionWidthKey;
+  static const std::string OriginalResolutionHeightKey;
+  static const std::string ScreenResolutionWidthKey;
+  static const std::string ScreenResolutionHeightKey;
+  static const std::string ScreenResolutionCounterKey;
+  static const std::string GotOriginalsKey;
 
   // Class-wide state, fresh in every game process.
   static thread_local int levelCount;
@@ -67,6 +90,12 @@ class GameConfiguration : public iw::Behaviour {
   static std::optional<GameMode> GetGameMode();
   static int GetMutiplayerMode();
   static void SetMutiplayerMode(int status);
+  // The menu's choice of an endless run (true) or a level-based match (false); none while the
+  // profile holds neither.
+  static std::optional<bool> GetInfiniteRun();
+  static void SetInfiniteRun(bool infinite);
+  // The level under "Level_Num" (story cut scenes, the match object, the level framework).
+  static int GetLevelNum();
   static int GetSelectedEnvironment();
   static void SetSelectedEnvironment(int index);
   static int GetSelectedTeamMember();

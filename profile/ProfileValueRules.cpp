@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -95,6 +96,46 @@ std::optional<Rule> ProfileValueRules::find(std::string_view key) {
   const auto& fixed = fixedKeys();
   if (const auto found = fixed.find(key); found != fixed.end()) return found->second;
   return composedKey(key);
+}
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// `key` with the parts that composed keys share (every letter of a composed key is in one of them)
+// spelt as the game spells them.
+std::string composedSpelling(std::string_view key) {
+  static constexpr std::string_view kParts[] = {"SelectedLevel",   "Complete_Level", "UnlockedEnvironment",
+                                                "OnceEnvironment", "ItemUnlocked_",  "_LvlNumber_"};
+  std::string spelt(key);
+  for (std::string_view part : kParts) {
+    for (std::size_t at = 0; at + part.size() <= spelt.size(); ++at) {
+      if (sameLetters(std::string_view(spelt).substr(at, part.size()), part)) spelt.replace(at, part.size(), part);
+    }
+  }
+  return spelt;
+}
+
+}  // namespace
+
+std::optional<std::string> ProfileValueRules::knownSpelling(std::string_view key,
+                                                            const std::set<std::string>& namedKeys) {
+  if (find(key) || namedKeys.contains(std::string(key))) return std::nullopt;
+  for (const auto& entry : fixedKeys()) {
+    if (sameLetters(entry.first, key)) return std::string(entry.first);
+  }
+  for (const std::string& name : namedKeys) {
+    if (sameLetters(name, key)) return name;
+  }
+  std::string composed = composedSpelling(key);
+  if (composedKey(composed)) return composed;
+  return std::nullopt;
 }
 
 const char* ProfileValueRules::typeName(const Rule& rule) {

@@ -4,6 +4,7 @@
 // could not act on (a map it does not have). Composed keys are known for the game's maps (0 to 3)
 // and talents (0 to 5); any other key takes any value.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class ProfileValueRules {
 
   // The rule of a key the game reads; nothing for any other key.
   static std::optional<Rule> find(std::string_view key);
+  // The spelling of a key the game reads (a ruled one or one of `namedKeys`) that differs from `key`
+  // only in letter case, or nothing (also when `key` is spelt exactly so).
+  static std::optional<std::string> knownSpelling(std::string_view key, const std::set<std::string>& namedKeys = {});
   // "an int", "a float" or "a string".
   static const char* typeName(const Rule& rule);
   // Why the game cannot use `value` under `key` (naming both); nothing when it can.

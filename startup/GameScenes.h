@@ -3,6 +3,8 @@
 // menu at 1 (named "MainMenu"), the gameplay scenes of maps 0 to 3 at 2 to 5 (waves matches and team
 // battles: index = map + 2), the story scene at 6 and the level framework's scene at 8 (named
 // "GamePlay"). Every scene change of the game names its target through these.
+#include <string_view>
+
 #include "kit/GameMode.h"
 
 struct GameScenes {
@@ -23,6 +25,12 @@ struct GameScenes {
   // The scene the main menu loads for a match of `mode` on map `map`.
   static constexpr int forMatch(iw::kit::GameMode mode, int map) {
     return mode == iw::kit::GameMode::Story ? kStory : ofMap(map);
+  }
+
+  // Whether a scene plays a match: a map's scene, the story's or the level framework's.
+  static constexpr bool playsMatch(int buildIndex, std::string_view name) {
+    return (buildIndex >= kFirstMap && buildIndex < kFirstMap + kMapCount) || buildIndex == kStory ||
+           name == kLevelFrameworkName;
   }
 
   // The next scene of the team battles' map cycle (2 -> 3 -> 4 -> 2); any other scene is its own next.

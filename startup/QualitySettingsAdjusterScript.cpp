@@ -41,15 +41,17 @@ void QualitySettingsAdjusterScript::awake() {
   application.setScreenSleepTimeout(iw::Application::kNeverSleep);
   int tier = MemoryTier(application.deviceMemoryMb());
   application.setQualityLevel(tier);
-  GameConfiguration::SetIntegerKeyValue(kQualityLevelKey, tier);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::QualityLevelKey, tier);
   iw::PreferenceStore& prefs = engine().prefs();
-  if (prefs.hasKey("GotOriginals")) {
-    screenWidth = static_cast<float>(GameConfiguration::GetIntegerKeyValue("OriginalResolutionWidth", 0));
-    screenHeight = static_cast<float>(GameConfiguration::GetIntegerKeyValue("OriginalResolutionHeight", 0));
+  if (prefs.hasKey(GameConfiguration::GotOriginalsKey)) {
+    screenWidth =
+        static_cast<float>(GameConfiguration::GetIntegerKeyValue(GameConfiguration::OriginalResolutionWidthKey, 0));
+    screenHeight =
+        static_cast<float>(GameConfiguration::GetIntegerKeyValue(GameConfiguration::OriginalResolutionHeightKey, 0));
   }
   if (thisSceneType == SceneType::Gameplay) {
-    counter = prefs.hasKey("ScreenResolutionCounter")
-                  ? GameConfiguration::GetIntegerKeyValue("ScreenResolutionCounter", 0)
+    counter = prefs.hasKey(GameConfiguration::ScreenResolutionCounterKey)
+                  ? GameConfiguration::GetIntegerKeyValue(GameConfiguration::ScreenResolutionCounterKey, 0)
                   : 0;
   }
 }
@@ -82,11 +84,11 @@ void QualitySettingsAdjusterScript::AdjustResolution() {
   engine().releaseMemory();
   if (counter < 0 || counter > 3) return;
   const Step& step = kSteps[counter];
-  GameConfiguration::SetIntegerKeyValue("ScreenResolutionWidth",
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::ScreenResolutionWidthKey,
                                         static_cast<int>(std::floor(screenWidth * step.factor)));
-  GameConfiguration::SetIntegerKeyValue("ScreenResolutionHeight",
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::ScreenResolutionHeightKey,
                                         static_cast<int>(std::floor(screenHeight * step.factor)));
-  GameConfiguration::SetIntegerKeyValue("ScreenResolutionCounter", step.storedCounter);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::ScreenResolutionCounterKey, step.storedCounter);
   if (Lightt) Lightt->shadows = iw::LightShadows::None;
   engine().application().setQualityLevel(step.qualityLevel);
   if (step.event) {
@@ -97,9 +99,9 @@ void QualitySettingsAdjusterScript::AdjustResolution() {
 
 void QualitySettingsAdjusterScript::QualityChange() {
   iw::PreferenceStore& prefs = engine().prefs();
-  if (prefs.hasKey("GotOriginals")) {
-    prefs.deleteKey("ScreenResolutionWidth");
-    prefs.deleteKey("ScreenResolutionCounter");
+  if (prefs.hasKey(GameConfiguration::GotOriginalsKey)) {
+    prefs.deleteKey(GameConfiguration::ScreenResolutionWidthKey);
+    prefs.deleteKey(GameConfiguration::ScreenResolutionCounterKey);
   }
   counter = 0;
   timer = 0.0f;

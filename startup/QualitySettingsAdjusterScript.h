@@ -13,7 +13,6 @@ class QualitySettingsAdjusterScript : public iw::Behaviour {
 
   static thread_local iw::Handle<QualitySettingsAdjusterScript> instance;
   // The profile key of the chosen quality tier (1 to 3).
-  static constexpr const char* kQualityLevelKey = "QualityLevel";
 
   SceneType thisSceneType = SceneType::Mainmenu;
   float currentFrameRate = 0.0f;

@@ -205,12 +205,20 @@ void WebRequests::get(std::string url, Callback callback, std::optional<WebTimeo
   if (!worker_) worker_ = std::make_unique<Worker>();
   std::uint64_t id = nextId_++;
   callbacks_.emplace(id, std::move(callback));
+  if (auto local = localAnswers_.find(url); local != localAnswers_.end()) {
+    worker_->finish(id, local->second);
+    return;
+  }
   std::string scheme = url::scheme(url);
   if (scheme != "http" && scheme != "https") {
     worker_->finish(id, {0, {}, "only http and https requests are made"});
     return;
   }
   worker_->submit({id, std::move(url), timeouts.value_or(defaults_)});
+}
+
+void WebRequests::answerLocally(std::string url, WebResponse response) {
+  localAnswers_.insert_or_assign(std::move(url), std::move(response));
 }
 
 void WebRequests::waitForFinished(double seconds) {

@@ -45,6 +45,9 @@ class WebRequests {
   // Queues a GET of `url`; `callback` runs in a later poll(). Timeouts count from one millisecond
   // to one day; a value outside that range counts as the nearer end.
   void get(std::string url, Callback callback, std::optional<WebTimeouts> timeouts = std::nullopt);
+  // From now on a GET of exactly `url` is answered with `response` without touching the network; it
+  // arrives like any other, in a later poll().
+  void answerLocally(std::string url, WebResponse response);
   // Runs the callbacks of the requests that finished since the last call, in the order they finished.
   void poll();
   // Blocks until a request has finished or `seconds` have passed. Only for clocks that do not follow
@@ -59,6 +62,7 @@ class WebRequests {
   WebTimeouts defaults_;
   std::uint64_t nextId_ = 1;
   std::map<std::uint64_t, Callback> callbacks_;
+  std::map<std::string, WebResponse> localAnswers_;
   std::unique_ptr<Worker> worker_;
 };
 

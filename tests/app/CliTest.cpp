@@ -144,6 +144,45 @@ TEST_F(CliTest, AStoredValueTheGameCannotUseIsReadAsAbsentWithAWarning) {
   EXPECT_THAT(result.err, HasSubstr("\"SelectedEnvironment\""));
 }
 
+TEST_F(CliTest, AKeyThatDiffersFromTheGamesOnlyInCaseIsRefusedAndOtherUnknownKeysAreWarnedAbout) {
+  struct Case {
+    const char* key;
+    int exitCode;
+    const char* says;  // on standard error; nothing at all when empty
+  };
+  const Case cases[] = {
+      {"cash", 1, "did you mean \"Cash\"?"},
+      {"1selectedlevel", 1, "did you mean \"1SelectedLevel\"?"},
+      {"sniper", 1, "did you mean \"SNIPER\"?"},    // a weapon of the catalogue
+      {"phoniex", 1, "did you mean \"Phoniex\"?"},  // a squad member of the menu
+      {"Cashh", 0, "warning: the game reads no key \"Cashh\""},
+      {"Cash", 0, ""},
+      {"SNIPER", 0, ""},
+      {"Phoniex", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    CommandResult set = profile({"set", c.key, "1"});
+    EXPECT_EQ(set.exitCode, c.exitCode);
+    if (*c.says) {
+      EXPECT_THAT(set.err, HasSubstr(c.says));
+    } else {
+      EXPECT_EQ(set.err, "");
+    }
+  }
+  EXPECT_EQ(profile({"list"}).out, "Cash int 1\nCashh int 1\nPhoniex int 1\nSNIPER int 1\n");
+}
+
+TEST_F(CliTest, ListingOrExportingAProfileThatIsNotThereNamesThePath) {
+  for (const char* command : {"list", "export"}) {
+    CommandResult result = profile({command});
+    EXPECT_EQ(result.exitCode, 2) << command;
+    EXPECT_THAT(result.err, HasSubstr("no profile at " + db.string()));
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(db));
+}
+
 TEST_F(CliTest, AnyStoredBytesExportAsJsonAndImportBack) {
   profile({"set", "caf\xe9", "\xff\xfe bytes"});  // Latin-1, not UTF-8
   profile({"set", "caf\xe9\xe9", "1"});
@@ -379,10 +418,20 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
   }
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "1\n");
 
+  // A level past the scene's six is refused before anything of it is stored.
+  const std::string before = profile({"export"}).out;
+  CommandResult past =
+      runIronwake({"--profile", db.string(), "--seed", "1", "play", "--scene", "GamePlay", "--level", "7"});
+  EXPECT_EQ(past.exitCode, 1);
+  EXPECT_THAT(past.err, HasSubstr("--level: scene GamePlay has levels 0 to 5, not 7"));
+  EXPECT_EQ(profile({"export"}).out, before);
+
+  // A quiet session prints its result and summary, and none of the game's debug log.
   CommandResult level =
-      runIronwake({"--profile", db.string(), "--seed", "1", "play", "--scene", "GamePlay", "--level", "3"});
+      runIronwake({"--profile", db.string(), "--seed", "1", "play", "--scene", "GamePlay", "--level", "3", "--quiet"});
   EXPECT_EQ(level.exitCode, 0) << level.err;
   EXPECT_THAT(level.out, HasSubstr("result mode=level map=- level=3 outcome=complete reason=- kills=3"));
+  EXPECT_EQ(level.err, "");
   EXPECT_EQ(profile({"get", "CompletedLevels"}).out, "5\n");
 
   // Started straight on the story's scene, the session plays the story as the menu would have chosen it.
@@ -390,6 +439,61 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
   EXPECT_EQ(direct.exitCode, 0) << direct.err;
   EXPECT_THAT(direct.out, HasSubstr("] milestone 3\n"));
   EXPECT_THAT(direct.out, HasSubstr("result mode=story map=- level=- outcome=complete"));
+}
+
+// Offline, the program answers the connectivity probe itself: the check passes with no network;
+// without it the probe goes to the configured address, and a dead one makes the bot give up.
+TEST_F(CliTest, OfflineTheConnectivityCheckPassesWithoutANetwork) {
+  const std::vector<std::string> session{"--profile", ":memory:", "--seed",
+                                         "3",         "--set",    "probe.url=http://127.0.0.1:1/"};
+  auto play = [&session](std::vector<std::string> more) {
+    std::vector<std::string> args = session;
+    args.insert(args.end(), more.begin(), more.end());
+    return runIronwake(args);
+  };
+  CommandResult cut = play({"play", "--quiet"});
+  EXPECT_EQ(cut.exitCode, 4);
+  EXPECT_THAT(cut.out, HasSubstr("bot gave up: the connectivity check keeps failing (without internet, play with "
+                                 "--offline)"));
+  for (const std::vector<std::string>& offline :
+       {std::vector<std::string>{"--offline", "play", "--quiet"}, {"play", "--quiet", "--offline"}}) {
+    CommandResult played = play(offline);
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_THAT(played.out, HasSubstr("] result mode=waves map=0 level=0 "));
+  }
+}
+
+// A map the menu keeps locked is refused and leaves the menu's own choice as it was for the next run.
+TEST_F(CliTest, ARefusedChoiceChangesNothingInTheProfile) {
+  const std::vector<std::string> session{"--profile", db.string(), "--offline", "--seed", "2", "play", "--quiet"};
+  std::vector<std::string> locked = session;
+  locked.insert(locked.end(), {"--map", "3"});
+  CommandResult refused = runIronwake(locked);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, HasSubstr("map 3 (Outpost) is locked"));
+  EXPECT_EQ(profile({"get", "SelectedEnvironment"}).out, "0\n");
+  CommandResult plain = runIronwake(session);
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_THAT(plain.out, HasSubstr("] result mode=waves map=0 "));
+}
+
+TEST_F(CliTest, AMapsSceneIsTheMapPlayedAndTheResultNamesIt) {
+  profile({"set", "SelectedEnvironment", "0"});
+  CommandResult result = runIronwake({"--profile", db.string(), "--seed", "2", "play", "--scene", "Map2", "--quiet"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("] result mode=waves map=1 level=0 "));
+  EXPECT_EQ(profile({"get", "SelectedEnvironment"}).out, "1\n");
+}
+
+// Ctrl-C ends a session after its frame with the summary of the matches played, and exit code 130.
+TEST_F(CliTest, CtrlCEndsPlayWithItsSummary) {
+  RunningIronwake session(
+      {"--profile", ":memory:", "--offline", "--seed", "5", "play", "--quiet", "--matches", "1000"});
+  ASSERT_TRUE(session.waitForOutput("] result ", 120)) << session.kill().err;
+  CommandResult ended = session.interrupt();
+  EXPECT_EQ(ended.exitCode, 130) << ended.err;
+  EXPECT_THAT(ended.out,
+              ::testing::ContainsRegex("\\] summary matches=[0-9]+ wins=[0-9]+ cash=[0-9]+->[0-9]+ time=[0-9.]+\n$"));
 }
 
 // The same session as text, as result lines only and as JSON lines: one line each, the same facts.
@@ -528,7 +632,14 @@ TEST_F(CliTest, HelpIsOnEveryLevelAndNamesTheExitCodes) {
     EXPECT_THAT(help.out, Not(HasSubstr("1.79769")));
   }
   EXPECT_THAT(runIronwake({"--help"}).out, HasSubstr("3 a script's check failed"));
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"play", "--version"}}) {
+  // `help` and `help COMMAND...` show the same pages as --help.
+  EXPECT_EQ(runIronwake({"help"}).out, runIronwake({"--help"}).out);
+  CommandResult helpSet = runIronwake({"help", "profile", "set"});
+  EXPECT_EQ(helpSet.exitCode, 0);
+  EXPECT_THAT(helpSet.out, HasSubstr("Usage: ironwake profile set [OPTIONS] KEY VALUE"));
+  EXPECT_THAT(runIronwake({"play", "--help"}).out, HasSubstr("--size WxH "));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"play", "--version"}, {"version"}, {"-v"}}) {
     CommandResult version = runIronwake(args);
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_THAT(version.out, StartsWith("ironwake 1."));
@@ -557,6 +668,10 @@ TEST_F(CliTest, ArgumentErrorsArePlainAndExitWithOne) {
       {{"play", "--matches"}, "--matches needs a value"},
       {{"profile", "set", "a", "1", "--type", "double"}, "--type: \"double\" is not one of int, float, string"},
       {{"play", "--bogus"}, "--bogus"},
+      {{"plya"}, "unknown command \"plya\" (did you mean play?)"},
+      {{"play", "--mod", "waves"}, "play: unknown option --mod (did you mean --mode?)"},
+      {{"--seed", "3", "profile", "lst"}, "profile: unknown command \"lst\" (did you mean list?)"},
+      {{"help", "simulat"}, "help: unknown command \"simulat\" (did you mean simulate?)"},
       {{"simulate", "--sessions", "0"}, "--sessions: must be 1 to 100000, not 0"},
       {{"simulate"}, "--sessions is required"},
       {{}, "subcommand"},

@@ -64,6 +64,9 @@ TEST_F(DataFolderTest, AnUnusableFolderIsAnErrorNamingItAndWhereItWasNamed) {
   std::ofstream(dir / "file") << "x";
   std::filesystem::create_directories(dir / "empty");
   std::filesystem::remove(installed / "settings.json");
+  // A settings file that cannot be looked at (for root too, whom permissions do not stop).
+  std::filesystem::create_directories(dir / "looped");
+  std::filesystem::create_symlink("settings.json", dir / "looped" / "settings.json");
   struct Case {
     std::optional<path> flag;
     std::optional<std::string> variable;
@@ -76,6 +79,7 @@ TEST_F(DataFolderTest, AnUnusableFolderIsAnErrorNamingItAndWhereItWasNamed) {
       {std::nullopt, (dir / "file").string(), loneProgram, {(dir / "file").string(), "IRONWAKE_DATA", "not a folder"}},
       {dir / "empty", std::nullopt, loneProgram, {(dir / "empty").string(), "holds no settings.json"}},
       {std::nullopt, std::nullopt, installedProgram, {installed.string(), "installed", "holds no settings.json"}},
+      {dir / "looped", std::nullopt, loneProgram, {(dir / "looped").string(), "cannot be read", "symbolic links"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named.front());

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/SimulationReport.h"
 #include "support/Command.h"
@@ -73,13 +75,31 @@ TEST(SimulateTest, TheReportCountsWinsCashTimeDeathsAndPurchasesPerGroup) {
   EXPECT_THAT(report.progressionSvg(), HasSubstr("<polyline"));
 }
 
-TEST(SimulateTest, AReportFolderThatCannotBeWrittenIsAnError) {
+// The folder is checked before the first session: a batch that would take hours ends at once.
+TEST(SimulateTest, AReportFolderThatCannotBeWrittenIsAnErrorBeforeAnySession) {
   TempDir dir;
   std::ofstream(dir / "file") << "x";
-  CommandResult result =
-      runIronwake({"simulate", "--sessions", "1", "--matches", "1", "--out", (dir / "file" / "report").string()});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_THAT(result.err, HasSubstr((dir / "file" / "report").string()));
+  for (const std::filesystem::path& out : {dir / "file", dir / "file" / "report"}) {
+    CommandResult result = runIronwake({"simulate", "--sessions", "100000", "--out", out.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("cannot write the report to " + out.string()));
+    EXPECT_THAT(result.err, ::testing::Not(HasSubstr("sessions")));
+  }
+}
+
+// Ctrl-C stops the batch: the report of the sessions played to their end, marked incomplete.
+TEST(SimulateTest, CtrlCWritesTheReportOfTheSessionsDoneMarkedIncomplete) {
+  TempDir dir;
+  RunningIronwake batch({"--offline", "simulate", "--sessions", "100000", "--matches", "1", "--jobs", "2", "--out",
+                         (dir / "report").string()});
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  CommandResult ended = batch.interrupt();
+  EXPECT_EQ(ended.exitCode, 130) << ended.err;
+  EXPECT_THAT(ended.out, HasSubstr("incomplete: stopped by Ctrl-C after "));
+  nlohmann::json report = nlohmann::json::parse(readText(dir / "report" / "report.json"));
+  EXPECT_EQ(report["incomplete"], true);
+  EXPECT_LT(report["sessionsPlayed"], 100000);
+  EXPECT_EQ(report["all"]["matches"], report["sessionsPlayed"]);
 }
 
 }  // namespace

@@ -49,7 +49,10 @@ TEST_F(StartupSessionTest, AFailedProbeShowsTheRetryPanelAndFreezesTime) {
     // The bot presses Retry a few times, and gives up on a network that stays dead.
     EXPECT_EQ(result.exitCode, 4) << result.err;
     EXPECT_THAT(result.out, HasSubstr("] hidden InternetCheck/retryPanel\n")) << url;
-    EXPECT_THAT(result.out, HasSubstr("] bot gave up: the connectivity check keeps failing\n")) << url;
+    EXPECT_THAT(result.out,
+                HasSubstr("] bot gave up: the connectivity check keeps failing (without internet, play with "
+                          "--offline)\n"))
+        << url;
   }
 }
 

@@ -14,6 +14,8 @@
 #include "kit/PickupScene.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
+#include "profile/GameConfiguration.h"
+#include "support/MatchStarts.h"
 
 namespace iw::test {
 
@@ -26,8 +28,11 @@ struct CombatScene : kit::test::PickupScene {
     });
   }
 
-  // Registers a match object (with its collected-items label) and a wave manager in `mode`.
-  void registerMatch(MyNPCWaveManager::Mode mode = MyNPCWaveManager::Mode::SINGLE) {
+  // Starts a match of `mode` on a map's scene and registers its match object (with its
+  // collected-items label) and a wave manager.
+  void registerMatch(kit::GameMode mode = kit::GameMode::Waves) {
+    GameConfiguration::SetSelectedMode(mode);
+    startMatch(engine);
     GameObject& statObject = engine.createObject("GameStat");
     statObject.setActive(false);
     stat = &statObject.addComponent<GameStat>();
@@ -39,7 +44,6 @@ struct CombatScene : kit::test::PickupScene {
     GameObject& managerObject = engine.createObject("WaveManager");
     managerObject.setActive(false);
     manager = &managerObject.addComponent<MyNPCWaveManager>();
-    manager->gameMode = mode;
     MyNPCWaveManager::instance = Handle<MyNPCWaveManager>(manager);
   }
 

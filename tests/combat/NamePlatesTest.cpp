@@ -42,7 +42,7 @@ class NamePlatesTest : public ::testing::Test, protected CombatScene {
   }
   // A match with the game's enemy profile data.
   void teamBattle() {
-    registerMatch(MyNPCWaveManager::Mode::MULTIPLAYER);
+    registerMatch(kit::GameMode::TeamBattle);
     stat->enemyProfileData = {&profiles(), "EnemyProfileData"};
   }
   EnemyProfileData& profiles() { return engine.dataAssets().get<EnemyProfileData>("EnemyProfileData"); }
@@ -56,12 +56,12 @@ TEST_F(NamePlatesTest, TheNamePlateShowsOnlyInATeamBattle) {
   struct Case {
     const char* match;
     bool manager;
-    MyNPCWaveManager::Mode mode;
+    kit::GameMode mode;
     bool shown;
   };
-  for (Case c : {Case{"team battle", true, MyNPCWaveManager::Mode::MULTIPLAYER, true},
-                 Case{"waves match", true, MyNPCWaveManager::Mode::SINGLE, false},
-                 Case{"no wave manager", false, MyNPCWaveManager::Mode::SINGLE, false}}) {
+  for (Case c : {Case{"team battle", true, kit::GameMode::TeamBattle, true},
+                 Case{"waves match", true, kit::GameMode::Waves, false},
+                 Case{"no wave manager", false, kit::GameMode::Waves, false}}) {
     SCOPED_TRACE(c.match);
     CombatScene scene;
     if (c.manager) scene.registerMatch(c.mode);

@@ -53,6 +53,7 @@ TEST_F(PickupButtonsTest, AMedikitRefillsToTheFullHitPointsOfTheModeAndASecondPr
                         Case{1, 4, 35.0f}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", health talent " << c.healthTalent);
     GameConfiguration::SetSelectedMode(c.mode);
+    startMatch();
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(0), c.healthTalent);
     controller->totalMedicKitsAvailable = 1;
     player->hitPoints = 35.0f;
@@ -78,6 +79,7 @@ TEST_F(PickupButtonsTest, AMedikitRefillsToTheFullHitPointsOfTheModeAndASecondPr
 
 TEST_F(PickupButtonsTest, AFallenPlayerKeepsTheMedikit) {
   GameConfiguration::SetSelectedMode(2);  // a team battle revives the player later
+  startMatch();
   controller->totalMedicKitsAvailable = 1;
   player->applyDamage(500.0f);
   ASSERT_TRUE(player->dead());

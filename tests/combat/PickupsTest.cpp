@@ -31,6 +31,7 @@ constexpr int kRifle = 0, kGrenades = 9;
 class PickupsTest : public ::testing::Test, protected CombatScene {
  protected:
   void SetUp() override {
+    registerMatch();  // the match's start connects the game's reports; the test listens instead
     kit::MatchReports::of(engine).pickupOffered = [this](kit::KitPickup& pickup, bool inside) {
       offers.push_back(pickup.gameObject().name() + (inside ? " in" : " out"));
     };
@@ -42,7 +43,6 @@ class PickupsTest : public ::testing::Test, protected CombatScene {
     grenades->nonReloadable = true;
     grenades->haveWeapon = true;
     grenades->maxAmmo = 5;
-    registerMatch();
     frame();
     player->inventory->selectWeapon(kRifle);
     grenades->ammo = 0;  // the player starts with the stock in the profile

@@ -70,6 +70,7 @@ class PlayerGlueTest : public MatchFixture {
     engine.addNoteListener([this](std::string_view kind, std::string_view note) {
       notes.push_back(std::string(kind) + " " + std::string(note));
     });
+    startMatch();
     stat->gameObject().setActive(true);
     EnemyCounter::instance = Handle<EnemyCounter>(counter);
     step();

@@ -154,7 +154,8 @@ TEST_F(FlagCaptureTest, OutsideAWavesMatchByLevelTheFlagOnlyGoesWithItsSound) {
   for (const Case& c : {Case{1, "No"}, Case{0, "Yes"}, Case{2, "No"}}) {
     SCOPED_TRACE(c.mode);
     GameConfiguration::SetSelectedMode(c.mode);
-    GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, c.infinite);
+    GameConfiguration::SetStringKeyValue(GameConfiguration::InfiniteModeKey, c.infinite);
+    startMatch();
     LogCapture log;
     int sounds = clipStarts(kFlagClip);
     holdFlag(2.06);

@@ -142,6 +142,7 @@ TEST_F(WeaponPanelTest, TakingAGiftRemovesTheBoxOutsideWavesAndEveryBoxInWavesWi
                         Case{0, true, false, false}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.manager ? " with manager" : ""));
     GameConfiguration::SetSelectedMode(c.mode);
+    startMatch();
     GameObject& entered = volume("WeaponGift", {0, 0, 0});
     GameObject& other = object("OtherBox", true);
     MyNPCWaveManager::instance = c.manager ? Handle<MyNPCWaveManager>(manager) : Handle<MyNPCWaveManager>();

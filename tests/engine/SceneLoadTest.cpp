@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EngineConfig.h"
 #include "engine/SceneError.h"
 
 namespace iw::test {
@@ -62,6 +65,28 @@ TEST_F(SceneLoadTest, SurvivingObjectsAndTheirHandlesOutliveTheLoad) {
   EXPECT_THAT(take(), ElementsAre("r.update", "r.late", "r.disable", "r.destroy"));
   ASSERT_NE(engine.find("Arena"), nullptr);
   EXPECT_EQ(engine.rootTransforms().front(), &services->transform());
+}
+
+// A registry's scene-start hooks run on each load once the old scene is gone and the new one is
+// active, before any of its objects awakes.
+TEST_F(SceneLoadTest, SceneStartHooksRunBetweenTheOldScenesEndAndTheNewScenesAwake) {
+  ComponentRegistry registry;
+  registry.add<Recorder>("Recorder");
+  auto hook = [](Engine& loading, const SceneInfo& scene) {
+    journal().push_back(fmt::format("hook {} active={} menu={}", scene.name, loading.activeScene().name,
+                                    loading.find("Menu") != nullptr));
+  };
+  registry.addSceneStartHook(hook);
+  registry.addSceneStartHook(hook);  // the same hook again is one hook
+  EngineConfig config;
+  config.registry = &registry;
+  Engine own(std::move(config));
+  own.setBuildList(BuildList::load(dir.path() / "build.json"));
+  writeFile(dir, "recorded.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Recorder"}]}]})");
+  own.loadSceneFile(dir.path() / "recorded.json", {5, "Recorded"});
+  own.loadSceneFile(dir.path() / "recorded.json", {6, "Again"});
+  EXPECT_THAT(take(), ElementsAre("hook Recorded active=Recorded menu=false", "r.awake", "r.enable", "r.disable",
+                                  "r.destroy", "hook Again active=Again menu=false", "r.awake", "r.enable"));
 }
 
 TEST_F(SceneLoadTest, ObjectsAwakeAndEnableInFileOrderAndStartOnTheFirstFrame) {

@@ -171,6 +171,21 @@ TEST_F(WebRequestsTest, FailuresComeBackAsErrorsWithoutAStatus) {
   }
 }
 
+// A locally answered address gets its answer in a later frame, as from the network, while every
+// other address still goes out.
+TEST_F(WebRequestsTest, AnAddressAnsweredLocallyNeverReachesTheNetwork) {
+  RefusingPort refusing;
+  engine.webRequests().answerLocally(refusing.url(), {204, "", ""});
+  std::optional<WebResponse> got;
+  engine.webRequests().get(refusing.url(), [&](const WebResponse& r) { got = r; });
+  EXPECT_FALSE(got);
+  ASSERT_TRUE(tickUntil(engine, [&] { return got.has_value(); }));
+  EXPECT_EQ(got->status, 204);
+  EXPECT_EQ(got->error, "");
+  EXPECT_EQ(fetch(engine, refusing.url() + "x").status, 0);
+  EXPECT_EQ(fetch(engine, server.url("/hello")).body, "hello there");
+}
+
 TEST_F(WebRequestsTest, ASlowServerTimesOutByTheRequestsOwnTimeoutOrTheSettingsDefault) {
   WebResponse own = fetch(engine, server.url("/held"), WebTimeouts{1.0, 0.2});
   EXPECT_EQ(own.status, 0);

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CashBundlesScreen.h"
+#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/MainMenuController.h"
 #include "game/GameComponents.h"
 #include "hud/TopBarGameplay.h"
@@ -34,6 +35,7 @@ inline const bool kGameTypesRegistered = [] {
 
 class FrontendTest : public ::testing::Test {
  protected:
+  FrontendTest() { connectFrontEndLinks(engine); }  // as each scene start does
   GameObject& object(const std::string& name, bool active = true) {
     GameObject& o = engine.createObject(name);
     o.setActive(active);

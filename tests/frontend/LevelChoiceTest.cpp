@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "frontend/MenuScreensFixture.h"
-#include "match/EnemyCounter.h"
 
 namespace iw::test {
 namespace {
@@ -51,12 +50,12 @@ TEST_F(ModeScreenTest, TheNormalAndInfiniteChoicesStoreTheirModeAndSwitchPanels)
   openMenu();
   ModeSelection& screen = showModeScreen();
   screen.ShowGunSelection();
-  EXPECT_EQ(GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey), "Yes");
+  EXPECT_EQ(GameConfiguration::GetStringKeyValue(GameConfiguration::InfiniteModeKey), "Yes");
   EXPECT_TRUE(controller.ItemSelectionPanel->activeSelf());
   EXPECT_FALSE(screen.gameObject().activeSelf());
 
   showModeScreen().ShowLevelSelection();
-  EXPECT_EQ(GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey), "No");
+  EXPECT_EQ(GameConfiguration::GetStringKeyValue(GameConfiguration::InfiniteModeKey), "No");
   EXPECT_TRUE(controller.LevelSelectionPanel->activeSelf());
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CashBundlesScreen.h"
+#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/MainMenuController.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
@@ -143,6 +144,7 @@ class ShopDialogsTest : public ::testing::Test {
         Settings::load(Engine::builtInDataDir() / "settings.json", [](const std::string&) { return std::nullopt; }, {});
     config.prefs = SqlitePreferenceStore::open(dir / "profile.db");
     engine = std::make_unique<Engine>(std::move(config));
+    connectFrontEndLinks(*engine);  // as each scene start does
     popups.clear();
     engine->addNoteListener([this](std::string_view kind, std::string_view text) {
       if (kind == "popup") popups.emplace_back(text);

@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "combat/SmoothMouseLook.h"
+#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/NewLevelSelection.h"
 #include "hud/GamePlayPanel.h"
 #include "hud/TopBarGameplay.h"
@@ -113,6 +114,7 @@ TEST_F(GamePlayPanelTest, ShowsNextNotRetryAndItsPartsAndSwitchesWhileEnabled) {
 }
 
 TEST_F(GamePlayPanelTest, ATrialPlayOfALevelOffersRetryInPlaceOfNext) {
+  connectFrontEndLinks(engine);  // as the game's scene start does
   NewLevelSelection::tryAnyLvlTrial = true;
   build();
   EXPECT_TRUE(panel->retry_Btn->activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "frontend/CashBundlesScreen.h"
+#include "frontend/FrontEndLinksConnection.h"
 #include "frontend/SettingsPanel.h"
 #include "game/GameComponents.h"
 #include "hud/TopBarGameplay.h"
@@ -88,7 +89,8 @@ TEST_F(TopBarTest, ShowsHidesAndAsksBeforeQuitting) {
 
 TEST_F(TopBarTest, TheSettingsAndPlusButtonsOpenTheirDialogsWhenThereAreAny) {
   load("MainMenu");
-  bar()->OpenSettingPanel();  // neither dialog exists yet: nothing happens
+  connectFrontEndLinks(engine);  // as the game's scene start does
+  bar()->OpenSettingPanel();     // neither dialog exists yet: nothing happens
   bar()->CashPlusBtnClick();
   // Each dialog's root starts hidden under its own object.
   auto dialog = [this](const char* name) -> iw::GameObject& {

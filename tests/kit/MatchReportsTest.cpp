@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/FighterRegistry.h"
+#include "kit/MatchRecord.h"
 #include "kit/MatchReports.h"
 #include "kit/PlayerCharacter.h"
 #include "support/Frames.h"
@@ -18,7 +19,6 @@ class MatchReportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MatchReports& r = MatchReports::of(engine);
-    r.matchMode = [this] { return mode; };
     r.fighterDied = [this](int side) { heard.push_back("died " + std::to_string(side)); };
     r.fighterLeftRegistry = [this] { heard.push_back("left"); };
     r.killNames = [this](const std::string& a, const std::string& b) { heard.push_back("names " + a + "/" + b); };
@@ -29,6 +29,7 @@ class MatchReportsTest : public ::testing::Test {
     r.revivalScreen = [this](bool shown) { heard.push_back(shown ? "reborn shown" : "reborn hidden"); };
     r.placePlayerAtSpawn = [this] { heard.push_back("placed"); };
     r.opponentScored = [this] { heard.push_back("opponent +1"); };
+    play(GameMode::TeamBattle);
     registry = &engine.createObject("Registry").addComponent<FighterRegistry>();
     corpse = &engine.createObject("Corpse");
     corpse->setActive(false);
@@ -52,7 +53,12 @@ class MatchReportsTest : public ::testing::Test {
   }
 
   Engine engine;
-  std::optional<GameMode> mode = GameMode::TeamBattle;
+  // The running match is of `mode`, as a gameplay scene's start records it.
+  void play(GameMode mode) {
+    RunningMatch match;
+    match.mode = mode;
+    MatchRecord::of(engine).start(match);
+  }
   std::vector<std::string> heard;
   FighterRegistry* registry = nullptr;
   GameObject* corpse = nullptr;
@@ -70,7 +76,7 @@ TEST_F(MatchReportsTest, AFighterDeathIsReportedOnceEachInOrder) {
 }
 
 TEST_F(MatchReportsTest, WhatDependsOnTheMatchAndTheWayOfFalling) {
-  mode = GameMode::Waves;
+  play(GameMode::Waves);
   CharacterDamage& ragdoll = fighter(1, false);
   DamageInfo byMate = shot(500, false, 3);
   ragdoll.takeDamage(byMate, true);
@@ -110,7 +116,7 @@ class PlayerDeathTest : public MatchReportsTest {
 };
 
 TEST_F(PlayerDeathTest, WavesMatchReportsTheDeathAtOneHitPoint) {
-  mode = GameMode::Waves;
+  play(GameMode::Waves);
   hit(198.5f);
   EXPECT_TRUE(heard.empty());
   hit(0.5f);
@@ -140,7 +146,7 @@ TEST_F(PlayerDeathTest, TeamBattleRevivesAfterThreeSecondsAndHidesTheScreenTwoLa
 }
 
 TEST_F(PlayerDeathTest, StoryMatchRevivesWholeWithoutScoring) {
-  mode = GameMode::Story;
+  play(GameMode::Story);
   hit(250.0f);
   test::runFor(engine, 5.1);
   EXPECT_EQ(heard, (std::vector<std::string>{"reborn shown", "placed", "reborn hidden"}));

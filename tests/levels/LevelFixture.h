@@ -36,6 +36,7 @@ class LevelFrameworkTest : public CodeSceneTest {
 
   // The scene, started: the screen first, then the levels and the controller.
   void build(const std::vector<Level>& plans) {
+    startMatch(kLevelFrameworkScene);
     addGround(engine);
     GameObject& body = object("Player", true);
     body.setTag("Player");

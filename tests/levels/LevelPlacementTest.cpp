@@ -6,7 +6,6 @@
 #include "levels/AutomateLevelManager.h"
 #include "levels/LevelFixture.h"
 #include "levels/LevelSettings.h"
-#include "match/EnemyCounter.h"
 #include "support/LogCapture.h"
 
 namespace iw::test {
@@ -32,8 +31,9 @@ TEST_F(LevelPlacementTest, LevelSettingsPlacesThePlayerByLevelOrAtRandomAndLeave
   for (const Case& c : {Case{nullptr, false}, Case{"No", true}, Case{"Yes", true}}) {
     SCOPED_TRACE(c.infinite ? c.infinite : "missing");
     reset();
-    if (c.infinite) GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, c.infinite);
+    if (c.infinite) GameConfiguration::SetStringKeyValue(GameConfiguration::InfiniteModeKey, c.infinite);
     GameConfiguration::SetIntegerKeyValue("Level_Num", 1);
+    startMatch(kLevelFrameworkScene);
     GameObject& body = object("Player", true);
     body.transform().localPosition = {-7, 0, -7};
     GameObject& group = object("Positions", true);
@@ -61,7 +61,8 @@ TEST_F(LevelPlacementTest, LevelSettingsPlacesThePlayerByLevelOrAtRandomAndLeave
 
 TEST_F(LevelPlacementTest, TheAutomaticSpawnerSendsItsLevelsHuntersOneAfterAnother) {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 4);
-  GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, "No");
+  GameConfiguration::SetInfiniteRun(false);
+  startMatch(kLevelFrameworkScene);
   GameObject& body = object("Player", true);
   GameObject& raider = object("Raider");
   raider.addComponent<kit::FighterBrain>();

@@ -30,6 +30,7 @@ class StoryTest : public PlayerGlueTest {
   // `count` checkpoints of `waves` waves of `perWave` enemies; the manager starts (the player goes
   // to checkpoint 0's start).
   void route(int count, int waves, int perWave) {
+    startMatch(kStoryScene);
     GameObject& o = object("StoryManager");
     story = &o.addComponent<StroyModeManager>();
     for (int k = 0; k < count; ++k) {

@@ -3,6 +3,7 @@
 #include "PiecesFixture.h"
 #include "combat/CustomCharacterController.h"
 #include "engine/Log.h"
+#include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "kit/WeaponInventory.h"
@@ -11,6 +12,7 @@
 #include "match/GameStat.h"
 #include "profile/GameConfiguration.h"
 #include "support/LogCapture.h"
+#include "support/MatchStarts.h"
 
 namespace iw::test {
 namespace {
@@ -24,7 +26,8 @@ class EnemyCounterTest : public PiecesTest {
   void SetUp() override {
     addSoundManager();
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 3);
-    GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, "Yes");  // left over from a menu choice
+    GameConfiguration::SetInfiniteRun(true);  // left over from a menu choice
+    startMatch(engine);
     match = &engine.createObject("Match");
     grenades = &engine.createObject("Grenades").addComponent<kit::Weapon>();
     grenades->nonReloadable = true;
@@ -56,7 +59,8 @@ TEST_F(EnemyCounterTest, SetUpStartsTheLevelReadingWithTheLevelsEnemiesAndTheGre
   frame();
   EXPECT_EQ(EnemyCounter::instance.get(), counter);
   EXPECT_FALSE(second);
-  EXPECT_EQ(GameConfiguration::GetStringKeyValue(EnemyCounter::kInfiniteModeKey), "No");
+  EXPECT_EQ(GameConfiguration::GetInfiniteRun(), false);
+  EXPECT_EQ(kit::MatchRecord::of(engine).infiniteRun(), false);
   EXPECT_TRUE(counter->CompleteFlag);
   EXPECT_EQ(counter->HeadSHotCOunter, 0);
   EXPECT_EQ(grenades->ammo, 3);
@@ -77,6 +81,7 @@ TEST_F(EnemyCounterTest, TheWavesReadingShowsWhatIsLeftOfTheManagersTotal) {
 
   DecreaseEnemyCounter& hook = engine.createObject("Enemy").addComponent<DecreaseEnemyCounter>();
   GameConfiguration::SetSelectedMode(2);  // a team battle has no counter text
+  startMatch(engine);
   hook.DecreaseCounter();
   EXPECT_EQ(counter->RemainingEnemies, 5);
   frame();
@@ -87,7 +92,7 @@ TEST_F(EnemyCounterTest, TheInfiniteReadingCountsKillsAndShowsTheCaptureHintOnce
   counter->isDisableFlagIndicator = true;
   counter->flagDisableTime = 2.0f;
   frame();
-  GameConfiguration::SetStringKeyValue(EnemyCounter::kInfiniteModeKey, "Yes");
+  kit::MatchRecord::of(engine).setInfiniteRun(true);
   frame();
   EXPECT_EQ(remainingText->text, "12");
   EXPECT_FALSE(hint->activeSelf());

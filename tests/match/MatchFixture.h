@@ -42,7 +42,7 @@ class MatchFixture : public CodeSceneTest {
   // Builds the match object and the wave manager; `levels` enemies to kill per level.
   void build(std::vector<int> levels = std::vector<int>(20, 12), int spawnPoints = 6) {
     GameConfiguration::SetFirstTimePlay();  // a launched profile: map 0 open at level 1
-    GameConfiguration::SetStringKeyValue("InfiniteMode", "No");
+    GameConfiguration::SetInfiniteRun(false);
     GameObject& statObject = object("GameStat");
     stat = &statObject.addComponent<GameStat>();
     counter = &statObject.addComponent<EnemyCounter>();
@@ -95,8 +95,10 @@ class MatchFixture : public CodeSceneTest {
     manager->gameplayTimeText = text("gameplayTimeText");
   }
 
-  // Starts the match: the objects awake and start, as a loaded scene would.
+  // Starts the match: the record of the running match is filled, the objects awake and start, as
+  // a loaded scene would.
   void begin() {
+    startMatch();
     stat->gameObject().setActive(true);
     EnemyCounter::instance = Handle<EnemyCounter>(counter);
     manager->gameObject().setActive(true);

@@ -4,6 +4,7 @@
 #include "match/GameStat.h"
 #include "match/OnObjectives.h"
 #include "profile/GameConfiguration.h"
+#include "support/MatchStarts.h"
 
 namespace iw::test {
 namespace {
@@ -38,6 +39,7 @@ class ObjectivesTest : public PiecesTest {
 
 TEST_F(ObjectivesTest, OkStartsTheMatchAfterTheClickWithTimerAndTalents) {
   GameConfiguration::SetSelectedMode(0);
+  startMatch(engine);
   GameConfiguration::SetIntegerKeyValue("CombatValue", 1);
   GameObject& match = engine.createObject("Match");
   GameObject& talents = engine.createObject("TalentsBar");
@@ -64,19 +66,15 @@ TEST_F(ObjectivesTest, OkStartsTheMatchAfterTheClickWithTimerAndTalents) {
 
 TEST_F(ObjectivesTest, TheMatchTimerStartsInAWavesMatchOrATeamBattleOnly) {
   struct Case {
-    int selectedMode;
-    MyNPCWaveManager::Mode managerMode;
+    GameMode mode;
     bool timer;
   };
-  for (const Case& c :
-       {Case{0, MyNPCWaveManager::Mode::SINGLE, true}, Case{2, MyNPCWaveManager::Mode::MULTIPLAYER, true},
-        Case{1, MyNPCWaveManager::Mode::MULTIPLAYER, true}, Case{1, MyNPCWaveManager::Mode::SINGLE, false},
-        Case{2, MyNPCWaveManager::Mode::SINGLE, false}}) {
-    GameConfiguration::SetSelectedMode(c.selectedMode);
+  for (const Case& c : {Case{GameMode::Waves, true}, Case{GameMode::TeamBattle, true}, Case{GameMode::Story, false}}) {
+    GameConfiguration::SetSelectedMode(c.mode);
+    startMatch(engine);
     MyNPCWaveManager& manager = registerWaveManager();
-    manager.gameMode = c.managerMode;
     objectives->OkButtonWork();
-    EXPECT_EQ(manager.useTime, c.timer) << c.selectedMode << " " << static_cast<int>(c.managerMode);
+    EXPECT_EQ(manager.useTime, c.timer) << static_cast<int>(c.mode);
   }
 }
 

@@ -44,7 +44,6 @@ TEST_F(WaveManagerTest, ATeamBattleNeverCreatesMoreThanThirtyEnemies) {
   build();
   manager->env_Enem_Player_SP_Array[0].enemies_PerLevel_AtStart = 0;
   begin();
-  EXPECT_EQ(manager->gameMode, MyNPCWaveManager::Mode::MULTIPLAYER);
   EXPECT_EQ(manager->totalEnemies, 30);
   manager->totalEnemies_Spawned = 29;
   manager->startRoutine(manager->SpawnEnemies(5));
@@ -89,12 +88,10 @@ TEST_F(WaveManagerTest, APlayerInEverySpawnPointDelaysTheEnemyInsteadOfHangingTh
   EXPECT_EQ(manager->totalEnemies_Spawned, 1);
 }
 
-TEST_F(WaveManagerTest, SetUpFollowsTheSelectedModeAndPlacesThePlayer) {
-  choose(1);  // story: the scene's mode stays
+TEST_F(WaveManagerTest, SetUpFollowsTheRecordedModeAndPlacesThePlayer) {
+  choose(2);
   build();
-  manager->gameMode = MyNPCWaveManager::Mode::MULTIPLAYER;
   begin();
-  EXPECT_EQ(manager->gameMode, MyNPCWaveManager::Mode::MULTIPLAYER);
   EXPECT_EQ(player->transform().position(), manager->playerSpwanTransform->transform().position());
   EXPECT_FLOAT_EQ(player->hitPoints, 20.0f);  // the match object's team-battle set-up
   run(3.1);

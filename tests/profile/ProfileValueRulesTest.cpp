@@ -62,3 +62,26 @@ TEST(ProfileValueRulesTest, KnownKeysTakeTheirTypeAndRangeOthersTakeAnything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileValueRulesTest, AKeyThatDiffersOnlyInCaseHasTheGamesSpelling) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"cash", "Cash"},
+      {"CASH", "Cash"},
+      {"selectedenvironment", "SelectedEnvironment"},
+      {"2selectedlevel", "2SelectedLevel"},
+      {"0COMPLETE_LEVEL", "0Complete_Level"},
+      {"unlockedenvironment3", "UnlockedEnvironment3"},
+      {"itemunlocked_5_lvlnumber_", "ItemUnlocked_5_LvlNumber_"},
+      {"Cash", nullptr},            // spelt right
+      {"cashes", nullptr},          // no key the game reads
+      {"9selectedlevel", nullptr},  // no map 9
+  };
+  for (const auto& [key, spelling] : cases) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(ProfileValueRules::knownSpelling(key), spelling ? std::optional<std::string>(spelling) : std::nullopt);
+  }
+}
+
+}  // namespace

@@ -15,9 +15,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
-#include "hud/FailPanelInfinitMode.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"
+#include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
@@ -194,15 +194,15 @@ TEST_F(MapPiecesTest, TheStatisticsOfALostMatchCountTheirCashUpToThePayout) {
 
 // An endless run that fails shows its own panel, not the level's, with this run's numbers.
 TEST_F(MapPiecesTest, AFailedEndlessRunShowsTheEndlessFailurePanelWithItsKills) {
-  GameConfiguration::SetIntegerKeyValue(FailPanelInfinitMode::kOnceKey, 0);
-  GameConfiguration::SetStringKeyValue("InfiniteMode", "Yes");
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::OnceKey, 0);
+  kit::MatchRecord::of(*engine).setInfiniteRun(true);
   EnemyCounter::instance->RemainingEnemies = 5;
   GameStat::instance->FailFun("time");
   step(4 * 60);
   EXPECT_FALSE(engine->find("Canvas/FailPanel"));
   ASSERT_TRUE(engine->find("Canvas/InfiniteFailPanel"));
   EXPECT_EQ(textOf("Canvas/InfiniteFailPanel/CurrentKills"), "5");
-  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(FailPanelInfinitMode::kPreviousEnemyKillsKey, 0), 5);
+  EXPECT_EQ(GameConfiguration::GetIntegerKeyValue(GameConfiguration::PreviousEnemyKillsKey, 0), 5);
 }
 
 // The talents bar's strip fills while the bar is up at the start of play.

@@ -47,11 +47,11 @@ class MatchScenarioTest : public ::testing::Test {
     std::ostringstream out;
     app::printTranscript(*engine, out);
     app::PlayerBot bot(*engine, options);
-    app::storeStartingChoice(scene, options);
     engine->addSceneLoadedListener([&](const SceneInfo&) {
       if (atMatchStart && MyNPCWaveManager::instance) atMatchStart(*MyNPCWaveManager::instance);
     });
     engine->loadSceneNow(scene);
+    app::storeStartingChoice(*engine, options);
     for (int frame = 0; frame < 60 * 60 * 25 && !engine->quitRequested(); ++frame) {
       bot.beforeFrame();
       engine->tick(1.0 / 60.0);

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "support/MatchStarts.h"
 
 namespace iw::test {
 
@@ -27,6 +28,7 @@ class CodeSceneTest : public ::testing::Test {
   }
   Handle<GameObject> panel(const std::string& name) { return Handle<GameObject>(&object(name)); }
   Handle<Text> text(const std::string& name) { return Handle<Text>(&object(name, true).addComponent<Text>()); }
+  void startMatch(const SceneInfo& scene = {GameScenes::ofMap(0), "Map1"}) { test::startMatch(engine, scene); }
 
   Engine engine;
 };

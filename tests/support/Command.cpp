@@ -122,4 +122,9 @@ CommandResult RunningIronwake::kill() {
   return finish();
 }
 
+CommandResult RunningIronwake::interrupt() {
+  if (pid_ > 0) ::kill(pid_, SIGINT);
+  return finish();
+}
+
 }  // namespace iw::test

@@ -37,6 +37,8 @@ class RunningIronwake {
   CommandResult finish();
   // Sends SIGKILL, then finishes.
   CommandResult kill();
+  // Sends SIGINT (Ctrl-C), then finishes.
+  CommandResult interrupt();
 
  private:
   // Reads what is ready within `milliseconds` (-1: waits); false once both streams are closed.

@@ -1,11 +1,10 @@
-#include "match/MatchReportsBridge.h"
-
-#include <optional>
+#include "game/MatchReportsBridge.h"
 
 #include "combat/BulletCamController.h"
 #include "combat/CustomCharacterController.h"
 #include "combat/GamePickup.h"
 #include "engine/Engine.h"
+#include "kit/MatchRecord.h"
 #include "kit/MatchReports.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
@@ -13,23 +12,10 @@
 #include "levels/UIController.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
-#include "profile/GameConfiguration.h"
 
 namespace {
 
 using BulletActionCam::BulletCamController;
-
-// The mode of the running match: a team battle when the wave manager runs one; otherwise the
-// profile's choice, where the wave manager plays a waves match for a choice that is no story. A
-// scene of the level framework plays the profile's choice as well.
-std::optional<GameMode> runningMode() {
-  MyNPCWaveManager* manager = MyNPCWaveManager::instance.get();
-  if (!manager && !GameStat::instance && !GameController::instance) return std::nullopt;
-  std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
-  if (!manager) return chosen;
-  if (manager->gameMode == MyNPCWaveManager::Mode::MULTIPLAYER) return GameMode::TeamBattle;
-  return chosen == GameMode::Story ? GameMode::Story : GameMode::Waves;
-}
 
 // Calls `call` on the registered receiver, when there is one.
 template <class T, class Call>
@@ -50,7 +36,6 @@ void connectMatchReports(iw::Engine& engine) {
   iw::kit::MatchReports& r = iw::kit::MatchReports::of(engine);
   if (r.connected) return;
   r.connected = true;
-  r.matchMode = runningMode;
   r.fightersMayShoot = [] { return ask(GameStat::instance, true, [](GameStat& s) { return s.fightersMayShoot(); }); };
 
   r.countFighterDeath = [] {
@@ -58,13 +43,13 @@ void connectMatchReports(iw::Engine& engine) {
                [](CustomCharacterController& c) { return c.countFighterDeath(); });
   };
   r.fighterDied = [](int side) { with(MyNPCWaveManager::instance, [side](MyNPCWaveManager& m) { m.OnAIDie(side); }); };
-  r.fighterLeftRegistry = [] {
+  r.fighterLeftRegistry = [&engine] {
     // The story route counts its own; a waves match counts the leave, and so does a level of the
     // level framework.
-    std::optional<GameMode> chosen = GameConfiguration::GetGameMode();
-    if (chosen == GameMode::Story) {
+    const iw::kit::MatchRecord& match = iw::kit::MatchRecord::of(engine);
+    if (match.plays(iw::kit::GameMode::Story)) {
       with(StroyModeManager::instance, [](StroyModeManager& m) { m.enemyLeftRegistry(); });
-    } else if (chosen == GameMode::Waves) {
+    } else if (match.plays(iw::kit::GameMode::Waves)) {
       with(LevelController::instance, [](LevelController& l) { l.UpdateEnemyCount(); });
       with(MyNPCWaveManager::instance, [](MyNPCWaveManager& m) { m.Check_If_Enemy_Killed(); });
     }

@@ -3,7 +3,7 @@
 // receiver (GameStat, MyNPCWaveManager, StroyModeManager, the level framework's controllers, the
 // player's CustomCharacterController, the bullet camera)
 // when it is called, forwards to one of its methods and is skipped while that receiver is absent.
-// The match objects connect it as they appear; later calls change nothing.
+// A match scene's start connects it (game/SceneStart.h); later calls change nothing.
 namespace iw {
 class Engine;
 }
