@@ -56,7 +56,13 @@ TEST(SetAsideKillTest, EveryIntactValueSurvivesAKillAtAnySyscall) {
     const test::TempDir dir;
     const fs::path file = dir / "profile.db";
     writeFile(file, damaged);
-    if (!test::killAtSyscall([&] { SqlitePreferenceStore::open(file); }, n)) break;
+    bool killed = false;
+    try {
+      killed = test::killAtSyscall([&] { SqlitePreferenceStore::open(file); }, n);
+    } catch (const test::TracingRefused& refused) {
+      GTEST_SKIP() << refused.what();
+    }
+    if (!killed) break;
     ++points;
     if (SqlitePreferenceStore::open(file)->entries() != intact) lost.push_back(n);
     if (!someFileHolds(dir.path(), damaged)) discarded.push_back(n);

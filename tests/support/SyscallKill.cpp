@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 #include <system_error>
 
 namespace iw::test {
 namespace {
+
+constexpr int kCannotTrace = 97;
 
 int waitFor(pid_t pid) {
   int status = 0;
@@ -31,8 +34,9 @@ bool killAtSyscall(const std::function<void()>& body, int n) {
   const pid_t pid = ::fork();
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (pid == 0) {
-    // Stopped until the tracer is ready, so the count starts with `body`.
-    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    // Stopped until the tracer is ready, so the count starts with `body`; untraced, a stop would
+    // never be seen.
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kCannotTrace);
     ::raise(SIGSTOP);
     try {
       body();
@@ -42,6 +46,7 @@ bool killAtSyscall(const std::function<void()>& body, int n) {
     ::_exit(0);
   }
   int status = waitFor(pid);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotTrace) throw TracingRefused();
   if (!WIFSTOPPED(status)) throw std::runtime_error("the traced child did not stop");
   // Syscall stops are told from signals by bit 0x80; the child dies with the tracer.
   ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
