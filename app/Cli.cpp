@@ -14,6 +14,7 @@
 #include "app/ArgumentChecks.h"
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
+#include "app/InputFile.h"
 #include "app/Interrupt.h"
 #include "app/PlaySession.h"
 #include "app/ProfileCommands.h"
@@ -313,6 +314,18 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
                        share);
   }
 
+  // A file to import is read whole before the profile is locked, so a slow source (a pipe) never
+  // keeps other sessions out of it.
+  std::string importText;
+  if (*importCommand) {
+    try {
+      importText = readInputFile(file, false);
+    } catch (const InputFileError& error) {
+      std::cerr << "ironwake: " << error.what() << '\n';
+      return kExitBadInput;
+    }
+  }
+
   // Opening the profile reports a file that had to be moved aside; show that even without --log.
   LogSink previous = setLogSink([](LogLevel level, std::string_view line) {
     if (level != LogLevel::Info) std::cerr << logLevelName(level) << ": " << line << '\n';
@@ -363,7 +376,7 @@ int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share
     if (*set) return profileSet(*store, key, value, type, namedProfileKeys(dataDir), std::cerr);
     if (*list) return profileList(*store, std::cout);
     if (*exportCommand) return profileExport(*store, exportFile, std::cout, std::cerr);
-    if (*importCommand) return profileImport(*store, file, std::cerr);
+    if (*importCommand) return profileImport(*store, importText, file, std::cerr);
     if (*reset) {
       // A person at a terminal is asked first; a script or a pipe is not.
       if (!sure && isatty(STDIN_FILENO)) {

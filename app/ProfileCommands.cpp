@@ -1,26 +1,20 @@
 #include "app/ProfileCommands.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <system_error>
 
 #include "app/ProfileJson.h"
+#include "engine/platform/ReplaceFile.h"
 #include "profile/ProfileValueRules.h"
 
 namespace iw::app {
 namespace {
-
-// An exported profile takes a few kilobytes; a file far larger is no export and would only cost
-// time and memory to parse.
-constexpr std::size_t kImportLimit = std::size_t{4} << 20;
 
 // ValueType by the index of the PrefValue alternative.
 constexpr ValueType kTypesByIndex[] = {ValueType::Int, ValueType::Float, ValueType::String};
@@ -35,29 +29,6 @@ bool parseFloat(const std::string& text, float& out) {
   if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && end == text.data() + text.size();
-}
-
-// Writes `text` to a new file beside `path` and renames it over `path` once it is whole on disk, so
-// that a write that fails leaves `path` as it was. Returns why it failed.
-std::optional<std::string> replaceFile(const std::filesystem::path& path, std::string_view text) {
-  std::string temporary = path.string() + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return std::generic_category().message(errno);
-  const auto failed = [&](bool open) {
-    const int error = errno;
-    if (open) ::close(fd);
-    ::unlink(temporary.c_str());
-    return std::generic_category().message(error);
-  };
-  for (std::size_t written = 0; written < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno != EINTR) return failed(true);
-    if (n > 0) written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return failed(true);
-  if (::close(fd) != 0) return failed(false);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return failed(false);
-  return std::nullopt;
 }
 
 }  // namespace
@@ -169,18 +140,7 @@ int profileExport(const PreferenceStore& store, const std::optional<std::string>
   return 0;
 }
 
-int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text(kImportLimit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (!in.eof()) {
-    err << (in.good() ? fmt::format("ironwake: {}: more than the {} MiB an import may hold (an exported profile is a "
-                                    "few kilobytes)\n",
-                                    file, kImportLimit >> 20)
-                      : fmt::format("ironwake: {}: cannot be read\n", file));
-    return 1;
-  }
+int profileImport(PreferenceStore& store, const std::string& text, const std::string& file, std::ostream& err) {
   std::vector<std::string> problems;
   ProfileJson::Entries entries = ProfileJson::read(text, file, problems);
   for (const auto& [key, value] : entries) {

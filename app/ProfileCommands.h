@@ -32,9 +32,9 @@ int profileList(const PreferenceStore& store, std::ostream& out);
 // To `file` when given (replaced whole, or left as it was when the write fails), else to `out`.
 int profileExport(const PreferenceStore& store, const std::optional<std::string>& file, std::ostream& out,
                   std::ostream& err);
-// Sets every entry of an exported file in one change (other keys stay): a file with any bad entry,
-// or a write that fails part-way, changes nothing.
-int profileImport(PreferenceStore& store, const std::string& file, std::ostream& err);
+// Sets every entry of an exported file, read whole beforehand as `text` (see readInputFile), in one
+// change (other keys stay): a file with any bad entry, or a write that fails part-way, changes nothing.
+int profileImport(PreferenceStore& store, const std::string& text, const std::string& file, std::ostream& err);
 int profileReset(PreferenceStore& store);
 
 }  // namespace iw::app

@@ -1,14 +1,11 @@
 #include "app/RunScript.h"
 
-#include <fmt/format.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "app/ExitCodes.h"
 #include "app/GameSession.h"
+#include "app/InputFile.h"
 #include "app/ScriptRunner.h"
 
 namespace iw::app {
@@ -17,14 +14,10 @@ int runScript(std::unique_ptr<PreferenceStore> prefs, Settings settings, PlayOpt
               std::istream& standardInput, std::ostream& out, std::ostream& err) {
   Script script;
   try {
-    if (file == "-") {
-      script = parseScript(standardInput, "standard input");
-    } else {
-      std::ifstream in(file);
-      if (!in) throw ScriptError(fmt::format("cannot read {}: {}", file, std::strerror(errno)));
-      script = parseScript(in, file);
-    }
-  } catch (const ScriptError& error) {
+    const std::string name = file == "-" ? "standard input" : file;
+    std::istringstream text(file == "-" ? readInput(standardInput, name) : readInputFile(file, true));
+    script = parseScript(text, name);
+  } catch (const std::runtime_error& error) {  // InputFileError or ScriptError
     err << "ironwake: " << error.what() << '\n';
     return kExitBadInput;
   }

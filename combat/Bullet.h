@@ -34,7 +34,7 @@ class Bullet : public iw::Behaviour {
   static void reflect(iw::FieldList<Bullet>& f) {
     f.field("bulletSpeed", &Bullet::bulletSpeed)
         .field("bulletMuzzleFlash", &Bullet::bulletMuzzleFlash)
-        .field("slowMotionSpeed", &Bullet::slowMotionSpeed)
+        .field("slowMotionSpeed", &Bullet::slowMotionSpeed, iw::kSpeeds)
         .field("layerMask", &Bullet::layerMask);
   }
 

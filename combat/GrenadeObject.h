@@ -22,6 +22,6 @@ class GrenadeObject : public iw::Behaviour {
   static void reflect(iw::FieldList<GrenadeObject>& f) {
     f.field("isMissile", &GrenadeObject::isMissile)
         .field("exploideInStart", &GrenadeObject::exploideInStart)
-        .field("fuseTimeAmt", &GrenadeObject::fuseTimeAmt);
+        .field("fuseTimeAmt", &GrenadeObject::fuseTimeAmt, iw::kSeconds);
   }
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
@@ -28,8 +30,23 @@ BuildList BuildList::load(const std::filesystem::path& file) {
       problems.push_back(where + ": expected exactly {\"index\": int, \"name\": string, \"file\": string}");
       continue;
     }
-    BuildEntry entry{item["index"].get<int>(), item["name"].get<std::string>(),
-                     file.parent_path() / item["file"].get<std::string>()};
+    const std::int64_t index = item["index"].is_number_unsigned() && item["index"].get<std::uint64_t>() > INT32_MAX
+                                   ? -1
+                                   : item["index"].get<std::int64_t>();
+    if (index < 0 || index > INT32_MAX) {
+      problems.push_back(fmt::format("{}: index {} is not between 0 and {}", where, item["index"].dump(), INT32_MAX));
+      continue;
+    }
+    // A scene file lies in the build list's own folder or below it, whatever the list says.
+    const std::filesystem::path named = item["file"].get<std::string>();
+    const bool inside = named.is_relative() && !named.has_root_name() && !named.empty() &&
+                        std::none_of(named.begin(), named.end(), [](const auto& part) { return part == ".."; });
+    if (!inside) {
+      problems.push_back(fmt::format("{}: file \"{}\" is not a path inside {} (relative, without \"..\")", where,
+                                     named.string(), file.parent_path().string()));
+      continue;
+    }
+    BuildEntry entry{static_cast<int>(index), item["name"].get<std::string>(), file.parent_path() / named};
     for (const BuildEntry& other : entries) {
       if (other.index == entry.index)
         problems.push_back(fmt::format("{}: index {} is listed twice", where, entry.index));

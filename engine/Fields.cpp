@@ -118,6 +118,11 @@ void writeReference(nlohmann::json& out, const Object* target, DumpContext& c) {
     out = nullptr;
   }
 }
+void requireInRange(double value, FieldRange range, LoadContext& context) {
+  if (value >= range.min && value <= range.max) return;
+  context.error(fmt::format("{} is not between {} and {}", value, range.min, range.max));
+}
+
 }  // namespace detail
 
 void FieldCodec<bool>::load(const nlohmann::json& j, bool& v, LoadContext& c) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,17 @@ enum FieldFlags : unsigned {
   kFieldOptional = 0,
   kFieldRequired = 1u << 0,  // must be given; a reference, or an entry of a list of them, must not be empty
 };
+
+// The values a number field may take, both ends included. A file's value outside is an error that
+// names the range; a field without one takes any value of its type.
+struct FieldRange {
+  double min;
+  double max;
+};
+inline constexpr FieldRange kCounts{0, 10000};  // things a scene makes or holds: fighters, waves, copies
+inline constexpr FieldRange kSeconds{0, 3600};  // a time the game waits or lasts: up to an hour
+inline constexpr FieldRange kSpeeds{0, 1000};   // units or degrees per second
+inline constexpr FieldRange kPercent{0, 100};
 
 // How one field is read from a scene file, written back and copied; FieldList makes one per field.
 class FieldAccess {
@@ -79,6 +91,9 @@ struct FieldCodec;  // load(json, V&, LoadContext&), dump(const V&, json& out, D
                     // copy(const V&, V&, CopyContext&), and for references requireSet(const V&, LoadContext&)
 
 namespace detail {
+// Reports `value` unless it lies in `range`.
+void requireInRange(double value, FieldRange range, LoadContext& context);
+
 // Loads `target`; a required reference that loaded without a problem must not be empty (one that did
 // not load, a dangling one say, is reported once, not as empty too).
 template <class V>
@@ -94,12 +109,31 @@ void loadValue(const nlohmann::json& value, V& target, unsigned flags, LoadConte
   FieldCodec<V>::load(value, target, context);
 }
 
+template <class V>
+constexpr bool IsNumber = std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
+template <class V>
+constexpr bool IsNumberList = false;
+template <class E>
+constexpr bool IsNumberList<std::vector<E>> = IsNumber<E>;
+
 template <class T, class V>
 class MemberField final : public FieldAccess {
  public:
-  MemberField(V T::*member, unsigned flags) : member_(member), flags_(flags) {}
+  MemberField(V T::*member, unsigned flags, std::optional<FieldRange> range = std::nullopt)
+      : member_(member), flags_(flags), range_(range) {}
   void load(void* owner, const nlohmann::json& value, LoadContext& context) const override {
-    loadValue(value, static_cast<T*>(owner)->*member_, flags_, context);
+    V& target = static_cast<T*>(owner)->*member_;
+    const std::size_t problemsBefore = context.problemCount();
+    loadValue(value, target, flags_, context);
+    if (!range_ || context.problemCount() != problemsBefore) return;
+    if constexpr (IsNumber<V>) {
+      requireInRange(static_cast<double>(target), *range_, context);
+    } else if constexpr (IsNumberList<V>) {
+      for (std::size_t i = 0; i < target.size(); ++i) {
+        LoadContext::FieldScope scope(context, "[" + std::to_string(i) + "]");
+        requireInRange(static_cast<double>(target[i]), *range_, context);
+      }
+    }
   }
   void dump(const void* owner, nlohmann::json& out, DumpContext& context) const override {
     FieldCodec<V>::dump(static_cast<const T*>(owner)->*member_, out, context);
@@ -111,6 +145,7 @@ class MemberField final : public FieldAccess {
  private:
   V T::*member_;
   unsigned flags_;
+  std::optional<FieldRange> range_;
 };
 
 template <class T, class Get, class Set>
@@ -168,6 +203,13 @@ class FieldList {
   template <class V>
   FieldList& field(const char* name, V T::*member, unsigned flags = kFieldOptional) {
     fields_.push_back({name, flags, std::make_unique<detail::MemberField<T, V>>(member, flags)});
+    return *this;
+  }
+  // A number field, or a list of numbers, whose values must lie in `range`.
+  template <class V>
+  FieldList& field(const char* name, V T::*member, FieldRange range, unsigned flags = kFieldOptional) {
+    static_assert(detail::IsNumber<V> || detail::IsNumberList<V>, "only a number field or list has a range");
+    fields_.push_back({name, flags, std::make_unique<detail::MemberField<T, V>>(member, flags, range)});
     return *this;
   }
   FieldList& method(const char* name, void (T::*fn)()) { return addMethod(name, ArgumentKind::None, fn); }

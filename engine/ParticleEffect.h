@@ -22,7 +22,7 @@ class ParticleEffect : public Behaviour {
   void onDisable() override { stop(); }
 
   static void reflect(FieldList<ParticleEffect>& f) {
-    f.field("duration", &ParticleEffect::duration)
+    f.field("duration", &ParticleEffect::duration, kSeconds)
         .field("loop", &ParticleEffect::loop)
         .field("playOnAwake", &ParticleEffect::playOnAwake);
   }

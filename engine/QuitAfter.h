@@ -11,7 +11,7 @@ class QuitAfter : public Behaviour {
   float seconds = 1.0f;
 
   void start() override { startRoutine(quitLater()); }
-  static void reflect(FieldList<QuitAfter>& f) { f.field("seconds", &QuitAfter::seconds); }
+  static void reflect(FieldList<QuitAfter>& f) { f.field("seconds", &QuitAfter::seconds, kSeconds); }
 
  private:
   Routine quitLater();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
@@ -81,6 +82,28 @@ std::optional<SettingValue> fromText(std::string_view text, const SettingValue& 
   return std::nullopt;
 }
 
+// The numbers a setting may hold: time-outs from a tenth of a second to ten minutes, device memory
+// up to a terabyte. Past them a conversion to whole milliseconds or bytes would overflow.
+struct Range {
+  double min, max;
+  const char* unit;
+};
+const std::map<std::string_view, Range> kRanges{
+    {"device.memory_mb", {0, 1 << 20, "MB"}},
+    {"web.connect_timeout_seconds", {0.1, 600, "seconds"}},
+    {"web.timeout_seconds", {0.1, 600, "seconds"}},
+};
+
+// Throws SettingsError, naming `source`, when `value` lies outside the range of `key`.
+void requireInRange(std::string_view key, const SettingValue& value, std::string_view source) {
+  const auto range = kRanges.find(key);
+  if (range == kRanges.end()) return;
+  const double number = value.index() == kInt ? std::get<int>(value) : std::get<double>(value);
+  if (number >= range->second.min && number <= range->second.max) return;
+  throw SettingsError(fmt::format("{}: \"{}\" must be between {} and {} ({})", source, key, range->second.min,
+                                  range->second.max, range->second.unit));
+}
+
 }  // namespace
 
 Settings::Settings()
@@ -147,6 +170,7 @@ void Settings::readFile(const std::filesystem::path& file) {
     SettingValue& target = slot(key, file.string());
     std::optional<SettingValue> read = fromJson(json, target);
     if (!read) throw SettingsError(fmt::format("{}: \"{}\" must be {}", file.string(), key, typeName(target.index())));
+    requireInRange(key, *read, file.string());
     target = std::move(*read);
   }
 }
@@ -159,6 +183,7 @@ void Settings::readEnvironment(const Environment& environment) {
     // The value itself is left out of the message: the environment may carry secrets.
     std::optional<SettingValue> read = fromText(*text, target);
     if (!read) throw SettingsError(fmt::format("{}: \"{}\" must be {}", name, key, typeName(target.index())));
+    requireInRange(key, *read, name);
     target = std::move(*read);
   }
 }
@@ -172,6 +197,7 @@ void Settings::assign(std::string_view assignment) {
   SettingValue& target = slot(key, "--set");
   std::optional<SettingValue> read = fromText(assignment.substr(eq + 1), target);
   if (!read) throw SettingsError(fmt::format("--set: \"{}\" must be {}", key, typeName(target.index())));
+  requireInRange(key, *read, "--set");
   target = std::move(*read);
 }
 

@@ -1,43 +1,67 @@
-// The data files: the input is read as each of the weapon catalogue, the enemy profiles, the sound
-// list and the build list. A file a reader refuses is a SceneError; anything else leaving it, or
-// any memory error, is a finding.
+// The data files: the first byte of the input picks the weapon catalogue, the enemy profiles or the
+// sound list, and the rest replaces that file in a copy of the shipped data folder; a waves match
+// on the first map is then loaded and played for a few frames. The rest is read as a build list
+// too. A file a reader refuses is a SceneError; anything else leaving a load or a frame, or any
+// memory error, is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/BuildList.h"
 #include "engine/DataAssets.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
 #include "engine/SceneError.h"
 #include "engine/audio/AudioDevice.h"
+#include "fuzz/FuzzMatch.h"
 #include "fuzz/FuzzScratch.h"
 #include "match/EnemyProfileData.h"
 #include "profile/WeaponsData.h"
 
 namespace {
 
-template <class Read>
-void refusedOrRead(Read read) {
-  try {
-    read();
-  } catch (const iw::SceneError&) {
-  }
+// The shipped data folder, copied once into the scratch folder.
+const std::filesystem::path& dataCopy() {
+  static const std::filesystem::path copy = [] {
+    const auto folder = iw::fuzz::FuzzScratch::get().freshFolder("data");
+    std::filesystem::copy(iw::Engine::builtInDataDir(), folder, std::filesystem::copy_options::recursive);
+    return folder;
+  }();
+  return copy;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const iw::fuzz::FuzzScratch& scratch = iw::fuzz::FuzzScratch::get();
-  const auto folder = scratch.freshFolder("data");
-  for (const char* name : {"WeaponsData.json", "EnemyProfileData.json", "sounds.json"}) {
-    scratch.write(std::string("data/") + name, data, size);
+  if (size == 0) return 0;
+  static const char* const kFiles[] = {"WeaponsData.json", "EnemyProfileData.json", "sounds.json"};
+  const std::filesystem::path& folder = dataCopy();
+  const std::filesystem::path file = folder / kFiles[data[0] % std::size(kFiles)];
+  const std::filesystem::path shipped = iw::Engine::builtInDataDir() / file.filename();
+  iw::fuzz::FuzzScratch::get().write("data/" + file.filename().string(), data + 1, size - 1);
+  try {
+    iw::BuildList::load(file);
+  } catch (const iw::SceneError&) {
   }
-  iw::EngineConfig config;
-  config.dataDir = folder;
-  iw::Engine engine(std::move(config));
-  refusedOrRead([&] { engine.dataAssets().get<WeaponsData>("WeaponsData"); });
-  refusedOrRead([&] { engine.dataAssets().get<EnemyProfileData>("EnemyProfileData"); });
-  refusedOrRead([&] { engine.audio().clip("Gameplay Music"); });
-  refusedOrRead([&] { iw::BuildList::load(folder / "sounds.json"); });
+  {
+    iw::EngineConfig config;
+    config.dataDir = folder;
+    const auto engine = iw::fuzz::makeGameEngine(std::move(config));
+    try {
+      // The file on its own first: the match is loaded only for one its reader takes.
+      switch (data[0] % std::size(kFiles)) {
+        case 0:
+          engine->dataAssets().get<WeaponsData>("WeaponsData");
+          break;
+        case 1:
+          engine->dataAssets().get<EnemyProfileData>("EnemyProfileData");
+          break;
+        default:
+          engine->audio().clip("Gameplay Music");
+      }
+      engine->loadSceneNow("Map1");
+      iw::fuzz::stepFrames(*engine, 10);
+    } catch (const iw::SceneError&) {
+    }
+  }
+  std::filesystem::copy_file(shipped, file, std::filesystem::copy_options::overwrite_existing);
   return 0;
 }

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "app/ProfileCommands.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto file = iw::fuzz::FuzzScratch::get().write("import.json", data, size);
   iw::MemoryPreferenceStore store;
   store.setInt("Cash", 500);
   store.setString("PlayerName", "Ada");
   const auto before = store.entries();
   std::ostringstream err;
-  const int code = iw::app::profileImport(store, file.string(), err);
+  const int code =
+      iw::app::profileImport(store, std::string(reinterpret_cast<const char*>(data), size), "import.json", err);
   if (code != 0 && store.entries() != before) std::abort();  // a refused import changes nothing
   return 0;
 }

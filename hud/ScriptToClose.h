@@ -13,7 +13,7 @@ class ScriptToClose : public iw::Behaviour {
   void start() override;
 
   static void reflect(iw::FieldList<ScriptToClose>& f) {
-    f.field("time", &ScriptToClose::time)
+    f.field("time", &ScriptToClose::time, iw::kSeconds)
         .field("offpanel", &ScriptToClose::offpanel)
         .field("panel", &ScriptToClose::panel);
   }

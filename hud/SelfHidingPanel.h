@@ -15,7 +15,7 @@ class scriptToClose : public iw::Behaviour {
   void update() override;
 
   static void reflect(iw::FieldList<scriptToClose>& f) {
-    f.field("timeMax", &scriptToClose::timeMax)
+    f.field("timeMax", &scriptToClose::timeMax, iw::kSeconds)
         .field("currentTime", &scriptToClose::currentTime)
         .field("USeEnable", &scriptToClose::USeEnable);
   }

@@ -26,7 +26,7 @@ class DeathDrop : public Behaviour {
   static void reflect(FieldList<DeathDrop>& f) {
     f.field("dropObject", &DeathDrop::dropObject)
         .field("dropKind", &DeathDrop::dropKind)
-        .field("gunStayTime", &DeathDrop::gunStayTime)
+        .field("gunStayTime", &DeathDrop::gunStayTime, iw::kSeconds)
         .field("gun", &DeathDrop::gun);
   }
 

@@ -15,7 +15,9 @@ class EntranceAnimation : public Behaviour {
   int entrances() const { return entrances_; }
   bool playing() const;
 
-  static void reflect(FieldList<EntranceAnimation>& f) { f.field("duration", &EntranceAnimation::duration); }
+  static void reflect(FieldList<EntranceAnimation>& f) {
+    f.field("duration", &EntranceAnimation::duration, iw::kSeconds);
+  }
 
  private:
   int entrances_ = 0;

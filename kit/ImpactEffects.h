@@ -40,7 +40,7 @@ class ImpactEffects : public Behaviour {
   static void reflect(FieldList<ImpactEffects>& f) {
     f.field("effects", &ImpactEffects::effects)
         .field("defaultEffect", &ImpactEffects::defaultEffect)
-        .field("lifetime", &ImpactEffects::lifetime);
+        .field("lifetime", &ImpactEffects::lifetime, iw::kSeconds);
   }
 };
 

@@ -18,7 +18,7 @@ struct PoolEntry {
   int count = 0;  // copies made when the pool wakes
 
   static void reflect(FieldList<PoolEntry>& f) {
-    f.field("original", &PoolEntry::original, kFieldRequired).field("count", &PoolEntry::count);
+    f.field("original", &PoolEntry::original, kFieldRequired).field("count", &PoolEntry::count, iw::kCounts);
   }
 };
 

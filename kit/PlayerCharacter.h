@@ -96,7 +96,7 @@ class PlayerCharacter final : public Behaviour {
   static void reflect(FieldList<PlayerCharacter>& f) {
     f.field("hitPoints", &PlayerCharacter::hitPoints)
         .field("maximumHitpoints", &PlayerCharacter::maximumHitpoints)
-        .field("walkSpeed", &PlayerCharacter::walkSpeed)
+        .field("walkSpeed", &PlayerCharacter::walkSpeed, iw::kSpeeds)
         .field("healthBar", &PlayerCharacter::healthBar)
         .field("crosshair", &PlayerCharacter::crosshair)
         .field("onScreenElement", &PlayerCharacter::onScreenElement)
@@ -105,7 +105,7 @@ class PlayerCharacter final : public Behaviour {
         .field("animator", &PlayerCharacter::animator)
         .field("grenadeWeaponNumber", &PlayerCharacter::grenadeWeaponNumber)
         .field("grenadeTemplate", &PlayerCharacter::grenadeTemplate)
-        .field("throwSpeed", &PlayerCharacter::throwSpeed)
+        .field("throwSpeed", &PlayerCharacter::throwSpeed, iw::kSpeeds)
         .method("toggleAutoFire", &PlayerCharacter::toggleAutoFire)
         .method("toggleTargetAssist", &PlayerCharacter::toggleTargetAssist);
   }

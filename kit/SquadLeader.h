@@ -36,7 +36,7 @@ class SquadFollower : public Behaviour {
 
   void update() override;
 
-  static void reflect(FieldList<SquadFollower>& f) { f.field("speed", &SquadFollower::speed); }
+  static void reflect(FieldList<SquadFollower>& f) { f.field("speed", &SquadFollower::speed, iw::kSpeeds); }
 };
 
 }  // namespace iw::kit

@@ -12,7 +12,7 @@ void WaveSpawner::reflect(FieldList<WaveSpawner>& f) {
   f.field("fighterTemplates", &WaveSpawner::fighterTemplates, kFieldRequired)
       .field("spawnPoints", &WaveSpawner::spawnPoints, kFieldRequired)
       .field("waves", &WaveSpawner::waves, kFieldRequired)
-      .field("timeBetweenWaves", &WaveSpawner::timeBetweenWaves)
+      .field("timeBetweenWaves", &WaveSpawner::timeBetweenWaves, iw::kSeconds)
       .field("huntTarget", &WaveSpawner::huntTarget)
       .check([](const WaveSpawner& spawner, LoadContext& context) {
         context.requireCount("fighterTemplates", spawner.fighterTemplates.size(), 1, "what a wave is made of");

@@ -18,11 +18,11 @@ namespace iw::kit {
 void Weapon::reflect(FieldList<Weapon>& f) {
   f.field("weaponNumber", &Weapon::weaponNumber)
       .field("ammo", &Weapon::ammo)
-      .field("maxAmmo", &Weapon::maxAmmo)
+      .field("maxAmmo", &Weapon::maxAmmo, iw::kCounts)
       .field("bulletsPerClip", &Weapon::bulletsPerClip)
       .field("bulletsLeft", &Weapon::bulletsLeft)
       .field("fireRate", &Weapon::fireRate)
-      .field("reloadTime", &Weapon::reloadTime)
+      .field("reloadTime", &Weapon::reloadTime, iw::kSeconds)
       .field("haveWeapon", &Weapon::haveWeapon)
       .field("cycleSelect", &Weapon::cycleSelect)
       .field("nonReloadable", &Weapon::nonReloadable)

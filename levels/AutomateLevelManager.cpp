@@ -30,13 +30,13 @@ void AutomateLevelManager::reflect(iw::FieldList<AutomateLevelManager>& f) {
       .field("player_Spawn_Points", &AutomateLevelManager::player_Spawn_Points, iw::kFieldRequired)
       .field("types_OF_NPC", &AutomateLevelManager::types_OF_NPC, iw::kFieldRequired)
       .field("npc_Spawn_Points", &AutomateLevelManager::npc_Spawn_Points, iw::kFieldRequired)
-      .field("total_Enemies_Per_Level", &AutomateLevelManager::total_Enemies_Per_Level, iw::kFieldRequired)
+      .field("total_Enemies_Per_Level", &AutomateLevelManager::total_Enemies_Per_Level, iw::kCounts, iw::kFieldRequired)
       .field("damageToPlayer", &AutomateLevelManager::damageToPlayer, iw::kFieldRequired)
       .field("gernadeWeaaponBehaviour", &AutomateLevelManager::gernadeWeaaponBehaviour)
       .field("gernadeLeftText", &AutomateLevelManager::gernadeLeftText)
       .field("levelNumber", &AutomateLevelManager::levelNumber)
-      .field("time_BTW_NPC_Spawns", &AutomateLevelManager::time_BTW_NPC_Spawns)
-      .field("time_Before_Start_Spawning", &AutomateLevelManager::time_Before_Start_Spawning)
+      .field("time_BTW_NPC_Spawns", &AutomateLevelManager::time_BTW_NPC_Spawns, iw::kSeconds)
+      .field("time_Before_Start_Spawning", &AutomateLevelManager::time_Before_Start_Spawning, iw::kSeconds)
       .field("isTestLevel", &AutomateLevelManager::isTestLevel)
       .check(checkScene);
 }

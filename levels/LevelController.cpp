@@ -34,7 +34,7 @@ void LevelController::reflect(iw::FieldList<LevelController>& f) {
       .field("LevelObjectiveString", &LevelController::LevelObjectiveString)
       .field("enemies", &LevelController::enemies)
       .field("levelCompletionReward", &LevelController::levelCompletionReward)
-      .field("timeForTHisLevel", &LevelController::timeForTHisLevel)
+      .field("timeForTHisLevel", &LevelController::timeForTHisLevel, iw::kSeconds)
       .field("WaveManagerObj", &LevelController::WaveManagerObj)
       .field("DestinationPoint", &LevelController::DestinationPoint)
       .field("hasCutScene", &LevelController::hasCutScene)

@@ -56,9 +56,9 @@ void hideElement(const std::vector<iw::Handle<iw::GameObject>>& objects, int ind
 void StroyModeManager::StroyLogic::reflect(iw::FieldList<StroyLogic>& f) {
   f.field("checkPointName", &StroyLogic::checkPointName)
       .field("checkPoint", &StroyLogic::checkPoint, iw::kFieldRequired)
-      .field("totalEnemies", &StroyLogic::totalEnemies)
+      .field("totalEnemies", &StroyLogic::totalEnemies, iw::kCounts)
       .field("playerSpwanPoints", &StroyLogic::playerSpwanPoints, iw::kFieldRequired)
-      .field("numberOfWaves", &StroyLogic::numberOfWaves)
+      .field("numberOfWaves", &StroyLogic::numberOfWaves, iw::kCounts)
       .field("enemiesPerWave", &StroyLogic::enemiesPerWave)
       .field("enemiesSpwanPoints", &StroyLogic::enemiesSpwanPoints, iw::kFieldRequired)
       .field("objectToActive", &StroyLogic::objectToActive, iw::kFieldRequired);
@@ -71,7 +71,7 @@ void StroyModeManager::reflect(iw::FieldList<StroyModeManager>& f) {
       .field("gameplayTimeText", &StroyModeManager::gameplayTimeText, iw::kFieldRequired)
       .field("min", &StroyModeManager::min)
       .field("sec", &StroyModeManager::sec)
-      .field("totalEnemiesInMileStone", &StroyModeManager::totalEnemiesInMileStone)
+      .field("totalEnemiesInMileStone", &StroyModeManager::totalEnemiesInMileStone, iw::kCounts)
       .field("flag", &StroyModeManager::flag, iw::kFieldRequired)
       .field("fps_Player", &StroyModeManager::fps_Player, iw::kFieldRequired)
       .field("playerCameraSmoothMouseLook", &StroyModeManager::playerCameraSmoothMouseLook, iw::kFieldRequired)

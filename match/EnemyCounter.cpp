@@ -42,7 +42,7 @@ void EnemyCounter::reflect(iw::FieldList<EnemyCounter>& f) {
       .field("LevelEnemies", &EnemyCounter::LevelEnemies, iw::kFieldRequired)
       .field("captureFlagInicator", &EnemyCounter::captureFlagInicator)
       .field("isDisableFlagIndicator", &EnemyCounter::isDisableFlagIndicator)
-      .field("flagDisableTime", &EnemyCounter::flagDisableTime)
+      .field("flagDisableTime", &EnemyCounter::flagDisableTime, iw::kSeconds)
       .field("flagPrefab", &EnemyCounter::flagPrefab)
       .field("levelFlags", &EnemyCounter::levelFlags)
       .field("RemainingText", &EnemyCounter::RemainingText)

@@ -77,7 +77,7 @@ void checkScene(const MyNPCWaveManager& manager, iw::LoadContext& context) {
 
 void MyNPCWaveManager::EnvironmentLogic::reflect(iw::FieldList<EnvironmentLogic>& f) {
   f.field("level_Name", &EnvironmentLogic::level_Name)
-      .field("total_Levels", &EnvironmentLogic::total_Levels)
+      .field("total_Levels", &EnvironmentLogic::total_Levels, iw::kCounts)
       .field("enemies_PerLevel_AtStart", &EnvironmentLogic::enemies_PerLevel_AtStart)
       .field("enemies_ToBe_Killed_PerLevel", &EnvironmentLogic::enemies_ToBe_Killed_PerLevel, iw::kFieldRequired)
       .field("spawnPoints_Parent", &EnvironmentLogic::spawnPoints_Parent, iw::kFieldRequired)
@@ -92,7 +92,7 @@ void MyNPCWaveManager::reflect(iw::FieldList<MyNPCWaveManager>& f) {
       .field("env_Enem_Player_SP_Array", &MyNPCWaveManager::env_Enem_Player_SP_Array, iw::kFieldRequired)
       .field("typesOfNPC", &MyNPCWaveManager::typesOfNPC, iw::kFieldRequired)
       .field("monsterZombie", &MyNPCWaveManager::monsterZombie, iw::kFieldRequired)
-      .field("time_BTW_NPC_Spawn", &MyNPCWaveManager::time_BTW_NPC_Spawn)
+      .field("time_BTW_NPC_Spawn", &MyNPCWaveManager::time_BTW_NPC_Spawn, iw::kSeconds)
       .field("teamMembers", &MyNPCWaveManager::teamMembers, iw::kFieldRequired)
       .field("currentTeamMemmber", &MyNPCWaveManager::currentTeamMemmber)
       .field("teamMemberSprites", &MyNPCWaveManager::teamMemberSprites)

@@ -23,18 +23,21 @@ class WeaponsData {
     float scopeValue = 0.0f;
     float mobility = 0.0f;
 
+    // A price is paid from the cash, so it is never negative; the stats are shown as percentages.
+    static constexpr iw::FieldRange kPrices{0, 1e9};
+
     static void reflect(iw::FieldList<Weapons>& f) {
       f.field("weaponName", &Weapons::weaponName, iw::kFieldRequired)
           .field("weaponDisplayName", &Weapons::weaponDisplayName)
           .field("weaponDisplayIcon", &Weapons::weaponDisplayIcon)
-          .field("priceCoins", &Weapons::priceCoins)
+          .field("priceCoins", &Weapons::priceCoins, kPrices)
           .field("isBought", &Weapons::isBought)
           .field("isTrialStart", &Weapons::isTrialStart)
-          .field("damageValue", &Weapons::damageValue)
-          .field("accuracyValue", &Weapons::accuracyValue)
-          .field("aimValue", &Weapons::aimValue)
-          .field("scopeValue", &Weapons::scopeValue)
-          .field("mobility", &Weapons::mobility);
+          .field("damageValue", &Weapons::damageValue, iw::kPercent)
+          .field("accuracyValue", &Weapons::accuracyValue, iw::kPercent)
+          .field("aimValue", &Weapons::aimValue, iw::kPercent)
+          .field("scopeValue", &Weapons::scopeValue, iw::kPercent)
+          .field("mobility", &Weapons::mobility, iw::kPercent);
     }
   };
 

@@ -1,15 +1,14 @@
 #include "engine/analytics/AnalyticsOutbox.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <system_error>
+
+#include "engine/platform/ReplaceFile.h"
 
 namespace iw {
 namespace {
@@ -32,10 +31,6 @@ std::optional<AnalyticsEvent> readEvent(const std::string& line) {
   }
   return json.size() == (json.contains("params") ? 3u : 2u) ? std::optional(std::move(event)) : std::nullopt;
 }
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -75,28 +70,10 @@ std::optional<std::string> AnalyticsOutbox::store(const std::deque<AnalyticsEven
     if (error) return fmt::format("cannot remove {}: {}", file_.string(), error.message());
     return std::nullopt;
   }
-  const std::filesystem::path temporary = file_.string() + ".tmp";
-  {
-    std::unique_ptr<std::FILE, CloseFile> out(std::fopen(temporary.c_str(), "w"));
-    if (!out) return fmt::format("cannot write {}: {}", temporary.string(), lastError());
-    bool written = true;
-    for (const AnalyticsEvent& event : events) {
-      const std::string line = toJsonText(toJson(event)) + '\n';
-      written = written && std::fwrite(line.data(), 1, line.size(), out.get()) == line.size();
-    }
-    // Flushed to the disk before the rename, so the rename never exposes a file still being written.
-    written = written && std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
-    if (!written || std::fclose(out.release()) != 0) {
-      std::string why = lastError();
-      std::filesystem::remove(temporary, error);
-      return fmt::format("cannot write {}: {}", temporary.string(), why);
-    }
-  }
-  std::filesystem::rename(temporary, file_, error);
-  if (error) {
-    std::string why = error.message();
-    std::filesystem::remove(temporary, error);
-    return fmt::format("cannot replace {}: {}", file_.string(), why);
+  std::string text;
+  for (const AnalyticsEvent& event : events) text += toJsonText(toJson(event)) + '\n';
+  if (std::optional<std::string> why = replaceFile(file_, text)) {
+    return fmt::format("cannot write {}: {}", file_.string(), *why);
   }
   return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Analytics events that a launch could not deliver, kept in a file for the next launch: one event a
 // line, in the form posted ({"name", "t", "params"}). The next launch posts them before its own. The
-// file is replaced whole (a temporary file renamed over it), so a crash leaves the old contents or
-// the new, never a mix; it stays in place until the launch that took it ends, so events a killed
-// launch took are not lost (they may arrive twice: delivery is at least once).
+// file is replaced whole (see replaceFile), so a crash leaves the old contents or the new, never a
+// mix; it holds what a launch took until the launch delivers it or ends, so events a killed launch
+// took are not lost (they may arrive twice: delivery is at least once).
 #include <cstddef>
 #include <deque>
 #include <filesystem>

@@ -19,7 +19,7 @@ constexpr std::size_t kMaxNotices = 16;
 const HttpAnalyticsSettings& checked(const HttpAnalyticsSettings& settings) {
   using std::chrono::milliseconds;
   const milliseconds durations[] = {settings.connectTimeout, settings.requestTimeout, settings.initialBackoff,
-                                    settings.shutdownTimeout};
+                                    settings.shutdownTimeout, settings.outboxInterval};
   if (settings.queueCapacity == 0 || settings.maxBatch == 0 || settings.batchDelay < milliseconds::zero() ||
       std::ranges::any_of(durations, [](milliseconds d) { return d <= milliseconds::zero(); }) ||
       settings.maxBackoff < settings.initialBackoff) {
@@ -99,6 +99,7 @@ void HttpAnalyticsBackend::send(const AnalyticsEvent& event) {
     if (queue_.size() < settings_.queueCapacity) {
       queue_.push_back(std::move(copy));
       overflowing_ = false;
+      changed_ = true;
     } else {
       ++stats_.dropped;
       startedDropping = !std::exchange(overflowing_, true);
@@ -144,7 +145,7 @@ void HttpAnalyticsBackend::run() {
       continue;
     }
     ++stats_.retries;
-    wake_.wait_for(lock, backoff, [this] { return stopping_; });
+    await(lock, Clock::now() + backoff, [this] { return stopping_; });
     backoff = std::min(backoff * 2, settings_.maxBackoff);
   }
   // The final pass: what is left goes out without back-off until a post fails or time is up.
@@ -155,12 +156,51 @@ void HttpAnalyticsBackend::run() {
 }
 
 void HttpAnalyticsBackend::waitForBatch(std::unique_lock<std::mutex>& lock) {
-  wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-  wake_.wait_for(lock, settings_.batchDelay,
-                 [this] { return stopping_ || flushing_ || queue_.size() >= settings_.maxBatch; });
+  await(lock, Clock::time_point::max(), [this] { return stopping_ || !queue_.empty(); });
+  await(lock, Clock::now() + settings_.batchDelay,
+        [this] { return stopping_ || flushing_ || queue_.size() >= settings_.maxBatch; });
+}
+
+template <class Done>
+bool HttpAnalyticsBackend::await(std::unique_lock<std::mutex>& lock, Clock::time_point until, Done done) {
+  for (;;) {
+    if (done()) return true;
+    const Clock::time_point now = Clock::now();
+    if (now >= until) return false;
+    const bool keeping = changed_ && !settings_.outbox.empty();
+    if (keeping && now >= nextKeep_) {
+      keepQueue(lock);
+      continue;
+    }
+    if (keeping) {
+      wake_.wait_until(lock, std::min(until, nextKeep_));
+    } else if (until == Clock::time_point::max()) {
+      wake_.wait(lock);  // a deadline this far would overflow the system's clock
+    } else {
+      wake_.wait_until(lock, until);
+    }
+  }
+}
+
+void HttpAnalyticsBackend::keepQueue(std::unique_lock<std::mutex>& lock) {
+  if (!changed_ || settings_.outbox.empty()) return;
+  changed_ = false;
+  nextKeep_ = Clock::now() + settings_.outboxInterval;
+  // A copy, so that send() goes on while the file is written.
+  const std::deque<AnalyticsEvent> queued = queue_;
+  lock.unlock();
+  const std::optional<std::string> error = AnalyticsOutbox(settings_.outbox).store(queued);
+  lock.lock();
+  if (error && !std::exchange(keepFailing_, true)) {
+    note(LogLevel::Warning, fmt::format("analytics: cannot keep the queued events in the outbox: {}", *error));
+  } else if (!error) {
+    keepFailing_ = false;
+  }
 }
 
 HttpAnalyticsBackend::Delivery HttpAnalyticsBackend::deliverBatch(std::unique_lock<std::mutex>& lock) {
+  // The events about to leave are on the disk first: a post may take until its time-out.
+  keepQueue(lock);
   const std::size_t count = std::min(queue_.size(), settings_.maxBatch);
   // Only this thread removes events, and only from the head, while send() appends at the tail, which
   // moves no element already queued: the batch can be read through these pointers without the lock.
@@ -190,6 +230,7 @@ HttpAnalyticsBackend::Delivery HttpAnalyticsBackend::deliverBatch(std::unique_lo
                                         client_->origin(), count, reply.status));
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+  changed_ = true;
   if (queue_.empty()) flushing_ = false;
   return Delivery::Done;
 }

@@ -19,10 +19,13 @@
 // When the queue holds queueCapacity events, send() drops the new event and counts it: the events
 // already waiting, the oldest of which may be in flight, keep their place.
 //
+// With an outbox file set (see AnalyticsOutbox), the worker keeps it holding what is queued while it
+// runs: before each post and, while the queue changes, at least every outboxInterval; so a process
+// killed at any moment loses at most the events of its last interval (or of a post in flight).
 // Destruction stops the worker: it posts what is left, giving up at the first failure or after
 // shutdownTimeout, aborts a transfer still running then, and is joined. Events not delivered by then
-// are written to the outbox file when one is set (see AnalyticsOutbox), and the next backend given
-// that file posts them before its own; without one they are lost, with a warning. The log sink is
+// are written to the outbox, and the next backend given that file posts them before its own; without
+// one they are lost, with a warning. The log sink is
 // not thread-safe, so the worker never logs: what it has to report is written on the caller's
 // thread by the next send(), flush() or the destructor.
 #include <atomic>
@@ -54,6 +57,7 @@ struct HttpAnalyticsSettings {
   std::chrono::milliseconds initialBackoff{500};
   std::chrono::milliseconds maxBackoff{30000};
   std::chrono::milliseconds shutdownTimeout{2000};
+  std::chrono::milliseconds outboxInterval{1000};
   std::filesystem::path outbox;  // where undelivered events wait for the next launch; none when empty
 };
 
@@ -86,9 +90,18 @@ class HttpAnalyticsBackend final : public AnalyticsBackend {
   };
   enum class Delivery { Done, Failed };
 
+  using Clock = std::chrono::steady_clock;
+
   void run();
   // Waits until a batch is due or the backend stops.
   void waitForBatch(std::unique_lock<std::mutex>& lock);
+  // Waits on wake_ until `done()` holds (true) or `until` passes (false), keeping the outbox
+  // current meanwhile; called and returns with `lock` held.
+  template <class Done>
+  bool await(std::unique_lock<std::mutex>& lock, Clock::time_point until, Done done);
+  // Writes the queue to the outbox when it changed since the last write; called and returns with
+  // `lock` held.
+  void keepQueue(std::unique_lock<std::mutex>& lock);
   // Posts the events at the head of the queue; called and returns with `lock` held.
   Delivery deliverBatch(std::unique_lock<std::mutex>& lock);
   std::string encodeBatch(const std::vector<const AnalyticsEvent*>& batch) const;
@@ -116,6 +129,9 @@ class HttpAnalyticsBackend final : public AnalyticsBackend {
   bool overflowing_ = false;
   bool stopping_ = false;
   bool finished_ = false;
+  bool changed_ = false;  // the queue differs from what the outbox holds
+  bool keepFailing_ = false;
+  Clock::time_point nextKeep_;
 
   std::thread worker_;
 };

@@ -2,15 +2,16 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <system_error>
 #include <tuple>
 
 #include "engine/Log.h"
+#include "engine/platform/UrlText.h"
 #include "engine/prefs/PrefChecksum.h"
 
 namespace iw {
@@ -31,30 +32,28 @@ constexpr const char* kCreateTable =
     " checksum INTEGER"
     ") WITHOUT ROWID";
 
-// Rows whose bytes were damaged after they were written; what() names their keys. The other rows
-// are kept so that they can be carried over.
-class DamagedRows : public StoreContentError {
- public:
-  DamagedRows(const std::vector<std::string>& keys, std::vector<std::pair<std::string, PrefValue>> intact)
-      : StoreContentError(describe(keys)), intact_(std::move(intact)) {}
-  const std::vector<std::pair<std::string, PrefValue>>& intact() const { return intact_; }
+// Why rows whose bytes were damaged after they were written cannot be used: names their keys.
+std::string describeDamagedRows(const std::vector<std::string>& keys) {
+  std::string text = "damaged preferences";
+  for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("{} \"{}\"", i == 0 ? "" : ",", keys[i]);
+  return text;
+}
 
- private:
-  static std::string describe(const std::vector<std::string>& keys) {
-    std::string text = "damaged preferences";
-    for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("{} \"{}\"", i == 0 ? "" : ",", keys[i]);
-    return text;
-  }
-
-  std::vector<std::pair<std::string, PrefValue>> intact_;
-};
-
-// Errors that say the file's contents cannot be used as a store. Every other error (a busy lock, a
-// full disk, an I/O error, a permission, a failed allocation) is about the file's surroundings and
-// must not get a sound profile moved aside.
+// Errors that say the file's contents cannot be used as a store. The statements run while opening are
+// fixed and sound, so an SQL error there comes from the schema kept in the file (a table definition
+// SQLite cannot compile, a file format it does not know). Every other error (a busy lock, a full
+// disk, an I/O error, a permission, a failed allocation) is about the file's surroundings and must
+// not get a sound profile moved aside.
 bool blamesContents(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+fs::path directoryOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+bool hasSideFiles(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path.string() + "-wal", error) || fs::exists(path.string() + "-shm", error);
 }
 
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -110,70 +109,113 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     if (access == StoreAccess::Read) return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path));
     return create(path);
   }
-  try {
-    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, access));
-  } catch (const DamagedRows& damage) {
-    return replace(path, access, damage, damage.intact());
-  } catch (const StoreContentError& problem) {
-    return replace(path, access, problem, {});
-  }
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, access));
+  if (!store->damage_) return store;
+  return setAside(std::move(store));
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::replace(
-    const fs::path& path, StoreAccess access, const StoreContentError& problem,
-    const std::vector<std::pair<std::string, PrefValue>>& intact) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::setAside(std::unique_ptr<SqlitePreferenceStore> damaged) {
+  const fs::path path = damaged->path_;
+  const std::string problem = *damaged->damage_;
+  const std::vector<std::pair<std::string, PrefValue>> intact = damaged->cache_.entries();
   const std::string kept = fmt::format("the {} preferences that were intact", intact.size());
-  if (access == StoreAccess::Read) {
+  damaged->close();
+  if (damaged->readOnly_) {
     logWarning(fmt::format(
         "profile store {} is unreadable ({}); this command reads {} and leaves the file until a command that "
         "changes the profile moves it aside",
-        path.string(), problem.what(), intact.empty() ? "nothing" : kept));
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path));
-    for (const auto& [key, value] : intact) store->cache_.set(key, value);
-    return store;
+        path.string(), problem, intact.empty() ? "nothing" : kept));
+    return damaged;
   }
-  const fs::path aside = StoreFile::moveAside(path);
+  // The intact rows are safe on the disk under another name before the damaged file leaves its place,
+  // and the damaged file stays locked until then, so no other process starts on it meanwhile.
+  const fs::path replacement = StoreFile::createReplacement(path);
+  try {
+    const std::unique_ptr<SqlitePreferenceStore> copy = create(replacement);
+    copy->setAll(intact);
+    copy->seal();
+  } catch (const PreferenceStoreError&) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(replacement.string() + suffix, ignored);
+    throw;
+  }
+  const fs::path aside = StoreFile::replace(path, replacement);
+  damaged.reset();
   std::unique_ptr<SqlitePreferenceStore> fresh = create(path);
-  fresh->setAll(intact);
   logWarning(fmt::format("profile store {} is unreadable ({}); moved it to {} and started a fresh store{}",
-                         path.string(), problem.what(), aside.string(), intact.empty() ? "" : " with " + kept));
+                         path.string(), problem, aside.string(), intact.empty() ? "" : " with " + kept));
   return fresh;
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::create(const fs::path& path) {
-  try {
-    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, StoreAccess::Write));
-  } catch (const StoreContentError& problem) {
-    // A store created just now is unusable only when its surroundings are at fault.
-    throw PreferenceStoreError(fmt::format("cannot create profile store {} ({})", path.string(), problem.what()));
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, StoreAccess::Write));
+  // A store created just now is unusable only when its surroundings are at fault.
+  if (store->damage_) {
+    throw PreferenceStoreError(fmt::format("cannot create profile store {} ({})", path.string(), *store->damage_));
   }
+  return store;
+}
+
+void SqlitePreferenceStore::seal() {
+  // Leaving WAL mode copies every change into the file itself and removes PATH-wal; the next open
+  // returns to WAL mode.
+  const Statement mode = prepare("PRAGMA journal_mode = DELETE");
+  const int code = sqlite3_step(mode.get());
+  if (code != SQLITE_ROW || columnText(mode.get(), 0) != "delete") fail(code, "completing the fresh store");
+  file_->sync();
+}
+
+void SqlitePreferenceStore::close() {
+  upsert_.reset();
+  erase_.reset();
+  eraseAll_.reset();
+  db_.reset();
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path) : path_(path), readOnly_(true) {}
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& path, StoreAccess access)
     : path_(path), readOnly_(access == StoreAccess::Read) {
-  if (path != kInMemory) {
-    file_.emplace(path, access);
-    file_->requireUsableHeader();
+  if (path != kInMemory) file_.emplace(path, access);
+  try {
+    load();
+  } catch (const StoreContentError& problem) {
+    // The rows read before the problem showed have passed their checksums; they are kept.
+    damage_ = problem.what();
   }
+}
+
+void SqlitePreferenceStore::load() {
+  if (file_) file_->requireUsableHeader();
   // A reader writes nothing, but a connection that may write lets SQLite remove the side files it
-  // makes as the last connection closes; one that may not leaves them behind.
-  const bool writable = !readOnly_ || (path != kInMemory && ::access(path.c_str(), W_OK) == 0);
+  // makes as the last connection closes; one that may not leaves them behind. In a folder (or on a
+  // file system) this process cannot write, SQLite cannot make them, and where none are there no
+  // writer is changing the file either: it is opened as unchanging, so SQLite does not try.
+  const bool folderWritable = path_ != kInMemory && ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
+  const bool writable = !readOnly_ || (folderWritable && ::access(path_.c_str(), W_OK) == 0);
+  const bool unchanging = readOnly_ && !folderWritable && !hasSideFiles(path_);
   const int mode = !writable   ? SQLITE_OPEN_READONLY
                    : readOnly_ ? SQLITE_OPEN_READWRITE
                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const std::string name = unchanging ? "file:" + url::percentEncode(path_.string()) + "?immutable=1" : path_.string();
   sqlite3* db = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+  // Only the name built here is read as a URI, so no path can pass SQLite options of its own.
+  const int code =
+      sqlite3_open_v2(name.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX | (unchanging ? SQLITE_OPEN_URI : 0), nullptr);
   db_.reset(db);
   if (code != SQLITE_OK) failOpening(code, "opening");
   // Another process (the command line next to a running game) may hold the write lock for a moment.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (!readOnly_ && sqlite3_db_readonly(db, "main") == 1) {
-    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path.string()));
+    throw PreferenceStoreError(fmt::format("profile store {}: SQLite can only read the file", path_.string()));
   }
   // Nothing is written until the file has proved usable, so a file moved aside is as it was found.
-  requireIntact();
+  try {
+    requireIntact();
+  } catch (const StoreContentError&) {
+    salvage();
+    throw;
+  }
   const Layout layout = tableLayout();
   const std::vector<std::string> unchecked = layout == Layout::None ? std::vector<std::string>() : loadCache(layout);
   if (readOnly_) return;
@@ -200,6 +242,14 @@ void SqlitePreferenceStore::requireIntact() {
   // The first problem found is enough to explain the move, kept on the warning's single line.
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   throw StoreContentError("integrity check failed: " + verdict);
+}
+
+void SqlitePreferenceStore::salvage() {
+  try {
+    if (const Layout layout = tableLayout(); layout != Layout::None) loadCache(layout);
+  } catch (const PreferenceStoreError&) {
+    // What was read before the next problem is kept; the first problem is the one reported.
+  }
 }
 
 void SqlitePreferenceStore::configure(Layout layout) {
@@ -264,7 +314,7 @@ std::vector<std::string> SqlitePreferenceStore::loadCache(Layout layout) {
     cache_.set(key, std::move(*value));
   }
   if (code != SQLITE_DONE) failOpening(code, "reading the preferences");
-  if (!damaged.empty()) throw DamagedRows(damaged, cache_.entries());
+  if (!damaged.empty()) throw StoreContentError(describeDamagedRows(damaged));
   return unchecked;
 }
 
@@ -301,14 +351,23 @@ void SqlitePreferenceStore::requireWritable() const {
 }
 
 void SqlitePreferenceStore::fail(int code, const char* what) const {
-  throw PreferenceStoreError(fmt::format("profile store {}: {} failed ({})", path_.string(), what, lastError(code)));
+  std::string why = lastError(code);
+  // A write past the process's file-size limit fails as one on a full disk does, and SQLite cannot
+  // tell them apart; the limit is the likelier cause when there is one.
+  const int primary = code & 0xff;
+  if (rlimit limit{}; (primary == SQLITE_IOERR || primary == SQLITE_FULL) && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                      limit.rlim_cur != RLIM_INFINITY) {
+    why +=
+        fmt::format("; the disk is full or files may not grow past this process's size limit of {} bytes (ulimit -f)",
+                    limit.rlim_cur);
+  }
+  throw PreferenceStoreError(fmt::format("profile store {}: {} failed ({})", path_.string(), what, why));
 }
 
 void SqlitePreferenceStore::failOpening(int code, const char* what) const {
-  // The header is checked before SQLite opens the file, but a newer page 1 may come from PATH-wal.
-  const bool unknownFormat =
-      (code & 0xff) == SQLITE_ERROR && db_ && std::strcmp(sqlite3_errmsg(db_.get()), "unsupported file format") == 0;
-  if (blamesContents(code) || unknownFormat) throw StoreContentError(lastError(code));
+  // The header is checked before SQLite opens the file, but a newer page 1 may come from PATH-wal:
+  // SQLite then says "unsupported file format", an SQL error like those of a damaged schema.
+  if (blamesContents(code)) throw StoreContentError(lastError(code));
   fail(code, what);
 }
 

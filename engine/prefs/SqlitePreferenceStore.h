@@ -19,10 +19,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
  public:
   // Opens the store at `path`; ":memory:" keeps nothing on disk. For writing, the file and its
   // missing parent directories are created, and an existing file whose contents cannot be used as
-  // a store is renamed to PATH.corrupt-<UTC time> with a warning and a fresh store starts at
-  // `path`. For reading, nothing on disk changes: a missing file reads as an empty store, and one
-  // whose contents cannot be used is reported with a warning and read as empty; every change
-  // throws. Throws PreferenceStoreError naming the path and the cause when the file's surroundings
+  // a store (damaged rows or pages, a schema SQLite cannot use, another program's tables) is kept
+  // as PATH.corrupt-<UTC time> with a warning, and a fresh store holding the preferences that were
+  // still intact takes its place; a process killed meanwhile leaves one or the other at `path`.
+  // For reading, nothing on disk changes: a missing file reads as an empty store, and one whose
+  // contents cannot be used is reported with a warning and read as the preferences still intact;
+  // every change throws. Throws PreferenceStoreError naming the path and the cause when the file's surroundings
   // are at fault (permissions, the location, the side files SQLite keeps next to it).
   static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& path,
                                                      StoreAccess access = StoreAccess::Write);
@@ -52,15 +54,24 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // The preferences table: missing, written before checksums were kept, or with them.
   enum class Layout { None, Unchecked, Checked };
 
-  // What open() does with a file whose contents cannot be used as they are: `intact` are the
-  // preferences that could still be read.
-  static std::unique_ptr<SqlitePreferenceStore> replace(const std::filesystem::path& path, StoreAccess access,
-                                                        const StoreContentError& problem,
-                                                        const std::vector<std::pair<std::string, PrefValue>>& intact);
+  // What open() does with a store whose file's contents cannot be used as they are: a reader keeps
+  // the preferences that could still be read; a writer puts a fresh store with them in the file's
+  // place (see StoreFile::replace) and returns that.
+  static std::unique_ptr<SqlitePreferenceStore> setAside(std::unique_ptr<SqlitePreferenceStore> damaged);
   static std::unique_ptr<SqlitePreferenceStore> create(const std::filesystem::path& path);
+
+  // Reads the file into the cache and prepares the statements; throws StoreContentError when its
+  // contents cannot be used, after caching the preferences read intact so far.
+  void load();
+  // Makes the file complete on its own and on the disk, with no side files.
+  void seal();
+  void close();
 
   void configure(Layout layout);
   void requireIntact();
+  // Caches the rows of a file that failed the check that can still be read and pass their
+  // checksums; gives up quietly at the first error.
+  void salvage();
   // A file without the preferences table must hold nothing else.
   Layout tableLayout();
   void requireEmptySchema();
@@ -89,6 +100,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   Statement erase_;
   Statement eraseAll_;
   MemoryPreferenceStore cache_;
+  // Why the file's contents cannot be used; nothing when they can.
+  std::optional<std::string> damage_;
 };
 
 }  // namespace iw

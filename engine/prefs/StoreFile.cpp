@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -90,11 +93,9 @@ std::string utcStamp() {
 }
 
 void renameOrThrow(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
     throw PreferenceStoreError(fmt::format("cannot move unreadable profile store file {} aside to {}: {}",
-                                           from.string(), to.string(), error.message()));
+                                           from.string(), to.string(), errnoText()));
   }
 }
 
@@ -129,7 +130,18 @@ bool StoreFile::checkLocation(const fs::path& path, StoreAccess access) {
   return true;
 }
 
-fs::path StoreFile::moveAside(const fs::path& path) {
+fs::path StoreFile::createReplacement(const fs::path& path) {
+  std::string name = path.string() + ".fresh-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    throw PreferenceStoreError(
+        fmt::format("cannot create a fresh profile store beside {}: {}", path.string(), errnoText()));
+  }
+  ::close(fd);
+  return name;
+}
+
+fs::path StoreFile::replace(const fs::path& path, const fs::path& replacement) {
   const fs::path stamped = withSuffix(path, ".corrupt-" + utcStamp());
   const auto taken = [](const fs::path& candidate) {
     if (occupied(candidate)) return true;
@@ -140,9 +152,26 @@ fs::path StoreFile::moveAside(const fs::path& path) {
   };
   fs::path target = stamped;
   for (int n = 1; taken(target); ++n) target = withSuffix(stamped, "-" + std::to_string(n));
-  renameOrThrow(path, target);
+  // The side files go first: left at `path`, SQLite would apply them to the replacement.
   for (const char* side : kSideFiles) {
     if (occupied(withSuffix(path, side))) renameOrThrow(withSuffix(path, side), withSuffix(target, side));
+  }
+  if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    renameOrThrow(replacement, target);
+  } else if (errno == EINVAL || errno == ENOSYS) {
+    // A file system that cannot swap two names: for the moment between these renames the path is free.
+    renameOrThrow(path, target);
+    renameOrThrow(replacement, path);
+  } else {
+    throw PreferenceStoreError(fmt::format("cannot put the fresh profile store {} in place of {}: {}",
+                                           replacement.string(), path.string(), errnoText()));
+  }
+  // The renames themselves reach the disk only with the directory.
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
   }
   return target;
 }
@@ -170,11 +199,26 @@ StoreFile::StoreFile(const fs::path& path, StoreAccess access)
     throw PreferenceStoreError(
         fmt::format("cannot lock profile store {}: {}", path.string(), std::generic_category().message(error)));
   }
+  struct stat status {};
+  if (::fstat(fd_, &status) == 0 && status.st_nlink > 1) {
+    ::close(fd_);
+    throw PreferenceStoreError(fmt::format(
+        "profile store {} has {} names (hard links); SQLite keeps its journal beside one name only, so writes "
+        "made through another could be lost: copy the file to a name of its own",
+        path.string(), status.st_nlink));
+  }
 }
 
 // Closed only after SQLite has closed the file: closing any descriptor of a file drops every POSIX
 // lock this process holds on it, SQLite's included.
 StoreFile::~StoreFile() { ::close(fd_); }
+
+void StoreFile::sync() const {
+  if (::fsync(fd_) != 0) {
+    throw PreferenceStoreError(
+        fmt::format("cannot flush profile store {} to the disk: {}", path_.string(), errnoText()));
+  }
+}
 
 void StoreFile::requireUsableHeader() const {
   // The fields of the 100-byte header that decide whether SQLite opens the file at all.

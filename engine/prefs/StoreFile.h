@@ -1,7 +1,8 @@
 #pragma once
 // The file of an SQLite preference store seen from outside SQLite: whether a store can be kept at
-// its path, whether its first bytes can be a database at all, and moving a file that is not a
-// profile aside together with its side files (PATH-wal, PATH-shm).
+// its path, whether its first bytes can be a database at all, and putting a fresh store in the place
+// of a file that is not a profile while keeping that file, with its side files (PATH-wal,
+// PATH-shm), under another name.
 #include <filesystem>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -25,14 +26,23 @@ class StoreFile {
   // PreferenceStoreError naming the path and the cause when a check fails.
   static bool checkLocation(const std::filesystem::path& path, StoreAccess access);
 
-  // Renames the file and its side files to the first free PATH.corrupt-<UTC time>[-N], keeping the
-  // side files' suffixes so the moved set still opens together. Returns the new path of the file.
-  static std::filesystem::path moveAside(const std::filesystem::path& path);
+  // Creates an empty file of a new name, PATH.fresh-XXXXXX, for the store that is to replace the one
+  // at `path`. A killed process may leave one behind: it holds either an unfinished copy or, when
+  // the kill came between the two steps of replace(), the file that was set aside. Nothing reads it.
+  static std::filesystem::path createReplacement(const std::filesystem::path& path);
+
+  // Puts `replacement` (a complete, synced store without side files) at `path` and keeps what was
+  // there as the first free PATH.corrupt-<UTC time>[-N], its side files moved along with their
+  // suffixes so the kept set still opens together. The file at `path` is swapped in one step, so a
+  // process killed at any point leaves either the old file or the replacement there, never neither.
+  // Returns the path the old file was kept at.
+  static std::filesystem::path replace(const std::filesystem::path& path, const std::filesystem::path& replacement);
 
   // Opens the file for `access` (creating it for writing when missing), so that a file this user
   // may not read or write is reported as such before SQLite opens it. A writer holds the file
   // until it is destroyed: a second writer, in this process or another, is refused while readers
-  // are let in. Throws PreferenceStoreError.
+  // are let in. A file with more than one name (hard link) is refused: SQLite finds its side files
+  // by name, so writes made through the other name could be lost. Throws PreferenceStoreError.
   StoreFile(const std::filesystem::path& path, StoreAccess access);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
@@ -42,6 +52,9 @@ class StoreFile {
   // header this SQLite can open for the access: one whose schema or file format only a newer SQLite
   // reads (or, for writing, writes) is no profile this program can use.
   void requireUsableHeader() const;
+
+  // Flushes the file's contents to the disk. Throws PreferenceStoreError.
+  void sync() const;
 
  private:
   std::filesystem::path path_;

@@ -32,6 +32,7 @@ HttpAnalyticsSettings quick() {
   settings.batchDelay = 1h;
   settings.initialBackoff = 5ms;
   settings.maxBackoff = 20ms;
+  settings.outboxInterval = 20ms;
   return settings;
 }
 
@@ -287,10 +288,48 @@ TEST_F(HttpAnalyticsBackendTest, EventsAFailingCollectorMissedArriveFirstOnTheNe
   ASSERT_TRUE(collector.waitForAccepted(3));
   EXPECT_EQ(collector.acceptedNames(), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(collector.requests().back().body["events"][0]["params"], nlohmann::json({{"stars", "3"}}));
-  // Until this launch ends the outbox stays: a launch killed now loses nothing it took.
-  EXPECT_TRUE(std::filesystem::exists(settings.outbox));
+  // Once delivered, they leave the outbox while the launch runs.
+  EXPECT_TRUE(eventually([&] { return !std::filesystem::exists(settings.outbox); }));
   second.reset();
   EXPECT_FALSE(std::filesystem::exists(settings.outbox));
+}
+
+std::vector<std::string> outboxNames(const std::filesystem::path& outbox) {
+  std::vector<std::string> found;
+  std::ifstream in(outbox);
+  for (std::string line; std::getline(in, line);) found.push_back(nlohmann::json::parse(line)["name"]);
+  return found;
+}
+
+// What a killed launch leaves: the outbox is kept current while the backend runs, so only the
+// events of the last interval could be missing.
+TEST_F(HttpAnalyticsBackendTest, QueuedEventsReachTheOutboxWhileTheLaunchRuns) {
+  test::TempDir dir;
+  HttpAnalyticsSettings settings = quick();
+  settings.outbox = dir / "outbox.jsonl";
+  struct Case {
+    const char* what;
+    std::string url;
+  };
+  TestCollector failing;
+  failing.answerWith(std::vector<int>(10000, 503));
+  const Case cases[] = {{"a collector that is down", secretUrl(TestCollector::unusedPort())},
+                        {"a collector that keeps failing", failing.url()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(settings.outbox);
+    auto backend = std::make_unique<HttpAnalyticsBackend>(c.url, "c", settings);
+    sendAll(*backend, names(3));
+    EXPECT_TRUE(eventually([&] { return outboxNames(settings.outbox) == names(3); }));
+    backend->flush();
+    sendAll(*backend, names(2, "F"));
+    EXPECT_TRUE(eventually([&] { return outboxNames(settings.outbox).size() == 5; }));
+    // Abandoned as a killed process would leave it: the file already holds every event.
+    const std::vector<std::string> kept = outboxNames(settings.outbox);
+    backend.reset();
+    EXPECT_EQ(kept, outboxNames(settings.outbox));
+  }
+  expectNoSecretLogged();
 }
 
 TEST_F(HttpAnalyticsBackendTest, TheOutboxTakesAtMostAQueueOfSoundEvents) {

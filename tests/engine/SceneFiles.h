@@ -31,7 +31,7 @@ struct Holder : Behaviour {
         .field("label", &Holder::label)
         .field("flag", &Holder::flag)
         .field("offset", &Holder::offset)
-        .field("list", &Holder::list)
+        .field("list", &Holder::list, kCounts)
         .field("target", &Holder::target)
         .field("peer", &Holder::peer)
         .field("caption", &Holder::caption);

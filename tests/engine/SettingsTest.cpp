@@ -74,7 +74,8 @@ TEST_F(SettingsTest, AssignedTextIsReadAsTheKeysType) {
       {"analytics.debug=1", std::nullopt},
       {"analytics.debug=TRUE", std::nullopt},
       {"device.memory_mb=4096", 4096},
-      {"device.memory_mb=-5", -5},
+      {"device.memory_mb=-5", std::nullopt},
+      {"device.memory_mb=0", 0},
       {"device.memory_mb=4096.0", std::nullopt},
       {"device.memory_mb=", std::nullopt},
       {"device.memory_mb=99999999999", std::nullopt},
@@ -83,6 +84,10 @@ TEST_F(SettingsTest, AssignedTextIsReadAsTheKeysType) {
       {"web.timeout_seconds=3", 3.0},
       {"web.timeout_seconds=inf", std::nullopt},
       {"web.timeout_seconds=2,5", std::nullopt},
+      {"web.timeout_seconds=1e10", std::nullopt},
+      {"web.timeout_seconds=0", std::nullopt},
+      {"web.timeout_seconds=600", 600.0},
+      {"web.connect_timeout_seconds=-1", std::nullopt},
       {"probe.url=", std::string()},
       {"probe.url=http://h/?a=1&b= 2", std::string("http://h/?a=1&b= 2")},
   };
@@ -131,6 +136,8 @@ TEST_F(SettingsTest, FileErrorsNameTheFileAndTheKey) {
       {R"({"analytics.enabled": 1})", "analytics.enabled"},
       {R"({"probe.url": 5})", "probe.url"},
       {R"({"web.timeout_seconds": "5"})", "web.timeout_seconds"},
+      {R"({"web.timeout_seconds": 1e10})", "web.timeout_seconds"},
+      {R"({"device.memory_mb": 2000000})", "device.memory_mb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -140,6 +147,10 @@ TEST_F(SettingsTest, FileErrorsNameTheFileAndTheKey) {
       EXPECT_THAT(message, HasSubstr('"' + std::string(c.key) + '"'));
     }
   }
+  EXPECT_THAT(failure(R"({"web.timeout_seconds": 1e10})"),
+              HasSubstr("\"web.timeout_seconds\" must be between 0.1 and 600 (seconds)"));
+  EXPECT_THAT(failure("{}", {{"IRONWAKE_DEVICE_MEMORY_MB", "2000000"}}),
+              HasSubstr("IRONWAKE_DEVICE_MEMORY_MB: \"device.memory_mb\" must be between 0 and 1048576 (MB)"));
   EXPECT_EQ(load(R"({"web.timeout_seconds": 2})").getDouble("web.timeout_seconds"), 2.0);  // integers are numbers
   std::filesystem::remove(file);
   try {

@@ -479,5 +479,72 @@ TEST_F(SqlitePreferenceStoreTest, UnusableLocationThrowsNamingThePath) {
   EXPECT_THROW(SqlitePreferenceStore::open(""), PreferenceStoreError);
 }
 
+TEST_F(SqlitePreferenceStoreTest, ATableDefinitionSQLiteCannotCompileIsSetAsideWithEveryRow) {
+  {
+    const auto store = SqlitePreferenceStore::open(file_);
+    store->setInt("Cash", 1000);
+    store->setString("name", "Ada Lovelace");
+  }
+  // "type IN (...)" becomes a call of the unknown function "type$IN": the rows can still be read,
+  // but neither the check nor any write can be prepared.
+  flipBit(file_, "type IN", 4, 0x04);
+  const std::string damaged = readFile(file_);
+  const std::vector<std::pair<std::string, PrefValue>> rows{{"Cash", 1000}, {"name", std::string("Ada Lovelace")}};
+  EXPECT_EQ(SqlitePreferenceStore::open(file_, StoreAccess::Read)->entries(), rows);
+
+  auto store = SqlitePreferenceStore::open(file_);
+  EXPECT_EQ(store->entries(), rows);
+  store->setInt("Cash", 2000);
+  store.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Cash"), 2000);
+  const std::vector<fs::path> moved = movedAside(dir_.path());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_TRUE(readFile(moved[0]) == damaged);
+  // The reader's and the writer's.
+  ASSERT_EQ(warnings().size(), 2u);
+  for (const std::string& warning : warnings()) EXPECT_NE(warning.find("type$IN"), std::string::npos) << warning;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AProfileWithTwoNamesIsRefused) {
+  SqlitePreferenceStore::open(file_)->setInt("Cash", 5);
+  fs::create_hard_link(file_, dir_ / "other.db");
+  for (StoreAccess access : {StoreAccess::Read, StoreAccess::Write}) {
+    try {
+      SqlitePreferenceStore::open(file_, access);
+      ADD_FAILURE() << "open succeeded";
+    } catch (const PreferenceStoreError& error) {
+      EXPECT_NE(std::string(error.what()).find(file_.string() + " has 2 names (hard links)"), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_TRUE(movedAside(dir_.path()).empty());
+  fs::remove(dir_ / "other.db");
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->getInt("Cash"), 5);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AFolderThisUserCannotWriteIsReadAndRefusedForWriting) {
+  SqlitePreferenceStore::open(file_)->setInt("Cash", 5);
+  fs::permissions(file_, fs::perms::all);
+  fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  test::ChildProcess child([&] {
+    becomeOrdinaryUser();
+    requireInChild(SqlitePreferenceStore::open(file_, StoreAccess::Read)->getInt("Cash") == 5,
+                   "the profile reads differently");
+    try {
+      SqlitePreferenceStore::open(file_);
+      requireInChild(false, "open for writing succeeded");
+    } catch (const PreferenceStoreError& error) {
+      const std::string message = error.what();
+      requireInChild(message.find(dir_.path().string()) != std::string::npos &&
+                         message.find("Permission denied") != std::string::npos,
+                     message);
+    }
+  });
+  EXPECT_EQ(child.wait(), 0);
+  fs::permissions(dir_.path(), fs::perms::all);
+  EXPECT_TRUE(warnings().empty());
+}
+
 }  // namespace
 }  // namespace iw

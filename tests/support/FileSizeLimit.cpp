@@ -5,10 +5,10 @@
 
 namespace iw::test {
 
-FileSizeLimit::FileSizeLimit(std::size_t bytes) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previousSignal_);
+FileSizeLimit::FileSizeLimit(std::size_t bytes, bool signalled) {
+  struct sigaction action {};
+  action.sa_handler = signalled ? SIG_DFL : SIG_IGN;
+  sigaction(SIGXFSZ, &action, &previousSignal_);
   getrlimit(RLIMIT_FSIZE, &previous_);
   rlimit limited = previous_;
   limited.rlim_cur = bytes;
