@@ -32,7 +32,7 @@ class HudCuesTest : public ::testing::Test {
     inventory = &body.addComponent<kit::WeaponInventory>();
     GameObject& eye = engine.createObject("Eye", &body.transform());
     eye.setTag("MainCamera");
-    eye.transform().localPosition = {0, 1.6f, 0};
+    eye.transform().setLocalPosition({0, 1.6f, 0});
     eye.addComponent<Camera>();
     GameObject& rifleObject = engine.createObject("Rifle", &eye.transform());
     rifle = &rifleObject.addComponent<kit::Weapon>();
@@ -96,7 +96,7 @@ TEST_F(HudCuesTest, ObjectivesArePointedAtOnTheScreenOrFromItsEdge) {
       {{5, 0, -30}, false, kPi / 2, "30 m"},
   };
   for (const auto& c : cases) {
-    marker->transform().localPosition = c.at;
+    marker->transform().setLocalPosition(c.at);
     const auto& items = cues();
     ASSERT_EQ(view->markers.size(), 1u);
     const render::UiItem* diamond = labelled(items, "\u25C6");

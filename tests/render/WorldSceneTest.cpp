@@ -107,7 +107,7 @@ TEST_F(WorldSceneTest, PickupsTheFlagAndMarkersAreDrawnByShapeAndTriggersNot) {
   auto trigger = [this](const std::string& name, const std::string& tag, Vector3 at, GameObject* parent = nullptr) {
     GameObject& object = engine.createObject(name, parent ? &parent->transform() : nullptr);
     object.setTag(tag);
-    object.transform().localPosition = at;
+    object.transform().setLocalPosition(at);
     auto& box = object.addComponent<BoxCollider>();
     box.isTrigger = true;
     box.size = {1.5f, 2, 1.5f};
