@@ -76,7 +76,7 @@ constexpr std::string_view kFlagBar = "Canvas/PlayerCanvas/FlagFill";
 
 PlayerBot::PlayerBot(Engine& engine, BotOptions options)
     : engine_(engine),
-      options_(std::move(options)),
+      options_(options),
       transcript_(TranscriptWriter::of(engine)),
       menu_(engine, options_.matches >= kLongSession) {
   engine_.addSceneLoadedListener([this](const SceneInfo& scene) { sceneLoaded(scene); });

@@ -115,6 +115,7 @@ std::vector<SessionOutcome> Simulation::run(const std::function<void(int done)>&
     finished.notify_one();
   };
   std::vector<std::jthread> workers;
+  workers.reserve(static_cast<std::size_t>(threads));
   for (int i = 0; i < threads; ++i) workers.emplace_back(work);
   std::unique_lock lock(mutex);
   // Woken by each finished session, and every 0.2 s so that `progress` can look elsewhere too.

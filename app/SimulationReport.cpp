@@ -144,8 +144,9 @@ std::string SimulationReport::progressionSvg() const {
 
 std::string SimulationReport::winRateByLevelSvg() const {
   std::vector<std::pair<std::string, double>> bars;
-  for (const auto& [level, group] : byLevel_)
+  for (const auto& [level, group] : byLevel_) {
     bars.emplace_back(std::to_string(level), 100.0 * ratio(group.wins, group.matches));
+  }
   return SvgChart::bars({"Win rate by level", "level", "% won"}, bars, 100.0);
 }
 

@@ -48,10 +48,12 @@ BuildList BuildList::load(const std::filesystem::path& file) {
     }
     BuildEntry entry{static_cast<int>(index), item["name"].get<std::string>(), file.parent_path() / named};
     for (const BuildEntry& other : entries) {
-      if (other.index == entry.index)
+      if (other.index == entry.index) {
         problems.push_back(fmt::format("{}: index {} is listed twice", where, entry.index));
-      if (other.name == entry.name)
+      }
+      if (other.name == entry.name) {
         problems.push_back(fmt::format("{}: name \"{}\" is listed twice", where, entry.name));
+      }
     }
     entries.push_back(std::move(entry));
   }

@@ -262,8 +262,9 @@ template <class T>
 const FieldList<T>& reflectionOf() {
   static const FieldList<T> list = [] {
     FieldList<T> made;
-    if constexpr (std::is_base_of_v<Behaviour, T>)
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
       made.property("enabled", &Behaviour::enabled, &Behaviour::setEnabled);
+    }
     if constexpr (Reflected<T>) T::reflect(made);
     return made;
   }();

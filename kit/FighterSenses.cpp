@@ -60,8 +60,9 @@ int FighterSenses::side() const { return self_ ? self_->side : 2; }
 Vector3 FighterSenses::eye() const { return transform().position() + Vector3{0.0f, eyeHeight, 0.0f}; }
 
 bool FighterSenses::isEnemy(const GameObject& figure) const {
-  if (const auto* fighter = figure.getComponent<CharacterDamage>())
+  if (const auto* fighter = figure.getComponent<CharacterDamage>()) {
     return fighter != self_.get() && !fighter->dead() && fighter->side != side();
+  }
   if (const auto* thePlayer = figure.getComponent<PlayerCharacter>()) return side() != 1 && !thePlayer->dead();
   return false;
 }
@@ -180,13 +181,15 @@ void FighterSenses::see(double now) {
   if (registry) {
     // Only those within sight range on the ground can be within it at all.
     registry->forEachNear(sight.eye, sightRange, [&](const FighterRegistry::Place& place) {
-      if (place.side != mySide && place.fighter != self)
+      if (place.side != mySide && place.fighter != self) {
         consider(sight, place.fighter->gameObject(), place.position, nearest, count);
+      }
     });
   }
   PlayerCharacter* thePlayer = player.get();
-  if (thePlayer && mySide != 1 && !thePlayer->dead())
+  if (thePlayer && mySide != 1 && !thePlayer->dead()) {
     consider(sight, thePlayer->gameObject(), thePlayer->transform().position(), nearest, count);
+  }
   for (Contact& known : contacts_) known.inSight = false;
   for (std::size_t i = 0; i < count; ++i) {
     const Candidate& candidate = nearest[i];

@@ -132,8 +132,9 @@ bool PlayerCharacter::aimsAtEnemy(const Weapon& inHand) const {
 }
 
 void PlayerCharacter::showHealth() {
-  if (healthBar)
+  if (healthBar) {
     healthBar->fillAmount = maximumHitpoints > 0.0f ? std::clamp(hitPoints / maximumHitpoints, 0.0f, 1.0f) : 0.0f;
+  }
 }
 
 void PlayerCharacter::applyDamage(const DamageInfo& hit) {

@@ -49,8 +49,9 @@ void AutomateLevelManager::start() {
   if (iw::kit::MatchRecord::of(engine()).infiniteRun() == false) levelNumber = GameConfiguration::GetLevelNum();
   if (!player_Spawn_Points.empty() && fps_Player) {
     int a = engine().random().range(0, static_cast<int>(player_Spawn_Points.size()));
-    if (player_Spawn_Points[a])
+    if (player_Spawn_Points[a]) {
       fps_Player->transform().setLocalPosition(player_Spawn_Points[a]->transform().localPosition());
+    }
   }
   const iw::Handle<iw::GameObject>* facing = at(player_Spawn_Points, levelNumber);
   if (playerCameraSmoothMouseLook && facing && *facing) {

@@ -238,11 +238,12 @@ int StroyModeManager::SetGameCompleteTexts() {
   }
   int hs = counter->HeadSHotCOunter;
   write(HeadShot, "x" + iw::text::decimal(hs));
-  write(Coinheadshot, iw::text::decimal(hs * MatchBalance::kCashPerHeadShot));
-  write(Coincollected, iw::text::decimal(CoinsCollected * kCashPerCoinPack));
+  write(Coinheadshot, iw::text::decimal(static_cast<long long>(hs) * MatchBalance::kCashPerHeadShot));
+  write(Coincollected, iw::text::decimal(static_cast<long long>(CoinsCollected) * kCashPerCoinPack));
   write(NoofCollectcoinpack, "x" + iw::text::decimal(CoinsCollected));
   write(totalEnemykilled, "x" + iw::text::decimal(totalEnemiesInMileStone));
-  write(Coinenemykilled, iw::text::decimal(totalEnemiesInMileStone * MatchBalance::kCashPerKill));
+  write(Coinenemykilled,
+        iw::text::decimal(static_cast<long long>(totalEnemiesInMileStone) * MatchBalance::kCashPerKill));
   secd = static_cast<int>(sec);
   write(Timeremain, iw::text::decimal(static_cast<int>(min)) + ":" + iw::text::decimal(secd));
   float t = min * 60.0f + static_cast<float>(secd);

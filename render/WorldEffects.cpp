@@ -90,9 +90,10 @@ void WorldEffects::update() {
     for (kit::Explosive* explosive : root->gameObject().getComponentsInChildren<kit::Explosive>()) {
       const bool known = std::any_of(explosives_.begin(), explosives_.end(),
                                      [explosive](const Armed& a) { return a.explosive.get() == explosive; });
-      if (!known)
+      if (!known) {
         explosives_.push_back(
             {Handle<kit::Explosive>(explosive), explosive->transform().position(), explosive->radius});
+      }
     }
   }
 }

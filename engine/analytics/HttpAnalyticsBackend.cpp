@@ -34,7 +34,7 @@ bool worthRetrying(long status) { return status == 0 || status == 429 || status 
 }  // namespace
 
 HttpAnalyticsBackend::HttpAnalyticsBackend(const std::string& collectorUrl, std::string clientId,
-                                           HttpAnalyticsSettings settings)
+                                           const HttpAnalyticsSettings& settings)
     : clientId_(std::move(clientId)),
       settings_(checked(settings)),
       client_(

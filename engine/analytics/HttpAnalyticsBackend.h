@@ -73,7 +73,8 @@ class HttpAnalyticsBackend final : public AnalyticsBackend {
  public:
   // Throws std::invalid_argument unless `collectorUrl` is an http or https URL and the settings
   // are usable (capacity, batch size and every duration positive, maxBackoff >= initialBackoff).
-  HttpAnalyticsBackend(const std::string& collectorUrl, std::string clientId, HttpAnalyticsSettings settings = {});
+  HttpAnalyticsBackend(const std::string& collectorUrl, std::string clientId,
+                       const HttpAnalyticsSettings& settings = {});
   ~HttpAnalyticsBackend() override;
   HttpAnalyticsBackend(const HttpAnalyticsBackend&) = delete;
   HttpAnalyticsBackend& operator=(const HttpAnalyticsBackend&) = delete;
