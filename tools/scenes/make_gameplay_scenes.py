@@ -364,18 +364,29 @@ def weapon(name, number, id, owned, active=True, **fields):
 
 
 CATALOGUE = json.load(open(os.path.join(ROOT, "data", "WeaponsData.json")))["weaponsList"]
-GRENADE_WEAPON = 18
-GROUND_WEAPONS = (19, 20)  # picked up from the ground; an empty one gives way to weapon 6 or 10
+# Every weapon of the player's, one entry each, with its number, its kind and the values of its Weapon
+# component: "shop" weapons are the catalogue's (named by it), "launcher" the catalogue's that fires
+# rockets, "ground" ones are picked up in a match, "grenades" the one whose ammunition is the grenade
+# stock. A new weapon is a new entry (and, for the shop, a catalogue entry). The values follow one
+# rule: every shop weapon fires as often as the free pistol (every 0.65 s) and none scatters wider, a
+# clip holds 4 s of fire and 150 s are carried, and each later (dearer) entry deals 3.5 % more of the
+# pistol's 16 damage a second, so a weapon bought is always a little better than the one before.
+KIT_WEAPONS = json.load(open(os.path.join(ROOT, "data", "KitWeapons.json")))["weapons"]
 
 
-LAUNCHER = 17  # the catalogue's last entry fires rockets
+def weapons_of(kind):
+    return [w for w in KIT_WEAPONS if w["kind"] == kind]
+
+
+GRENADE_WEAPON = weapons_of("grenades")[0]["number"]
+GROUND_WEAPONS = tuple(w["number"] for w in weapons_of("ground"))  # an empty one gives way to another
+LAUNCHER = weapons_of("launcher")[0]["number"]
 
 
 def launcher(prefix):
     muzzle = obj("Muzzle", id="launcherMuzzle", position=[0, 0, 0.8], rotation=[-90, 0, 0])
     return obj(CATALOGUE[LAUNCHER]["weaponDisplayName"],
-               comp("Weapon", weaponNumber=LAUNCHER, haveWeapon=False, nonReloadable=True, firedByGame=True, ammo=6,
-                    maxAmmo=6, cycleSelect=False, fireSound="clip:rocket_launch"),
+               comp("Weapon", weaponNumber=LAUNCHER, haveWeapon=False, **weapons_of("launcher")[0]["weapon"]),
                comp("RocketLauncher", fireButton="@fireButton/Button", dummyFireButton="@dummyFireButton",
                     AutoFireBtn="@autoFireButton", missile="@template/" + prefix + "Rocket",
                     spawnPoint="@launcherMuzzle", rocketLauncherWeaponBehaviour="@weapon%d/Weapon" % LAUNCHER,
@@ -414,54 +425,22 @@ def impact_templates(prefix):
     return [obj("%sImpact%d" % (prefix, m), comp("ParticleEffect", duration=0.5)) for m in (0, 1, 2)]
 
 
-# The free pistol's damage a second on a rested aim; each later catalogue entry (each dearer) adds
-# WEAPON_STEP of it, so a weapon bought is always better than the one before it but never by much.
-PISTOL_DPS = 16.0
-CLIP_SECONDS, CARRIED_SECONDS = 4.0, 150.0
-PISTOL_INTERVAL = 0.65  # seconds between the pistol's shots
-WEAPON_STEP = 0.035
-
-
 def catalogue_weapon(number, prefix):
-    """The player's weapon for catalogue entry `number`: the first is the one a new player holds.
-
-    The entry's place sets its damage a second and so what a shot deals; its accuracy sets how wide
-    shots scatter: a rested pistol (60) within 1.4 degrees, a sniper rifle (95) within 0.18, each shot
-    widening the cone up to three times that. A clip holds CLIP_SECONDS of fire (six rounds at least),
-    and CARRIED_SECONDS of fire are carried besides."""
+    """The player's weapon for catalogue entry `number`: the first is the one a new player holds."""
     if number == LAUNCHER:
         return launcher(prefix)
-    entry = CATALOGUE[number]
-    # Every entry fires as often as the pistol and none scatters wider, so a dearer one needs never more
-    # hits, nor better aim, than a cheaper one.
-    scatter = (100 - max(entry["accuracyValue"], CATALOGUE[0]["accuracyValue"])) * 0.035
-    interval = PISTOL_INTERVAL
-    damage = round(interval * PISTOL_DPS * (1 + WEAPON_STEP * number), 1)
-    clip = max(6, int(round(CLIP_SECONDS / interval)))
-    carried = int(round(CARRIED_SECONDS / interval))
-    fields = dict(spread=round(scatter, 3), spreadPerShot=round(scatter * 0.3, 3), maxSpread=round(scatter * 3, 3),
-                  spreadRecovery=4.0, recoilRecovery=6.0, damage=damage, fireRate=interval, bulletsPerClip=clip,
-                  bulletsLeft=clip, ammo=carried, maxAmmo=carried, reloadTime=1.8, recoil=0.25,
-                  fireSound="clip:gun_shot", reloadSound="clip:Reloading")
-    if number in (2, 15, 16):
-        fields["zoomFOV"] = 35
-    return weapon(entry["weaponDisplayName"], number, "weapon%d" % number, number == 0, active=number == 0, **fields)
+    fields = next(w for w in KIT_WEAPONS if w["number"] == number)["weapon"]
+    return weapon(CATALOGUE[number]["weaponDisplayName"], number, "weapon%d" % number, number == 0,
+                  active=number == 0, **fields)
 
 
-def ground_weapon(name, number, id, damage, like):
-    """A weapon picked up from the ground: as strong a second as catalogue entry `like`, four clips."""
-    interval = round(damage / (PISTOL_DPS * (1 + WEAPON_STEP * like)), 3)
-    clip = int(round(3.0 / interval))
-    return weapon(name, number, id, False, active=False, cycleSelect=False, damage=damage, fireRate=interval,
-                  bulletsPerClip=clip, bulletsLeft=clip, ammo=3 * clip, maxAmmo=3 * clip, fireSound="clip:gun_shot")
+def kit_weapon(entry, owned):
+    return weapon(entry["name"], entry["number"], entry["name"].lower(), owned, active=False, **entry["weapon"])
 
 
 def player(prefix):
-    weapons = [catalogue_weapon(n, prefix) for n in range(len(CATALOGUE))] + [
-        ground_weapon("AK47", GROUND_WEAPONS[0], "ak47", 12.0, 6), ground_weapon("Scar", GROUND_WEAPONS[1], "scar", 13.0, 9),
-        weapon("Grenades", GRENADE_WEAPON, "grenades", True, active=False, cycleSelect=False, nonReloadable=True,
-               ammo=0),
-    ]
+    weapons = ([catalogue_weapon(n, prefix) for n in range(len(CATALOGUE))] +
+               [kit_weapon(w, False) for w in weapons_of("ground")] + [kit_weapon(w, True) for w in weapons_of("grenades")])
     # The assist tests a line to an enemy's chest (its body spans 0 to 1.56 above its feet) as far
     # as a fighter sees across the map.
     look = comp("SmoothMouseLook", npcRegistry="@registry/FighterRegistry", heightValue=1.0, rangeTargetAssist=45.0,
