@@ -2,7 +2,7 @@
 // The identifiers of the outside analytics and push services, configured in the scene.
 #include <string>
 
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 
 struct OrbelAdAnalyticsIDS {
   std::string _FlurryID;

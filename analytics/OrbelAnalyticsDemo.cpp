@@ -1,7 +1,7 @@
 #include "analytics/OrbelAnalyticsDemo.h"
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void OrbelAnalyticsDemo::FlurryEventsBtnClick(iw::GameObject* button) {
   // A test screen without a manager has nowhere to report to; the press is dropped.

@@ -1,7 +1,7 @@
 #pragma once
 // A test screen of the analytics: each button reports its own object's name as an event.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class OrbelAnalyticsDemo : public iw::Behaviour {
  public:

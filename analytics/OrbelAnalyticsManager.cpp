@@ -2,12 +2,12 @@
 
 #include "analytics/OrbelAnalyticConstants.h"
 #include "analytics/OrbelLogsManager.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Settings.h"
-#include "engine/SingleInstance.h"
-#include "engine/TextFormat.h"
 #include "engine/analytics/AnalyticsBackend.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/TextFormat.h"
 #include "engine/platform/TextResources.h"
 
 thread_local bool OrbelAnalyticsManager::isFirebaseReady = false;

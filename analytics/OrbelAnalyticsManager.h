@@ -7,7 +7,7 @@
 
 #include "analytics/OrbelAdAnalyticsIDS.h"
 #include "analytics/OrbelAnalyticsEvent.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/platform/WebRequests.h"
 
 class OrbelAnalyticsManager : public iw::Behaviour {

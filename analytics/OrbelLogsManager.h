@@ -3,7 +3,7 @@
 // at information or error level, on the engine's log sink. No switch, no filtering, no state.
 #include <string_view>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class OrbelLogsManager : public iw::Behaviour {
  public:

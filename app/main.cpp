@@ -1,11 +1,11 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/Cli.h"
+#include "app/cli/Cli.h"
 #ifdef IRONWAKE_WITH_WINDOW
 #include "render/OpenWindow.h"
 #else
-#include "app/WindowProgram.h"
+#include "app/cli/WindowProgram.h"
 #endif
 
 int main(int argc, char** argv) {

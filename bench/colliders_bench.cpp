@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

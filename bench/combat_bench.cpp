@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/FighterBrain.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench/MedianRuns.h"
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"

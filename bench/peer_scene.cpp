@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

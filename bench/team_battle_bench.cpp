@@ -5,13 +5,13 @@
 // (the frame itself) and the bot's (its look at the frame and its input) apart.
 #include <benchmark/benchmark.h>
 
-#include "app/PlayerBot.h"
+#include "app/bot/PlayerBot.h"
 #include "bench/AllocationCounter.h"
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"
 

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <vector>
 
-#include "app/PlayerBot.h"
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "app/bot/PlayerBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "render/WindowSession.h"
 

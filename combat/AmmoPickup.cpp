@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "combat/IgnoreCollisions.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "kit/PlayerCharacter.h"
 
 void AmmoPickup::start() {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 void AnimatorIK::start() {
   animator = iw::Handle<iw::Animator>(getComponent<iw::Animator>());

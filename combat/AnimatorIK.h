@@ -1,9 +1,9 @@
 #pragma once
 // Pins a character model's hands to two hand points at each inverse-kinematics pass: both hands
 // reach their point's position and orientation fully, and the feet goals are held at full weight.
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
+#include "engine/world/Animator.h"
 
 class AnimatorIK : public iw::Behaviour {
  public:

@@ -1,10 +1,10 @@
 #include "combat/Bullet.h"
 
 #include "combat/BulletCamController.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/world/Camera.h"
 #include "kit/BodyPart.h"
 
 namespace BulletActionCam {

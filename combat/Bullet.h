@@ -4,9 +4,9 @@
 // damage once, shows the blood burst, restores normal time and hides itself.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace BulletActionCam {
 

@@ -2,8 +2,8 @@
 
 #include "combat/Bullet.h"
 #include "combat/TimeScaleController.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 
 namespace BulletActionCam {
 

@@ -4,8 +4,8 @@
 // time scale while its time-scale holder is set. Runs once per scene.
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
 
 namespace BulletActionCam {
 

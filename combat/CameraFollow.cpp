@@ -1,6 +1,6 @@
 #include "combat/CameraFollow.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "startup/GameScenes.h"
 
 namespace BulletActionCam {

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps a camera near a target and turned towards it, moving on physics steps with a speed that
 // ramps up when the follow starts.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace BulletActionCam {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "kit/CharacterDamage.h"
 #include "kit/MatchRecord.h"
 #include "match/GameStat.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/CharacterDamage.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Sprite.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/WeaponInventory.h"
 #include "kit/WeaponPickup.h"

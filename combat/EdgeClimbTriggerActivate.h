@@ -1,8 +1,8 @@
 #pragma once
 // Opens a climb: anything entering this object's trigger enables the climb trigger it guards.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/FieldCodecs.h"
 
 class EdgeClimbTriggerActivate : public iw::Behaviour {
  public:

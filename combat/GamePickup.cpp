@@ -1,7 +1,7 @@
 #include "combat/GamePickup.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "match/GameStat.h"
 
 void GamePickup::onEnable() {

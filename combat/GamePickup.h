@@ -9,7 +9,7 @@
 // contact of that frame was heard.
 #include <string>
 
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/KitPickup.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"

@@ -1,6 +1,6 @@
 #include "combat/GrenadeObject.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void GrenadeObject::awake() {
   explosive = iw::Handle<iw::kit::Explosive>(gameObject().getComponentInChildren<iw::kit::Explosive>(true));

@@ -3,8 +3,8 @@
 // enabled, it sets off its explosive on the first frame more than fuseTimeAmt seconds of game time
 // later. One made with exploideInStart goes off as it is made and has no fuse; a missile has none
 // either (its impact sets it off).
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/Explosive.h"
 
 class GrenadeObject : public iw::Behaviour {

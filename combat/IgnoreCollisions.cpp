@@ -1,6 +1,6 @@
 #include "combat/IgnoreCollisions.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 

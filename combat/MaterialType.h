@@ -2,7 +2,7 @@
 // What a surface is made of, for the impact effects: the kit's lookup reads TypeOfMaterial of the
 // object a shot hits and spawns the effect listed for that number. Scene files give the material
 // as its number, 0 to 9.
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/SurfaceMaterial.h"
 
 class MaterialType : public iw::kit::SurfaceMaterial {

@@ -1,6 +1,6 @@
 #include "combat/MissileAddForce.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void MissileAddForce::awake() {
   rb = iw::Handle<iw::Rigidbody>(getComponent<iw::Rigidbody>());

@@ -5,10 +5,10 @@
 // explosive (area damage), shows the explosion for 2.25 s and removes the rocket 2 s after that
 // (seconds of game time). The explosive sits on a child of the rocket, since an explosive takes
 // its own object with it.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/Explosive.h"
 
 class MissileAddForce : public iw::Behaviour {

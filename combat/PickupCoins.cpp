@@ -1,6 +1,6 @@
 #include "combat/PickupCoins.h"
 
-#include "engine/ClassState.h"
+#include "engine/core/ClassState.h"
 #include "levels/GameController.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"

@@ -4,7 +4,7 @@
 // "Cash", counts one coin for the wave manager, says "Coin Added+1" and goes. The cash these
 // pickups paid in the running match is kept for the match's result (cashPaidThisMatch).
 #include "combat/GamePickup.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class PickupCoins : public GamePickup {
  public:

@@ -1,7 +1,7 @@
 #include "combat/Player.h"
 
 #include "combat/BulletCamController.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace BulletActionCam {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A test component of the bullet camera: starts the finishing shot from one fixed point at another.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace BulletActionCam {
 

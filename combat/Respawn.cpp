@@ -1,6 +1,6 @@
 #include "combat/Respawn.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 void Respawn::onTriggerEnter(iw::Collider& other) {

@@ -1,8 +1,8 @@
 #pragma once
 // Sends back what falls into a 2D trigger: an object whose 2D collider enters it is moved to the
 // respawn point's position.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class Respawn : public iw::Behaviour {
  public:

@@ -1,7 +1,7 @@
 #include "combat/RocketLauncher.h"
 
 #include "combat/IgnoreCollisions.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 

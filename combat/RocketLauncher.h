@@ -4,11 +4,11 @@
 // an empty launcher keeps the look-alike up. While the launcher is in hand the auto-fire toggle is
 // hidden and auto fire is off. The launcher's kit weapon holds the rocket count; the launcher
 // spends one round per rocket (the kit leaves a weapon marked firedByGame to the game).
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/ParticleEffect.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
+#include "engine/world/Animator.h"
+#include "engine/world/ParticleEffect.h"
 #include "kit/Weapon.h"
 
 class RocketLauncher : public iw::Behaviour {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <optional>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/FighterRegistry.h"
 
 class SmoothMouseLook : public iw::Behaviour {

@@ -1,6 +1,6 @@
 #include "combat/TimeScaleController.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace BulletActionCam {
 

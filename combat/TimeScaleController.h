@@ -1,8 +1,8 @@
 #pragma once
 // The holder of the bullet camera's time-scale changes: while the controller holds one, slowing and
 // restoring game time take effect.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace BulletActionCam {
 

@@ -4,8 +4,8 @@
 
 #include "combat/CustomCharacterController.h"
 #include "combat/WeaponTable.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "kit/MatchRecord.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"

@@ -5,8 +5,8 @@
 // (in a waves match every gift box of the level) and closes the panel.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "kit/WeaponInventory.h"
 

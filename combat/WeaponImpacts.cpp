@@ -1,6 +1,6 @@
 #include "combat/WeaponImpacts.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/ImpactEffects.h"
 #include "kit/Weapon.h"
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/DataAssets.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SceneError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/SceneError.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "profile/WeaponsData.h"
 
 class WeaponTable {

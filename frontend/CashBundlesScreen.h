@@ -1,8 +1,8 @@
 #pragma once
 // The coin-bundle screen with its one-time free cash claim. One object, surviving every scene load;
 // opened from the main menu's store button, the top bar's plus button and the consumables screen.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 
 class CashBundlesScreen : public iw::Behaviour {

@@ -1,8 +1,8 @@
 #include "frontend/DailyRewardClaim.h"
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "hud/TopBarGameplay.h"
 #include "kit/DailyRewards.h"
 #include "profile/GameConfiguration.h"

@@ -4,8 +4,8 @@
 // Sits beside the kit's DailyRewards on the daily-reward dialog.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class DailyRewardClaim : public iw::Behaviour {
  public:

@@ -1,8 +1,8 @@
 #include "frontend/GernadeMedicSelection.h"
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/Engine.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/MenuWidgets.h"

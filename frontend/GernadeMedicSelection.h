@@ -4,8 +4,8 @@
 // (after the weapon shop, before the match) and in the match scene, where Back returns to play.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ClassState.h"
-#include "engine/Log.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/MainMenuController.h"

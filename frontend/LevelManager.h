@@ -3,11 +3,11 @@
 // chosen one is marked and stored under the unprefixed "SelectedLevel".
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Sprite.h"
 
 class LevelManager : public iw::Behaviour {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Animator.h"
+#include "engine/world/Animator.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/Panels.h"
 #include "profile/GameConfiguration.h"

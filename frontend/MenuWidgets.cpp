@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "hud/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 

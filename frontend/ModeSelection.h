@@ -2,8 +2,8 @@
 // The game-mode screen's guard: the team-battle button stays locked until five levels have been
 // opened over all maps (or team battle was opened otherwise), and the older choice between a
 // normal and an infinite game.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 
 class MainMenuController;

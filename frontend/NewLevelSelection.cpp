@@ -1,8 +1,8 @@
 #include "frontend/NewLevelSelection.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/Panels.h"

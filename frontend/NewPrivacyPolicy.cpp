@@ -1,7 +1,7 @@
 #include "frontend/NewPrivacyPolicy.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "frontend/MainMenuController.h"
 #include "profile/GameConfiguration.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace frontend {
 

@@ -1,6 +1,6 @@
 #include "frontend/RateUsPanelNew.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "frontend/StorePage.h"

@@ -1,6 +1,6 @@
 #include "frontend/ScreenNote.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void ScreenNote::onEnable() {
   bool created = creating_;

@@ -2,8 +2,8 @@
 // Tells whoever follows the game (the play transcript) which front-end screen came up: each time
 // its object is shown it notes "screen <object name>". A screen that is made shown only to set
 // itself up (and closes at once) leaves out the note of its creation.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class ScreenNote : public iw::Behaviour {
  public:

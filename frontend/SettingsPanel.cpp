@@ -1,8 +1,8 @@
 #include "frontend/SettingsPanel.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 #include "engine/prefs/PreferenceStore.h"

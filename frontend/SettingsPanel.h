@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Sprite.h"
 
 class SettingsPanel : public iw::Behaviour {
  public:

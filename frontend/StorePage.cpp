@@ -1,7 +1,7 @@
 #include "frontend/StorePage.h"
 
-#include "engine/Engine.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlText.h"
 

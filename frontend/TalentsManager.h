@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Sprite.h"
 
 class TalentsManager : public iw::Behaviour {
  public:

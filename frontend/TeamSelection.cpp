@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "frontend/MenuWidgets.h"
 #include "profile/GameConfiguration.h"

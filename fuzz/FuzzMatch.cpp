@@ -1,7 +1,7 @@
 #include "fuzz/FuzzMatch.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneError.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneError.h"
 #include "game/GameComponents.h"
 
 namespace iw::fuzz {

@@ -3,8 +3,8 @@
 // shipped build list, stepping frames as a session does.
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
 
 namespace iw::fuzz {
 

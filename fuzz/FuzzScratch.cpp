@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace iw::fuzz {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/BuildList.h"
-#include "engine/DataAssets.h"
-#include "engine/SceneError.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/SceneError.h"
 #include "fuzz/FuzzMatch.h"
 #include "fuzz/FuzzScratch.h"
 #include "match/EnemyProfileData.h"

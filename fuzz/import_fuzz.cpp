@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ProfileCommands.h"
+#include "app/cli/ProfileCommands.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/SceneError.h"
+#include "engine/scene/SceneError.h"
 #include "fuzz/FuzzMatch.h"
 #include "fuzz/FuzzScratch.h"
 

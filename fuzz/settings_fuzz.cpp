@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "fuzz/FuzzMatch.h"
 #include "fuzz/FuzzScratch.h"
 

@@ -3,7 +3,7 @@
 #include "combat/BulletCamController.h"
 #include "combat/CustomCharacterController.h"
 #include "combat/GamePickup.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/MatchRecord.h"
 #include "kit/MatchReports.h"
 #include "levels/GameController.h"

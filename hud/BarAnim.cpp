@@ -1,6 +1,6 @@
 #include "hud/BarAnim.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void BarAnim::onEnable() {
   currentFill = 0.0f;

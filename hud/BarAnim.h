@@ -1,8 +1,8 @@
 #pragma once
 // A fill bar that grows from empty each time it is shown, at 1.5 of its length per second of game
 // time, and stops at the last value below `Amount`.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Image.h"
 
 class BarAnim : public iw::Behaviour {

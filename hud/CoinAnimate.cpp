@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/Log.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "startup/OrbelSoundManager.h"
 
 namespace {

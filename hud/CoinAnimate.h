@@ -6,9 +6,9 @@
 // tick with a typing sound.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Routine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class CoinAnimate : public iw::Behaviour {

@@ -1,8 +1,8 @@
 #include "hud/ComponentEnable.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Animator.h"
 #include "startup/OrbelSoundManager.h"
 
 void ComponentEnable::onEnable() {

@@ -1,5 +1,5 @@
 #include "hud/DestroyAfterSomeTime.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void DestroyAfterSomeTime::start() { engine().destroy(gameObject(), TimeToDestroy); }

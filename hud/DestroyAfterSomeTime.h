@@ -1,7 +1,7 @@
 #pragma once
 // Destroys its own object `TimeToDestroy` seconds of game time after its first frame.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class DestroyAfterSomeTime : public iw::Behaviour {
  public:

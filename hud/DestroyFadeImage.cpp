@@ -1,6 +1,6 @@
 #include "hud/DestroyFadeImage.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 void DestroyFadeImage::update() {

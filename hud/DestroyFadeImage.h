@@ -1,6 +1,6 @@
 #pragma once
 // Hides its object, once, as soon as the object's image has faded to fully transparent.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class DestroyFadeImage : public iw::Behaviour {
  public:

@@ -1,5 +1,5 @@
 #include "hud/DestryGameObject.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void DestryGameObject::start() { engine().destroy(gameObject(), destroyTime); }

@@ -1,7 +1,7 @@
 #pragma once
 // Destroys its own object `destroyTime` seconds of game time after its first frame.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class DestryGameObject : public iw::Behaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "combat/CustomCharacterController.h"
-#include "engine/TextFormat.h"
+#include "engine/core/TextFormat.h"
 #include "match/EnemyCounter.h"
 #include "profile/GameConfiguration.h"
 

@@ -3,8 +3,8 @@
 // an earlier run, reported to analytics. The first such panel on a device shows this run as both;
 // a later one shows the stored earlier run and stores this run's kills and flags where they are
 // above 0.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class FailPanelInfinitMode : public iw::Behaviour {

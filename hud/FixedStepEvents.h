@@ -1,8 +1,8 @@
 #pragma once
 // Calls what the scene wires to `onStep` every physics step while this behaviour is active: the
 // scene's way of driving a per-step operation (a level's time limit) that nothing else calls.
-#include "engine/Behaviour.h"
-#include "engine/SceneEvent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 
 class FixedStepEvents : public iw::Behaviour {
  public:

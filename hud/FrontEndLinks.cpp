@@ -1,5 +1,5 @@
 #include "hud/FrontEndLinks.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 FrontEndLinks& FrontEndLinks::of(iw::Engine& engine) { return engine.service<FrontEndLinks>(); }

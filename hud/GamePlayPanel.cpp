@@ -1,7 +1,7 @@
 #include "hud/GamePlayPanel.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "hud/FrontEndLinks.h"
 #include "hud/TopBarGameplay.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "combat/SmoothMouseLook.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/Sprite.h"
 
 class GamePlayPanel : public iw::Behaviour {
  public:

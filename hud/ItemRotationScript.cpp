@@ -1,6 +1,6 @@
 #include "hud/ItemRotationScript.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void ItemRotationScript::fixedUpdate() {
   float degrees = static_cast<float>(speed) * engine().time().fixedDeltaTime;

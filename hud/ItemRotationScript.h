@@ -1,8 +1,8 @@
 #pragma once
 // Turns its object about the world's up axis by the same angle every physics step: `speed`
 // degrees per second of step duration, whatever the time scale.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class ItemRotationScript : public iw::Behaviour {
  public:

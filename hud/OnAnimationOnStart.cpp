@@ -1,7 +1,7 @@
 #include "hud/OnAnimationOnStart.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Animator.h"
 
 void OnAnimationOnStart::start() {
   if (auto* animator = getComponent<iw::Animator>()) animator->setBool(AnimationName, true);

@@ -2,8 +2,8 @@
 // Raises one flag parameter of the object's animator before its first frame.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class OnAnimationOnStart : public iw::Behaviour {
  public:

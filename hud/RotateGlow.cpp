@@ -1,6 +1,6 @@
 #include "hud/RotateGlow.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void RotateGlow::start() { angle = transform().eulerAngles(); }
 

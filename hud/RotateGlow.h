@@ -1,7 +1,7 @@
 #pragma once
 // Spins its object about the z axis at 150 degrees a second of game time, keeping x and y.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 class RotateGlow : public iw::Behaviour {
  public:

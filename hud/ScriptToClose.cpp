@@ -1,6 +1,6 @@
 #include "hud/ScriptToClose.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void ScriptToClose::start() {
   wfs = time;

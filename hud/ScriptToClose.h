@@ -1,8 +1,8 @@
 #pragma once
 // Closes a panel after `time` seconds of game time: either `panel`, or its own parent (showing the
 // parent's second child in its place).
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class ScriptToClose : public iw::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "hud/SelfHidingPanel.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void scriptToClose::onEnable() {
   engine().setTimeScale(1.0f);

@@ -2,8 +2,8 @@
 // A panel that restarts the game clock when shown and hides itself after `timeMax` seconds of game
 // time (2.49 s unless `USeEnable` keeps the scene's value). The file is named after what it does:
 // its class name differs from ScriptToClose's only in case, and so would the file names.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class scriptToClose : public iw::Behaviour {
  public:

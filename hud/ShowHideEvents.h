@@ -2,8 +2,8 @@
 // Calls what the scene wires to `onShown` each time this object is shown (or the behaviour
 // switched on) and to `onHidden` each time it is hidden: the scene's way of chaining one screen to
 // the next.
-#include "engine/Behaviour.h"
-#include "engine/SceneEvent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 
 class ShowHideEvents : public iw::Behaviour {
  public:

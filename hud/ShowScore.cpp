@@ -1,6 +1,6 @@
 #include "hud/ShowScore.h"
 
-#include "engine/TextFormat.h"
+#include "engine/core/TextFormat.h"
 #include "profile/GameConfiguration.h"
 
 void ShowScore::update() {

@@ -2,8 +2,8 @@
 // Keeps the cash labels of the menu screens equal to the player's cash, every frame.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class ShowScore : public iw::Behaviour {

@@ -1,8 +1,8 @@
 #include "hud/TopBarGameplay.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Application.h"
 #include "hud/FrontEndLinks.h"
 #include "profile/GameConfiguration.h"

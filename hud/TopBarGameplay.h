@@ -4,8 +4,8 @@
 // copy destroys its own object. Screens reach it through Instance() and show or hide it.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class TopBarGameplay : public iw::Behaviour {

@@ -1,6 +1,6 @@
 #include "hud/TutorialManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void TutorialManager::ObjectHideAndShow() {
   if (objectToHide.empty() || objectToActive.empty()) return;

@@ -2,8 +2,8 @@
 // A tutorial step wired by the scene: hides each object of one list and shows its partner in the other.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class TutorialManager : public iw::Behaviour {
  public:

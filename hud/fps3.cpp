@@ -1,7 +1,7 @@
 #include "hud/fps3.h"
 
-#include "engine/Engine.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
 
 void fps3::start() { startRoutine(FPS()); }
 

@@ -3,7 +3,7 @@
 // whenever the game runs at any speed other than normal.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/ImmediateGui.h"
 
 class fps3 : public iw::Behaviour {

@@ -1,7 +1,7 @@
 #include "hud/showFPS1.h"
 
-#include "engine/Engine.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
 
 void showFPS1::update() {
   deltaTime += (engine().time().deltaTime - deltaTime) * 0.1f;

@@ -1,7 +1,7 @@
 #pragma once
 // A frame-rate text: the reciprocal of a smoothed frame time, rounded up, refreshed every frame.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class showFPS1 : public iw::Behaviour {

@@ -3,8 +3,8 @@
 // the weapon's name (its object's name). The texts are written only when what they show changes.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 #include "kit/WeaponInventory.h"
 

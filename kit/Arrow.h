@@ -4,8 +4,8 @@
 // is on its own at the scene root: its body dynamic, so it falls (gravity in game time) until it
 // touches something solid, its box collider solid, and it is tagged "Usable" so the player's use
 // action can pick it up. Needs a Rigidbody and a BoxCollider on its own object.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

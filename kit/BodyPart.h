@@ -1,8 +1,8 @@
 #pragma once
 // A hittable part of a fighter (on the part's collider object): passes hits on to the fighter's
 // damage component, scaled by the part's factor, and says whether it is the head.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/CharacterDamage.h"
 
 namespace iw::kit {

@@ -1,8 +1,8 @@
 #pragma once
 // The kit's camera control on the player's camera: whether the view is from behind the player
 // (third person) or through its eyes. Headless nothing is drawn; the flag is what a window shows.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -1,6 +1,6 @@
 #include "kit/CharacterDamage.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/MatchBalance.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/DamageInfo.h"
 
 namespace iw::kit {

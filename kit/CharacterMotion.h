@@ -2,7 +2,7 @@
 // How the kit's characters walk: through the physics' character controller on their object, which
 // slides them along walls, cover and each other, climbs low steps and keeps them on the ground
 // under gravity.
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 
 namespace iw::kit {

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <limits>
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One hit as the kit's damage components receive it.
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class GameObject;

@@ -5,8 +5,8 @@
 // of 3, a copy of dropObject appears at the gun's position moved 0.45 units along the fighter's
 // forward direction, and, when gunStayTime is above 0, the drop's pickup of the chosen kind starts
 // its timed removal (KitPickup::DestroyWeapon). Without a match nothing is counted and nothing drops.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A bullet mark. It belongs to a pooled object (its owner: the object that is stuck onto the
 // surface hit, the mark's own object when no owner is set) and goes back to the pool with it.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -1,6 +1,6 @@
 #include "kit/EntranceAnimation.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace iw::kit {
 

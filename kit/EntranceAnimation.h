@@ -2,8 +2,8 @@
 // A panel's entrance animation (slide or fade in) from the user-interface kit: each time the
 // behaviour is enabled on a shown panel it plays once, taking `duration` seconds of real time.
 // Headless, nothing moves; the count of entrances and whether one is running are what can be seen.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "kit/CharacterDamage.h"
 #include "kit/KitSound.h"

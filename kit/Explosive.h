@@ -3,8 +3,8 @@
 // within `radius` takes damage that falls from `damage` at the centre to nothing at the edge, flagged
 // as an explosion; the "hurt" sound plays at the blast (kit sounds only while sound is on), fighters
 // near enough hear it (NoiseReports.h) and the explosive's object goes.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -23,10 +23,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterRegistry.h"
 #include "kit/FighterSenses.h"

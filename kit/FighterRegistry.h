@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "kit/CharacterDamage.h"
 
 namespace iw::kit {

@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/TextFormat.h"
+#include "engine/core/TextFormat.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {

@@ -3,7 +3,7 @@
 // "Health +" and the amount, plays the pickup sound and removes the kit. The automatic kind is taken
 // as soon as the player touches it; the other kind offers its pickup button while the player stands
 // inside and waits for the button (or the use action).
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/KitPickup.h"
 
 namespace iw::kit {

@@ -1,7 +1,7 @@
 #include "kit/ImpactEffects.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 #include "kit/SurfaceMaterial.h"
 
 namespace iw::kit {

@@ -6,9 +6,9 @@
 // spawnFor reaches it, so a weapon's hit hook can call it.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

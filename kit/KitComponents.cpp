@@ -1,6 +1,6 @@
 #include "kit/KitComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "kit/AmmoCounter.h"
 #include "kit/Arrow.h"
 #include "kit/BodyPart.h"

@@ -1,6 +1,6 @@
 #include "kit/KitPickup.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "kit/FreePooledObjects.h"
 #include "kit/MatchReports.h"

@@ -10,9 +10,9 @@
 // Subclasses that override onEnable or onDisable call these.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

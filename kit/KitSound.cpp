@@ -1,7 +1,7 @@
 #include "kit/KitSound.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The kit's own sounds play only while the player has sound switched on ("SoundKey" is 1).
-#include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class AudioPlayer;

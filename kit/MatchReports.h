@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class Engine;

@@ -1,6 +1,6 @@
 #include "kit/NoiseReports.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/CharacterDamage.h"
 #include "kit/PlayerCharacter.h"
 

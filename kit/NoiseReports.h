@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class Engine;

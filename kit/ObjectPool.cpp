@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "kit/KitPickup.h"
 #include "kit/PooledObject.h"
 

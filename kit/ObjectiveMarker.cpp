@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "kit/MatchRecord.h"
 
 namespace iw::kit {

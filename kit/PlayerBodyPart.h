@@ -1,8 +1,8 @@
 #pragma once
 // A hittable part of the player (on the part's collider object, below the player): passes hits on
 // to the player character scaled by the part's factor, so a shot on the head hurts as a head hit.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/DamageInfo.h"
 
 namespace iw::kit {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/world/Camera.h"
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
 #include "kit/CharacterMotion.h"

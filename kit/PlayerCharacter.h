@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Animator.h"
 #include "kit/DamageInfo.h"
 #include "kit/GameMode.h"
 #include "kit/MatchReports.h"

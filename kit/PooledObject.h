@@ -1,8 +1,8 @@
 #pragma once
 // The mark an object of the kit's object pool carries: the registration it was made for (from 1).
 // Objects that never came from a pool have none (their index counts as 0).
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
 #include "kit/KitSound.h"
 
 namespace iw::kit {

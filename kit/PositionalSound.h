@@ -3,8 +3,8 @@
 // blend (0 heard flat everywhere, 1 fully placed), pitch and the distances between which it fades
 // from full to silent. Like every kit sound it plays only while the player has sound switched on
 // ("SoundKey" is 1). Headless, the audio journal shows each shot with its settings.
-#include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class Engine;

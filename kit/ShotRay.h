@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "kit/DamageInfo.h"
 

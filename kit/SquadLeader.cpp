@@ -1,6 +1,6 @@
 #include "kit/SquadLeader.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/CharacterMotion.h"
 
 namespace iw::kit {

@@ -1,8 +1,8 @@
 #pragma once
 // What a surface is made of, as a number the impact effects look up (ImpactEffects.h). Surfaces
 // without one get the default effect.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -2,8 +2,8 @@
 // What a figure wears, as anyone looking at it sees: the colour of its side's uniform. The player
 // tells team mates from enemies by it (the player's own uniform is the team's colour). A monster
 // wears none: its hide has its side's colour, and its build is a beast's, not a soldier's.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -1,8 +1,8 @@
 #include "kit/UseAction.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/world/Camera.h"
 #include "kit/TouchControls.h"
 
 namespace iw::kit {

@@ -4,8 +4,8 @@
 // message "PickUpItem" (every component of it that has that method is called).
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw::kit {
 

@@ -6,8 +6,8 @@
 // (MatchReports::wavesOver).
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/CharacterDamage.h"
 
 namespace iw::kit {

@@ -1,8 +1,8 @@
 #pragma once
 // A patrol route: the positions of the group's children, in sibling order, walked in a loop.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace iw::kit {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Animator.h"
 #include "kit/BodyPart.h"
 #include "kit/FighterBrain.h"
 #include "kit/KitSound.h"

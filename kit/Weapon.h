@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/DamageInfo.h"
 
 namespace iw::kit {

@@ -1,6 +1,6 @@
 #include "kit/WeaponInventory.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 

@@ -4,7 +4,7 @@
 // not cycle-selectable. At match start the weapon stored under "Selected_Gun" is taken in hand.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "kit/Weapon.h"
 
 namespace iw::kit {

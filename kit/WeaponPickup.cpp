@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "kit/PlayerCharacter.h"
 
 namespace iw::kit {

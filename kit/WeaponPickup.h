@@ -3,7 +3,7 @@
 // inside it offers its pickup button; taking it (PickUpItem, the button or the use action) makes the
 // player's weapon of that number owned, adds one magazine of ammunition up to the maximum, takes it
 // in hand, plays the pickup sound and removes the pickup.
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/KitPickup.h"
 
 namespace iw::kit {

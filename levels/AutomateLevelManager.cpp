@@ -1,8 +1,8 @@
 #include "levels/AutomateLevelManager.h"
 
 #include "combat/SmoothMouseLook.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchRecord.h"
 #include "profile/GameConfiguration.h"

@@ -4,8 +4,8 @@
 // after `time_Before_Start_Spawning`, each dealing that level's damage.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 #include "kit/Weapon.h"
 

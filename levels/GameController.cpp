@@ -1,8 +1,8 @@
 #include "levels/GameController.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "levels/LevelController.h"
 #include "levels/UIController.h"
 #include "profile/GameConfiguration.h"

@@ -4,8 +4,8 @@
 // "SelectedItem" (1-based) and, when the level ends in a win, records it and pays its reward.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
 

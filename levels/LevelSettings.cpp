@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "kit/MatchRecord.h"
 #include "profile/GameConfiguration.h"
 

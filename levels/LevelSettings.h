@@ -3,8 +3,8 @@
 // random one of the positions; with neither chosen the player stays put.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class LevelSettings : public iw::Behaviour {
  public:

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "combat/SmoothMouseLook.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SingleInstance.h"
-#include "engine/TextFormat.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/TextFormat.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchBalance.h"
 #include "match/EnemyCounter.h"

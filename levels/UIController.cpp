@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/TextFormat.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "kit/WeaponInventory.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"

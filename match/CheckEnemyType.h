@@ -1,7 +1,7 @@
 #pragma once
 // A side marker on a fighter: whether it fights on the player's side.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 class CheckEnemyType : public iw::Component {
  public:

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "analytics/OrbelLogsManager.h"
-#include "engine/Engine.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
 
 void CountDownScript::reset() {
   timeLeft = kSeconds;

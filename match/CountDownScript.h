@@ -4,9 +4,9 @@
 // hides itself and shows the versus screen.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class CountDownScript : public iw::Behaviour {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "analytics/OrbelLogsManager.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 #include "profile/GameConfiguration.h"
 
 thread_local iw::Handle<CutSceneScript> CutSceneScript::instance;

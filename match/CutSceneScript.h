@@ -3,8 +3,8 @@
 // scene that runs for `CutTime` seconds of game time; every other level goes straight to gameplay.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class CutSceneScript : public iw::Behaviour {
  public:

@@ -1,8 +1,8 @@
 #pragma once
 // A death hook the scene binds (to a fighter's death, say): one enemy fewer on the counter in the
 // level-based reading, one kill more in the infinite reading.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class DecreaseEnemyCounter : public iw::Behaviour {
  public:

@@ -7,11 +7,11 @@
 // turns a captured flag into a level completion.
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
 #include "kit/Weapon.h"
 
 class EnemyCounter : public iw::Behaviour {

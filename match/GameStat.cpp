@@ -2,9 +2,9 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/platform/Application.h"
 #include "kit/MatchBalance.h"
 #include "kit/MatchRecord.h"

@@ -1,6 +1,6 @@
 #include "match/KillBarUI.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "match/GameStat.h"
 
 void KillBarUI::DisplayUI(const std::string& killerName, const std::string& killedName) {

@@ -3,8 +3,8 @@
 // then hides the whole feed and removes itself.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class KillBarUI : public iw::Behaviour {

@@ -1,6 +1,6 @@
 #include "match/MatchStart.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/MatchRecord.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GameScenes.h"

@@ -1,6 +1,6 @@
 #include "match/NPCSpawnPoint.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 void NPCSpawnPoint::onTriggerEnter(iw::Collider& other) {

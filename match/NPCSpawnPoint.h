@@ -1,7 +1,7 @@
 #pragma once
 // A spawn point that knows whether the player stands in it (its trigger volume), so fighters are
 // not made on top of the player.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class NPCSpawnPoint : public iw::Behaviour {
  public:

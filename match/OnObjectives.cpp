@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "hud/TopBarGameplay.h"
 #include "kit/MatchRecord.h"
 #include "levels/StroyModeManager.h"

@@ -3,8 +3,8 @@
 // match timer starts, the talents bar appears and the start voice lines begin, followed by a
 // looping series of radio lines (a 26 s cycle) that runs until the victory sequence stops every
 // routine of this object or the scene is left.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class OnObjectives : public iw::Behaviour {
  public:

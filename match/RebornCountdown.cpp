@@ -1,7 +1,7 @@
 #include "match/RebornCountdown.h"
 
-#include "engine/Engine.h"
-#include "engine/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TextFormat.h"
 
 void RebornCountdown::onEnable() {
   timeLeft = kSeconds;

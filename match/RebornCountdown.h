@@ -1,8 +1,8 @@
 #pragma once
 // The revival counter: counts down from 3 in game time each time it is shown and writes the count
 // rounded to a whole number (halves to the even neighbour). It goes on below 0 while it is shown.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class RebornCountdown : public iw::Behaviour {

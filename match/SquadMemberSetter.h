@@ -3,8 +3,8 @@
 // `squadMembers`.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "kit/SquadLeader.h"
 
 class SquadMemberSetter : public iw::Behaviour {

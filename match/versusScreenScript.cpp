@@ -1,6 +1,6 @@
 #include "match/versusScreenScript.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 void versusScreenScript::start() {
   timeLeft = kSeconds;

@@ -1,7 +1,7 @@
 #pragma once
 // The versus screen between the team-battle countdown and the match: it stays up for 4 s of real
 // time (the game is still paused), then hides itself.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class versusScreenScript final : public iw::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "profile/CheckedPreferenceStore.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "profile/ProfileValueRules.h"
 
 CheckedPreferenceStore::CheckedPreferenceStore(std::unique_ptr<iw::PreferenceStore> store) : store_(std::move(store)) {}

@@ -1,7 +1,7 @@
 #include "profile/GameConfiguration.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/ProfileKeys.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "kit/GameMode.h"
 
 // The match mode, one type for the kit and the game: waves 0, story 1, team battle 2.

@@ -1,7 +1,7 @@
 #pragma once
 // One slot of the weapon shop: its caption, the value stored as the selected item, and its model.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 
 class ItemAttributes : public iw::Component {

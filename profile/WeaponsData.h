@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
+#include "engine/scene/FieldCodecs.h"
+#include "engine/world/Sprite.h"
 
 class WeaponsData {
  public:

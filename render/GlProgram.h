@@ -2,7 +2,7 @@
 // A linked GLSL 3.30 program with its uniforms looked up by name.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "render/Gl.h"
 
 namespace iw::render {

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Camera.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"

@@ -11,8 +11,8 @@
 // Keys are tracked from their events (not the keyboard's state), so injected events count as well.
 #include <SDL.h>
 
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace iw {

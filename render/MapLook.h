@@ -5,7 +5,7 @@
 // a plain look.
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace iw::render {
 

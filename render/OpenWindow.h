@@ -2,7 +2,7 @@
 // The program's window factory for `play --window` (render/WindowSession.h has the window itself).
 #include <memory>
 
-#include "app/FrameObserver.h"
+#include "app/session/FrameObserver.h"
 
 namespace iw::render {
 

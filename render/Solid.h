@@ -1,7 +1,7 @@
 #pragma once
 // One drawn shape of the 3D view: a unit shape placed in the world, its colour, how it lights and
 // which surface pattern it wears.
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace iw::render {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

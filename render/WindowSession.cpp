@@ -1,6 +1,6 @@
 #include "render/WindowSession.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "render/PngFile.h"
 

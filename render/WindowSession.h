@@ -5,7 +5,7 @@
 // it, and it writes the screenshot the session asked for.
 #include <memory>
 
-#include "app/FrameObserver.h"
+#include "app/session/FrameObserver.h"
 #include "render/HudCues.h"
 #include "render/InputMapper.h"
 #include "render/OpenWindow.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Camera.h"
 #include "kit/Explosive.h"
 #include "kit/Weapon.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class Engine;

@@ -3,15 +3,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Light.h"
-#include "engine/ParticleEffect.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Light.h"
+#include "engine/world/ParticleEffect.h"
 #include "kit/BodyPart.h"
 #include "kit/CharacterDamage.h"
 #include "kit/Decal.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "render/MapLook.h"
 #include "render/Solid.h"
 #include "render/WorldEffects.h"

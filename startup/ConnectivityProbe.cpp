@@ -1,7 +1,7 @@
 #include "startup/ConnectivityProbe.h"
 
-#include "engine/Engine.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/WebRequests.h"
 
 ConnectivityProbe::ConnectivityProbe(iw::Behaviour& owner) {

@@ -4,7 +4,7 @@
 // finished without an error and without an HTTP error status.
 #include <memory>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class ConnectivityProbe {
  public:

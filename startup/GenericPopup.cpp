@@ -1,8 +1,8 @@
 #include "startup/GenericPopup.h"
 
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "startup/OrbelSoundManager.h"
 
 thread_local iw::Handle<GenericPopup> GenericPopup::_instance;

@@ -3,8 +3,8 @@
 // game time after it was shown. One object, surviving every scene load.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/DataRef.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/DataRef.h"
 #include "engine/ui/Text.h"
 #include "profile/WeaponsData.h"
 

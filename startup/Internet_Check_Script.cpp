@@ -1,6 +1,6 @@
 #include "startup/Internet_Check_Script.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "startup/ConnectivityProbe.h"
 
 void Internet_Check_Script::start() {

@@ -1,8 +1,8 @@
 #pragma once
 // Probes the connection every 10 s of game time; while it fails, shows the retry panel and freezes
 // game time until a retry succeeds. Survives scene loads.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 class Internet_Check_Script : public iw::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "startup/Loading.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void Loading::start() {
   iw::Random& random = engine().random();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Sprite.h"
 
 class Loading : public iw::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // The holder object of the plug-in services: survives scene loads and keeps the screen awake.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class OrbelAllPluginsDonotDestroy : public iw::Behaviour {
  public:

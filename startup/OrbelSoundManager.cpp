@@ -1,9 +1,9 @@
 #include "startup/OrbelSoundManager.h"
 
 #include "analytics/OrbelLogsManager.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SingleInstance.h"
 #include "profile/GameConfiguration.h"
 
 thread_local iw::Handle<OrbelSoundManager> OrbelSoundManager::_instance;

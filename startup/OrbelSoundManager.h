@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Behaviour.h"
 
 class OrbelSoundManager : public iw::Behaviour {
  public:

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/ClassState.h"
-#include "engine/Engine.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "profile/GameConfiguration.h"

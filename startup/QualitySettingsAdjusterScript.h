@@ -2,10 +2,10 @@
 // Picks the graphics quality from the device's memory when a scene opens and, in gameplay scenes,
 // steps it down (shadows off, lower quality, smaller recorded resolution) while the measured frame
 // rate stays below 30.
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Light.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Light.h"
 
 class QualitySettingsAdjusterScript : public iw::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "startup/SplashScreen.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "profile/GameConfiguration.h"
 #include "startup/ConnectivityProbe.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The first scene's sequence: frame-rate target, launch bookkeeping in the profile, the splash
 // picture for 2 s, the loading screen for 8 s, then the main menu (build index 1).
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 
 class SplashScreen : public iw::Behaviour {

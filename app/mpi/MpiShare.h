@@ -2,7 +2,7 @@
 // A batch shared among the processes of an MPI job (`mpirun -np P ironwake-mpi simulate ...`).
 #include <vector>
 
-#include "app/BatchShare.h"
+#include "app/simulation/BatchShare.h"
 
 namespace iw::app {
 

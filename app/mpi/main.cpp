@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "app/Cli.h"
+#include "app/cli/Cli.h"
 #include "app/mpi/MpiShare.h"
 
 // `ironwake` whose simulate batches are shared among the processes of an MPI job.

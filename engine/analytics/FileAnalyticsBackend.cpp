@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace iw {
 

@@ -41,8 +41,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/analytics/AnalyticsBackend.h"
+#include "engine/core/Log.h"
 
 namespace iw {
 

@@ -3,7 +3,7 @@
 // from the sound list (data/sounds.json); scene fields name one as "clip:<name>".
 #include <string>
 
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/DataAssets.h"
-#include "engine/Engine.h"
-#include "engine/SceneError.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw {
 

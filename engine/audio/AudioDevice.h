@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
 
 namespace iw {
 

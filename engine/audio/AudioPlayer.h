@@ -1,8 +1,8 @@
 #pragma once
 // An audio player on an object: one clip at a time, with volume and looping, plus one-shots that
 // overlap whatever it plays.
-#include "engine/Behaviour.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
 
 namespace iw {
 

@@ -11,7 +11,7 @@
 #include <deque>
 #include <mutex>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace iw {

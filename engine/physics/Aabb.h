@@ -2,7 +2,7 @@
 // An axis-aligned box in world space: the broadphase's unit of work.
 #include <limits>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -15,9 +15,9 @@
 // dropped, and they meet only other 2D colliders. Ray and overlap queries are 3D and skip them.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace iw {

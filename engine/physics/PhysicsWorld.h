@@ -42,7 +42,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/AabbTree.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"

@@ -13,8 +13,8 @@
 // Colliders on its object and on its descendants move with it; the world refreshes them every step.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

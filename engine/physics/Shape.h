@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Aabb.h"
 
 namespace iw {

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <tuple>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/platform/UrlText.h"
 #include "engine/prefs/PrefChecksum.h"
 

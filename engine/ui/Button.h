@@ -1,8 +1,8 @@
 #pragma once
 // A button. A press, from a script, the bot or a window, calls the click event only while the button
 // is interactable, enabled and active in the hierarchy.
-#include "engine/Behaviour.h"
-#include "engine/SceneEvent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 
 namespace iw {
 

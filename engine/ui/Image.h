@@ -1,8 +1,8 @@
 #pragma once
 // A picture on screen: which picture, its tint and how much of it is filled (bars and timers).
-#include "engine/Behaviour.h"
-#include "engine/FieldCodecs.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldCodecs.h"
+#include "engine/world/Sprite.h"
 
 namespace iw {
 

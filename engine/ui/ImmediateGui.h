@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldCodecs.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The screen placement of a widget: position relative to its anchor and its size, in pixels of the
 // reference screen. The order among siblings is the object's sibling index.
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

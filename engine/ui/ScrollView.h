@@ -1,8 +1,8 @@
 #pragma once
 // A scrolling area: its normalised position, (0, 0) bottom left to (1, 1) top right, and the event
 // told whenever it moves.
-#include "engine/Behaviour.h"
-#include "engine/SceneEvent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 
 namespace iw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A slider: a value between a minimum and a maximum, optionally whole numbers, that tells its
 // change event whenever the value actually changes.
-#include "engine/Behaviour.h"
-#include "engine/SceneEvent.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 
 namespace iw {
 

@@ -2,8 +2,8 @@
 // A text label: the string shown and its colour. Headless, nothing is drawn.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Settings.h"
 #include "engine/analytics/AnalyticsBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/TextResources.h"
 #include "support/Frames.h"
 #include "support/LocalHttpServer.h"

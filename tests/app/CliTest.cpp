@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
 #include "support/LocalHttpServer.h"

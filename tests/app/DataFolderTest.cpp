@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/DataFolder.h"
-#include "engine/Engine.h"
+#include "app/cli/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "support/TempDir.h"
 
 namespace iw::app {

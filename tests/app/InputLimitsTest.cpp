@@ -9,7 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"

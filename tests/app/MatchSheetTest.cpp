@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "app/MatchSheet.h"
-#include "app/TranscriptWriter.h"
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "app/session/MatchSheet.h"
+#include "app/session/TranscriptWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "kit/GameMode.h"
 #include "profile/GameConfiguration.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/PlaySession.h"
-#include "app/TranscriptWriter.h"
-#include "engine/Engine.h"
+#include "app/session/PlaySession.h"
+#include "app/session/TranscriptWriter.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/ProfileCommands.h"
+#include "app/cli/ProfileCommands.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 
 namespace iw::app {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/SimulationReport.h"
+#include "app/simulation/SimulationReport.h"
 #include "support/Command.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"

@@ -3,11 +3,11 @@
 #include "combat/Bullet.h"
 #include "combat/BulletCamController.h"
 #include "combat/TimeScaleController.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/world/Camera.h"
 #include "kit/BodyPart.h"
 
 namespace BulletActionCam {

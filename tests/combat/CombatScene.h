@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "kit/PickupScene.h"

@@ -13,8 +13,8 @@
 #include "combat/Respawn.h"
 #include "combat/RocketLauncher.h"
 #include "combat/WeaponImpacts.h"
-#include "engine/SceneError.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneError.h"
 #include "kit/ImpactEffects.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include "PlayerGlueFixture.h"
 #include "combat/BulletsAllpickup.h"
 #include "combat/PickupCoins.h"
-#include "engine/Animator.h"
+#include "engine/world/Animator.h"
 #include "kit/HealthKitPickup.h"
 #include "support/LogCapture.h"
 

@@ -3,10 +3,10 @@
 #include "CombatScene.h"
 #include "combat/MissileAddForce.h"
 #include "combat/RocketLauncher.h"
-#include "engine/ParticleEffect.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/world/ParticleEffect.h"
 #include "kit/TouchControls.h"
 
 namespace iw::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/SmoothMouseLook.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"

@@ -2,9 +2,9 @@
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
-#include "engine/SceneError.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

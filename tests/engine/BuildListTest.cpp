@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "engine/BuildList.h"
-#include "engine/SceneError.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneError.h"
 #include "support/TempDir.h"
 
 namespace iw {

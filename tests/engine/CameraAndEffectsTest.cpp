@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/Camera.h"
-#include "engine/ParticleEffect.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleEffect.h"
 
 namespace iw::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace iw {
 namespace {

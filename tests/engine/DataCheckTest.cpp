@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "SceneFiles.h"
-#include "engine/DataCheck.h"
-#include "engine/Engine.h"
-#include "engine/SceneError.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

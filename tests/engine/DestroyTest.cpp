@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
-#include "engine/ClassState.h"
-#include "engine/EngineConfig.h"
-#include "engine/SingleInstance.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/SingleInstance.h"
 
 namespace iw::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/FieldCodecs.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/FieldCodecs.h"
 #include "support/Frames.h"
 
 namespace iw::test {

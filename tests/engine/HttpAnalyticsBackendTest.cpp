@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/analytics/HttpAnalyticsBackend.h"
+#include "engine/core/Log.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestCollector.h"

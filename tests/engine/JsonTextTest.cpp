@@ -7,14 +7,14 @@
 #include <string>
 
 #include "SceneFiles.h"
-#include "engine/BuildList.h"
-#include "engine/DataAssets.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/JsonText.h"
-#include "engine/SceneError.h"
-#include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/JsonText.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 // A value whose codec reads its JSON without looking first, as a careless codec of a game type might.

@@ -2,8 +2,8 @@
 
 #include "PhysicsFixture.h"
 #include "SceneFiles.h"
-#include "engine/SceneError.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

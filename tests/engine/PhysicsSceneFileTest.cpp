@@ -2,7 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "SceneFiles.h"
-#include "engine/SceneError.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

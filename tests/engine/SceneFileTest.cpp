@@ -2,8 +2,8 @@
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
-#include "engine/SceneDump.h"
-#include "engine/SceneError.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

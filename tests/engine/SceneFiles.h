@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineComponents.h"
-#include "engine/FieldCodecs.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
 #include "support/TempDir.h"
 

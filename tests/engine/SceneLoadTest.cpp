@@ -3,9 +3,9 @@
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineConfig.h"
-#include "engine/SceneError.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneError.h"
 
 namespace iw::test {
 namespace {

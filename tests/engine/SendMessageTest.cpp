@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/FieldCodecs.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldCodecs.h"
 
 namespace iw {
 namespace {

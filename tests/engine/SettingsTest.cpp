@@ -3,8 +3,8 @@
 #include <fstream>
 #include <map>
 
-#include "engine/Engine.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "support/TempDir.h"
 
 namespace iw::test {

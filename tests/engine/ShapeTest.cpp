@@ -4,7 +4,7 @@
 #include <optional>
 #include <random>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Shape.h"
 
 namespace iw {

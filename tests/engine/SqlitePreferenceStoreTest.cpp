@@ -11,7 +11,7 @@
 #include <regex>
 #include <thread>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/LogCapture.h"

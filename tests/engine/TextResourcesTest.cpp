@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/platform/TextResources.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
-#include "engine/SceneError.h"
+#include "engine/scene/SceneError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 

@@ -9,9 +9,9 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/WebRequests.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "FrontendFixture.h"
-#include "engine/DataAssets.h"
-#include "engine/DataRef.h"
-#include "engine/SceneError.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/DataRef.h"
+#include "engine/scene/SceneError.h"
 #include "frontend/ItemSelectionManager.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"

@@ -4,14 +4,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/PlaySession.h"
-#include "engine/BuildList.h"
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "app/session/PlaySession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "frontend/SettingsPanel.h"
 #include "game/GameComponents.h"
 #include "hud/TopBarGameplay.h"

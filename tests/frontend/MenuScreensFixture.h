@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/NewLevelSelection.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/Animator.h"
+#include "engine/world/Animator.h"
 #include "frontend/LevelManager.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MenuScreensFixture.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "ShopDialogsFixture.h"
-#include "engine/Camera.h"
-#include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/world/Camera.h"
 #include "frontend/NewPrivacyPolicy.h"
 #include "frontend/RateUsPanelNew.h"
 #include "frontend/SettingsPanel.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "analytics/OrbelAnalyticsManager.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "ShopDialogsFixture.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FrontendFixture.h"
-#include "engine/SceneError.h"
+#include "engine/scene/SceneError.h"
 #include "frontend/TeamSelection.h"
 #include "profile/GameConfiguration.h"
 #include "support/TempDir.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "match/PiecesFixture.h"
 #include "startup/OrbelSoundManager.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Animator.h"
 #include "hud/ComponentEnable.h"
 #include "hud/DestroyFadeImage.h"
 #include "hud/ItemRotationScript.h"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/FrontEndLinksConnection.h"
 #include "frontend/SettingsPanel.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/physics/CharacterController.h"
 #include "kit/FighterBrain.h"
 #include "kit/MatchReports.h"

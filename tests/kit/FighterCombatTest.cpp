@@ -2,8 +2,8 @@
 // out, and how its shots scatter with range.
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"

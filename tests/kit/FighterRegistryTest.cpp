@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "kit/FighterRegistry.h"
 #include "support/FighterFigure.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/DailyRewards.h"
 #include "kit/EntranceAnimation.h"

@@ -3,11 +3,11 @@
 // player with an inventory, a trigger body and a main camera, and templates made in code.
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineComponents.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/world/Camera.h"
 #include "kit/KitComponents.h"
 #include "kit/PlayerCharacter.h"
 #include "support/Frames.h"

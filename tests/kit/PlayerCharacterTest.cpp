@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineComponents.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/EngineComponents.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
 #include "support/FighterFigure.h"

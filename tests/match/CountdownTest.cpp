@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PiecesFixture.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "match/CountDownScript.h"
 #include "match/RebornCountdown.h"
 #include "match/versusScreenScript.h"

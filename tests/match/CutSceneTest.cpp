@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PiecesFixture.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "match/CutSceneScript.h"
 #include "profile/GameConfiguration.h"
 #include "support/LogCapture.h"

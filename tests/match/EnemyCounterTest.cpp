@@ -2,7 +2,7 @@
 
 #include "PiecesFixture.h"
 #include "combat/CustomCharacterController.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"

@@ -4,9 +4,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/SceneError.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneError.h"
 #include "game/GameComponents.h"
 #include "match/GameStat.h"
 #include "support/TempDir.h"

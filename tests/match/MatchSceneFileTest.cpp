@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "match/CheckEnemyType.h"
 #include "match/CountDownScript.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Engine.h"
 #include "match/MyNPCWaveManager.h"
 #include "startup/OrbelSoundManager.h"
 #include "support/Frames.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "PiecesFixture.h"
-#include "engine/DataAssets.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/DataAssets.h"
 #include "kit/SquadLeader.h"
 #include "match/EnemyProfileData.h"
 #include "match/NPCSpawnPoint.h"

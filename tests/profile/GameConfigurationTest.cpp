@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "kit/ProfileKeys.h"
 #include "profile/GameConfiguration.h"

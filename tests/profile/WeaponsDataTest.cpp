@@ -3,10 +3,10 @@
 #include <fstream>
 #include <set>
 
-#include "engine/DataAssets.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/SceneError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/scene/DataAssets.h"
+#include "engine/scene/SceneError.h"
 #include "profile/WeaponsData.h"
 
 namespace {

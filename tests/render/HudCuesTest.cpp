@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numbers>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "render/DisplayPixels.h"
 #include "render/UiLayout.h"

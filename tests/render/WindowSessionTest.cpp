@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/PlaySession.h"
-#include "engine/Engine.h"
+#include "app/session/PlaySession.h"
+#include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "render/WindowSession.h"
 #include "support/Command.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "frontend/CashBundlesScreen.h"
 #include "frontend/SettingsPanel.h"
 #include "game/GameComponents.h"

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "kit/CharacterDamage.h"
 #include "kit/FighterBrain.h"

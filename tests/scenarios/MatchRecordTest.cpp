@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "kit/MatchRecord.h"
 #include "kit/MatchReports.h"

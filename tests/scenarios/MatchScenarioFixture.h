@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/PlaySession.h"
-#include "app/PlayerBot.h"
-#include "engine/BuildList.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
+#include "app/bot/PlayerBot.h"
+#include "app/session/PlaySession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/scene/BuildList.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "match/MyNPCWaveManager.h"
 #include "profile/GameConfiguration.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/DataAssets.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/DataAssets.h"
 #include "kit/Weapon.h"
 #include "kit/WeaponInventory.h"
 #include "profile/GameConfiguration.h"

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Engine.h"
-#include "engine/EngineConfig.h"
-#include "engine/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequests.h"
 #include "profile/GameConfiguration.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/BuildList.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/BuildList.h"
 #include "startup/GameScenes.h"
 
 namespace {

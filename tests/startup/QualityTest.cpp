@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "startup/QualitySettingsAdjusterScript.h"

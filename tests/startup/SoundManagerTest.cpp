@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "analytics/OrbelLogsManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"
 #include "startup/GenericPopup.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "support/MatchStarts.h"

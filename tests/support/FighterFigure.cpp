@@ -1,6 +1,6 @@
 #include "support/FighterFigure.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -4,7 +4,7 @@
 // count double).
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace iw {
 class Engine;

@@ -2,7 +2,7 @@
 // Driving an engine's simulated clock from tests, and engines whose random draws are seeded.
 #include <cstdint>
 
-#include "engine/EngineConfig.h"
+#include "engine/core/EngineConfig.h"
 
 namespace iw {
 class Engine;

@@ -1,7 +1,7 @@
 #include "support/Ground.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace iw::test {

@@ -2,7 +2,7 @@
 // Scenes built in code start their match with the call a scene's start makes: the record of the
 // running match takes what the profile holds now and the kit's reports are connected, as loading
 // `scene` would (a map's scene unless told otherwise).
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/SceneStart.h"
 #include "startup/GameScenes.h"
 

@@ -1,5 +1,0 @@
-// A bot file that reads the match's state from the game instead of the screen: the include check
-// must refuse it.
-#include "app/PeekingBot.h"
-
-#include "match/GameStat.h"
