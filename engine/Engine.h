@@ -40,6 +40,7 @@ class Application;
 class AudioDevice;
 class ComponentRegistry;
 class DataAssets;
+class JsonDocuments;
 class ImmediateGui;
 class PreferenceStore;
 class SceneLoader;
@@ -112,6 +113,7 @@ class Engine {
   // --- Services ------------------------------------------------------------------------------
   PreferenceStore& prefs();
   DataAssets& dataAssets();
+  JsonDocuments& documents();  // the data files, each parsed once
   AudioDevice& audio();
   ImmediateGui& gui();
   const Settings& settings() const;
@@ -263,6 +265,7 @@ class Engine {
   std::filesystem::path dataDir_;
   const ComponentRegistry* registry_;
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<JsonDocuments> documents_;
   std::unique_ptr<DataAssets> dataAssets_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ImmediateGui> gui_;
