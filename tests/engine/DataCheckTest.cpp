@@ -39,8 +39,8 @@ TEST(DataCheck, NamesEveryDataFileAndSceneThatIsNotJson) {
 
 TEST(DataCheck, TheShippedDataPasses) {
   Engine engine;
-  EXPECT_NO_THROW(
-      checkDataFiles(engine.documents(), engine.dataDir(), BuildList::load(engine.dataDir() / "scenes" / "build.json")));
+  EXPECT_NO_THROW(checkDataFiles(engine.documents(), engine.dataDir(),
+                                 BuildList::load(engine.dataDir() / "scenes" / "build.json")));
 }
 
 TEST(DataCheck, TheCheckedParseIsTheOneLoadsUse) {
