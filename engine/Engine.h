@@ -135,6 +135,8 @@ class Engine {
   void note(std::string_view kind, std::string_view text) {
     for (auto& listener : noteListeners_) listener(kind, text);
   }
+  // Whether a note reaches anyone: a note whose text costs a string to build is skipped without.
+  bool notesHeard() const { return !noteListeners_.empty(); }
 
   // A service of a later layer kept by this engine (the physics world, say): made on first use with
   // T(Engine&), destroyed with the engine after every object is gone.

@@ -20,7 +20,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   hitPoints -= info.amount;
   if (hitPoints > 0.0f) return;
   dead_ = true;
-  engine().note("death", shownName() + " side=" + std::to_string(side));
+  if (engine().notesHeard()) engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
   // The match hears of the death in a fixed order: the count, the side, the registry leave and the
   // drop (death hooks), the kill feed, the end-of-match check (only for a death through the
