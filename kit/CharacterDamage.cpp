@@ -20,7 +20,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   hitPoints -= info.amount;
   if (hitPoints > 0.0f) return;
   dead_ = true;
-  engine().note("death", shownName() + " side=" + std::to_string(side));
+  if (engine().notesHeard()) engine().note("death", shownName() + " side=" + std::to_string(side));
   Hit killing = hits_.back();
   // Whose kill it was, for the session's record (the player's own against the team mates').
   if (killing.info.fromPlayer) engine().note("kill", shownName());

@@ -84,7 +84,7 @@ GameSession::~GameSession() = default;
 bool GameSession::start() {
   try {
     engine_->setBuildList(BuildList::load(engine_->dataDir() / "scenes" / "build.json"));
-    checkDataFiles(engine_->dataDir(), engine_->buildList());
+    checkDataFiles(engine_->documents(), engine_->dataDir(), engine_->buildList());
     std::optional<int> index = options_.scene ? sceneIndex(*options_.scene) : 0;
     if (index) {
       engine_->loadSceneNow(*index);

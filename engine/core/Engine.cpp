@@ -21,6 +21,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/DataAssets.h"
+#include "engine/scene/JsonDocuments.h"
 #include "engine/scene/ObjectCopier.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneLoader.h"
@@ -68,6 +69,7 @@ Engine::Engine(EngineConfig config)
       dataDir_(config.dataDir.empty() ? builtInDataDir() : config.dataDir),
       registry_(config.registry ? config.registry : &ComponentRegistry::global()),
       settings_(std::make_unique<Settings>(std::move(config.settings))),
+      documents_(std::make_unique<JsonDocuments>()),
       dataAssets_(std::make_unique<DataAssets>(*this, dataDir_)),
       audio_(std::make_unique<AudioDevice>(*this, dataDir_ / "sounds.json")),
       gui_(std::make_unique<ImmediateGui>()),
@@ -95,6 +97,7 @@ Engine::~Engine() {
 
 PreferenceStore& Engine::prefs() { return *prefs_; }
 DataAssets& Engine::dataAssets() { return *dataAssets_; }
+JsonDocuments& Engine::documents() { return *documents_; }
 AudioDevice& Engine::audio() { return *audio_; }
 ImmediateGui& Engine::gui() { return *gui_; }
 const Settings& Engine::settings() const { return *settings_; }

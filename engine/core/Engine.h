@@ -40,6 +40,7 @@ class Application;
 class AudioDevice;
 class ComponentRegistry;
 class DataAssets;
+class JsonDocuments;
 class ImmediateGui;
 class PreferenceStore;
 class SceneLoader;
@@ -112,6 +113,7 @@ class Engine {
   // --- Services ------------------------------------------------------------------------------
   PreferenceStore& prefs();
   DataAssets& dataAssets();
+  JsonDocuments& documents();  // the data files, each parsed once
   AudioDevice& audio();
   ImmediateGui& gui();
   const Settings& settings() const;
@@ -133,6 +135,8 @@ class Engine {
   void note(std::string_view kind, std::string_view text) {
     for (auto& listener : noteListeners_) listener(kind, text);
   }
+  // Whether a note reaches anyone: a note whose text costs a string to build is skipped without.
+  bool notesHeard() const { return !noteListeners_.empty(); }
 
   // A service of a later layer kept by this engine (the physics world, say): made on first use with
   // T(Engine&), destroyed with the engine after every object is gone.
@@ -263,6 +267,7 @@ class Engine {
   std::filesystem::path dataDir_;
   const ComponentRegistry* registry_;
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<JsonDocuments> documents_;
   std::unique_ptr<DataAssets> dataAssets_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<ImmediateGui> gui_;

@@ -181,31 +181,68 @@ void RoutineScheduler::resumeFramePhase() {
   scheduledDue_.clear();
   scheduledWheel_.collectDue(time_.time, scheduledDue_);
   for (const auto& entry : scheduledDue_) {
-    auto found = scheduled_.find(entry.payload);
-    if (found == scheduled_.end()) continue;
-    if (found->second.owned && !found->second.owner) {
-      scheduled_.erase(found);
+    ScheduledCall* found = findScheduled(entry.payload);
+    if (!found) continue;
+    if (found->owned && !found->owner) {
+      releaseScheduled(*found);
       continue;
     }
-    std::function<void()> call = found->second.call;
-    if (found->second.repeat > 0.0) {
-      scheduledWheel_.add(entry.wake + found->second.repeat, entry.payload);
+    // The call runs out of its slot: it may cancel itself or schedule more (which can move the
+    // slots). A repeating call goes back to its slot afterwards unless it was cancelled meanwhile.
+    std::function<void()> call = std::move(found->call);
+    if (found->repeat > 0.0) {
+      scheduledWheel_.add(entry.wake + found->repeat, entry.payload);
     } else {
-      scheduled_.erase(found);
+      releaseScheduled(*found);
     }
     call();
+    if (ScheduledCall* again = findScheduled(entry.payload)) again->call = std::move(call);
   }
 }
 
 std::uint64_t RoutineScheduler::schedule(Behaviour* owner, double delay, std::function<void()> call, double repeat) {
-  std::uint64_t id = nextScheduledId_++;
-  scheduled_.emplace(id, ScheduledCall{Handle<Behaviour>(owner), owner != nullptr, repeat, std::move(call)});
+  std::uint32_t slot = 0;
+  if (scheduledFree_.empty()) {
+    slot = static_cast<std::uint32_t>(scheduled_.size());
+    scheduled_.emplace_back();
+  } else {
+    slot = scheduledFree_.back();
+    scheduledFree_.pop_back();
+  }
+  ScheduledCall& entry = scheduled_[slot];
+  entry.owner = Handle<Behaviour>(owner);
+  entry.owned = owner != nullptr;
+  entry.live = true;
+  entry.repeat = repeat;
+  entry.call = std::move(call);
+  std::uint64_t id = (std::uint64_t{entry.generation} << 32) | slot;
   scheduledWheel_.add(time_.time + std::max(0.0, delay), id);
   return id;
 }
 
+void RoutineScheduler::cancelScheduled(std::uint64_t id) {
+  if (ScheduledCall* entry = findScheduled(id)) releaseScheduled(*entry);
+}
+
 void RoutineScheduler::cancelScheduled(const Behaviour& owner) {
-  std::erase_if(scheduled_, [&](const auto& entry) { return entry.second.owner.get() == &owner; });
+  for (ScheduledCall& entry : scheduled_) {
+    if (entry.live && entry.owner.get() == &owner) releaseScheduled(entry);
+  }
+}
+
+RoutineScheduler::ScheduledCall* RoutineScheduler::findScheduled(std::uint64_t id) {
+  const auto slot = static_cast<std::uint32_t>(id);
+  if (slot >= scheduled_.size()) return nullptr;
+  ScheduledCall& entry = scheduled_[slot];
+  return entry.live && entry.generation == static_cast<std::uint32_t>(id >> 32) ? &entry : nullptr;
+}
+
+void RoutineScheduler::releaseScheduled(ScheduledCall& entry) {
+  entry.live = false;
+  entry.call = nullptr;
+  entry.owner = {};
+  ++entry.generation;
+  scheduledFree_.push_back(static_cast<std::uint32_t>(&entry - scheduled_.data()));
 }
 
 }  // namespace iw

@@ -5,7 +5,6 @@
 // and a stopped coroutine frame is destroyed as soon as no routine is running on the stack.
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameTime.h"
@@ -37,7 +36,7 @@ class RoutineScheduler {
 
   // Scheduled calls on the scaled clock; a call with an owner is dropped once the owner is gone.
   std::uint64_t schedule(Behaviour* owner, double delay, std::function<void()> call, double repeat);
-  void cancelScheduled(std::uint64_t id) { scheduled_.erase(id); }
+  void cancelScheduled(std::uint64_t id);
   void cancelScheduled(const Behaviour& owner);
 
   // Used by the awaiters.
@@ -89,10 +88,14 @@ class RoutineScheduler {
     Waiter waiter;
     std::function<bool()>* predicate;  // lives in the waiting coroutine's frame
   };
+  // Scheduled calls live in reused slots, so scheduling allocates nothing once the slots have
+  // grown; an id is the slot and its generation, and a freed slot's generation moves on.
   struct ScheduledCall {
     Handle<Behaviour> owner;
-    bool owned;
-    double repeat;
+    bool owned = false;
+    bool live = false;
+    std::uint32_t generation = 1;
+    double repeat = 0.0;
     std::function<void()> call;
   };
 
@@ -105,6 +108,8 @@ class RoutineScheduler {
   void retire(std::uint32_t slot);  // takes the record out of service; its frame is destroyed when safe
   void reap();
   void detachFromOwner(std::uint32_t slot);
+  ScheduledCall* findScheduled(std::uint64_t id);
+  void releaseScheduled(ScheduledCall& entry);
 
   const FrameTime& time_;
   std::vector<std::uint32_t> generations_ = std::vector<std::uint32_t>(1);
@@ -122,8 +127,8 @@ class RoutineScheduler {
 
   TimerWheel<std::uint64_t> scheduledWheel_;
   std::vector<TimerWheel<std::uint64_t>::Entry> scheduledDue_;
-  std::unordered_map<std::uint64_t, ScheduledCall> scheduled_;
-  std::uint64_t nextScheduledId_ = 1;
+  std::vector<ScheduledCall> scheduled_;
+  std::vector<std::uint32_t> scheduledFree_;
 };
 
 namespace detail {

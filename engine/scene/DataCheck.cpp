@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/JsonDocuments.h"
 #include "engine/scene/JsonText.h"
 #include "engine/scene/SceneError.h"
 
 namespace iw {
 
-void checkDataFiles(const std::filesystem::path& dataDir, const BuildList& buildList) {
+void checkDataFiles(JsonDocuments& documents, const std::filesystem::path& dataDir, const BuildList& buildList) {
   std::vector<std::filesystem::path> files;
   for (const BuildEntry& entry : buildList.entries()) files.push_back(entry.file);
   std::error_code error;
@@ -19,7 +20,7 @@ void checkDataFiles(const std::filesystem::path& dataDir, const BuildList& build
   if (error) problems.push_back(dataDir.string() + ": cannot be listed: " + error.message());
   for (const std::filesystem::path& file : files) {
     try {
-      readJsonFile(file);
+      documents.read(file);
     } catch (const JsonTextError& problem) {
       problems.emplace_back(problem.what());
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldCodecs.h"
+#include "engine/scene/JsonDocuments.h"
 #include "engine/scene/JsonText.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneTreeAccess.h"
@@ -241,16 +242,16 @@ class FileLoad final : public ReferenceResolver {
 
 std::vector<GameObject*> SceneLoader::load(const std::filesystem::path& file) {
   std::string name = file.string();
-  json doc;
+  const json* doc = nullptr;
   try {
-    doc = readJsonFile(file);
+    doc = &engine_.documents().read(file);
   } catch (const JsonTextError& error) {
     throw SceneError(error.what());
   }
   FileLoad load(engine_, registry_, name);
   std::string canonical = std::filesystem::weakly_canonical(file).string();
   bool withTemplates = !templateFiles_.contains(canonical);
-  load.run(doc, withTemplates);
+  load.run(*doc, withTemplates);
   std::vector<GameObject*> roots = load.finish();
   if (withTemplates) templateFiles_.insert(std::move(canonical));
   return roots;

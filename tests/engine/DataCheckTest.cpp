@@ -1,10 +1,13 @@
 // Before a session: every scene of the build list and every data file is read, and each one that is
-// not JSON is named with its line and field.
+// not JSON is named with its line and field; what parsed is kept for the loads that follow, and read
+// again only once the file changes.
 #include <gmock/gmock.h>
 
 #include "SceneFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/DataCheck.h"
+#include "engine/scene/JsonDocuments.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/SceneError.h"
 
 namespace iw::test {
@@ -23,7 +26,8 @@ TEST(DataCheck, NamesEveryDataFileAndSceneThatIsNotJson) {
   writeFile(dir, "notes.txt", "not JSON, not read");
   BuildList list({{0, "Good", dir / "scenes/good.json"}, {1, "Bad", dir / "scenes/bad.json"}});
   try {
-    checkDataFiles(dir.path(), list);
+    JsonDocuments documents;
+    checkDataFiles(documents, dir.path(), list);
     FAIL() << "the files passed";
   } catch (const SceneError& error) {
     ASSERT_EQ(error.problems().size(), 2u) << error.what();
@@ -35,7 +39,33 @@ TEST(DataCheck, NamesEveryDataFileAndSceneThatIsNotJson) {
 
 TEST(DataCheck, TheShippedDataPasses) {
   Engine engine;
-  EXPECT_NO_THROW(checkDataFiles(engine.dataDir(), BuildList::load(engine.dataDir() / "scenes" / "build.json")));
+  EXPECT_NO_THROW(checkDataFiles(engine.documents(), engine.dataDir(),
+                                 BuildList::load(engine.dataDir() / "scenes" / "build.json")));
+}
+
+TEST(DataCheck, TheCheckedParseIsTheOneLoadsUse) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "scenes");
+  writeFile(dir, "scenes/one.json", R"({"objects": [{"name": "A"}]})");
+  JsonDocuments documents;
+  checkDataFiles(documents, dir.path(), BuildList({{0, "One", dir / "scenes/one.json"}}));
+  const nlohmann::json& checked = documents.read(dir / "scenes/one.json");
+  EXPECT_EQ(&documents.read(dir / "scenes/one.json"), &checked);
+  EXPECT_EQ(checked["objects"][0]["name"], "A");
+}
+
+TEST(DataCheck, AFileChangedOnDiskIsReadAgain) {
+  TempDir dir;
+  JsonDocuments documents;
+  writeFile(dir, "Data.json", R"({"value": 1})");
+  EXPECT_EQ(documents.read(dir / "Data.json")["value"], 1);
+  writeFile(dir, "Data.json", R"({"value": 22})");
+  EXPECT_EQ(documents.read(dir / "Data.json")["value"], 22);
+  writeFile(dir, "Data.json", R"({"value": )");
+  EXPECT_THROW(documents.read(dir / "Data.json"), JsonTextError);
+  std::filesystem::remove(dir / "Data.json");
+  EXPECT_THAT([&] { documents.read(dir / "Data.json"); },
+              ::testing::ThrowsMessage<JsonTextError>(HasSubstr("Data.json: cannot be read")));
 }
 
 }  // namespace

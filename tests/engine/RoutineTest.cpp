@@ -244,5 +244,26 @@ TEST_F(RoutineTest, ScheduledCallsRunOnScaledTimeRepeatAndAreDroppedWithTheirOwn
   EXPECT_EQ(once, 1);
 }
 
+TEST_F(RoutineTest, AnOldIdCancelsNothingOnceItsCallIsGoneAndARepeatingCallCanCancelItself) {
+  int first = 0, second = 0, repeated = 0;
+  std::uint64_t done = runner.schedule(0.1, [&] { ++first; });
+  runFor(0.2);
+  // The next call may take the finished call's place; the finished call's id must not reach it.
+  std::uint64_t next = runner.schedule(0.1, [&] { ++second; });
+  EXPECT_NE(next, done);
+  runner.cancelScheduled(done);
+  std::uint64_t self = 0;
+  self = runner.schedule(
+      0.1,
+      [&] {
+        if (++repeated == 3) runner.cancelScheduled(self);
+      },
+      0.1);
+  runFor(1.0);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(repeated, 3);
+}
+
 }  // namespace
 }  // namespace iw::test
