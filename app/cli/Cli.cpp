@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -56,6 +57,11 @@ int parseFailure(CLI::App& app, const CLI::ParseError& error, const std::vector<
 }  // namespace
 
 int runCli(int argc, char** argv, const WindowFactory& window, BatchShare* share) {
+  // Line by line even into a pipe, so that a session that is killed leaves its transcript so far.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  // Past a file-size limit a write then fails with an error the program reports (as it does a full
+  // disk) instead of the process dying of the signal with nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Ironwake: the game, headless. Plays sessions with the player bot and keeps the profile.", "ironwake"};
   app.require_subcommand(1);
   const std::string version = std::string("ironwake ") + IRONWAKE_VERSION;
