@@ -19,7 +19,7 @@ struct SceneInfo;
 
 namespace iw::app {
 
-class MatchSheet;
+struct MatchSheet;
 class PlayerBot;
 
 class RouteBot {

@@ -5,17 +5,14 @@
 #include <iterator>
 
 #include "engine/analytics/AnalyticsOutbox.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 namespace iw {
 namespace {
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
+using test::readFile;
 TEST(AnalyticsOutboxTest, ALinkPlantedWhereTheFileIsWrittenIsNeverFollowed) {
   const test::TempDir dir;
   const fs::path outbox = dir / "profile.db-analytics.jsonl";

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/SyscallKill.h"
 #include "support/TempDir.h"
@@ -14,12 +15,8 @@ namespace iw {
 namespace {
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using test::readFile;
+using test::writeFile;
 
 bool someFileHolds(const fs::path& dir, const std::string& bytes) {
   for (const auto& entry : fs::directory_iterator(dir)) {

@@ -129,7 +129,10 @@ TEST_P(ShotsToFall, EachFighterFallsToTheShotsItsHitPointsAllow) {
 }
 INSTANTIATE_TEST_SUITE_P(Sides, ShotsToFall,
                          ::testing::Values(ShotsCase{0, "Enemy", 8}, ShotsCase{0, "Mate", 4}, ShotsCase{2, "Enemy", 2},
-                                           ShotsCase{2, "Mate", 2}));
+                                           ShotsCase{2, "Mate", 2}),
+                         [](const ::testing::TestParamInfo<ShotsCase>& shots) {
+                           return std::string(shots.param.mode == 2 ? "TeamBattle" : "Waves") + shots.param.prefix;
+                         });
 
 }  // namespace
 }  // namespace iw::test
