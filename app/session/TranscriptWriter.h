@@ -3,9 +3,9 @@
 // prints it as text, as result lines only (quiet) or as one JSON object per line, and hands every
 // line's facts to its listeners whatever it prints (a batch of sessions counts them).
 //
-// It says what the clock does: a stop of the game's clock reads "paused: <panel>" (the object shown
-// as the clock stopped, or the frame before), its restart "resumed", other changes "time scale <value>"; a stop undone
-// within the same frame is no pause and is not printed.
+// It says what the clock does: a stop of the game's clock reads "paused: <panel>" (the on-screen panel
+// shown as the clock stopped, or the frame before), its restart "resumed", other changes "time scale
+// <value>"; a stop undone within the same frame is no pause and is not printed.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
