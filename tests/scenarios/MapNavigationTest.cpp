@@ -17,9 +17,9 @@
 #include "kit/WaypointGroup.h"
 #include "levels/AutomateLevelManager.h"
 #include "levels/LevelController.h"
-#include "levels/StroyModeManager.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "support/Frames.h"
 
