@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FastJsonReader.h"
+
 namespace iw {
 namespace {
 
@@ -157,6 +159,9 @@ std::size_t depthLimitPosition(std::string_view text) {
 }  // namespace
 
 json parseJsonText(std::string_view text, std::string_view source) {
+  if (std::optional<json> document = FastJsonReader::read(text)) return std::move(*document);
+  // What the quick reader declines the library reads: the rare document it does not handle, or the
+  // message that names where a document goes wrong.
   DocumentBuilder builder;
   if (json::sax_parse(text.begin(), text.end(), &builder)) return builder.take();
   std::string where = builder.path();
