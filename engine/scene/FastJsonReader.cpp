@@ -13,13 +13,18 @@ namespace iw {
 using nlohmann::json;
 
 std::optional<json> FastJsonReader::read(std::string_view text) {
-  FastJsonReader reader(text);
   json document;
-  reader.skipSpace();
-  if (!reader.value(document, 0)) return std::nullopt;
-  reader.skipSpace();
-  if (reader.at_ != text.size()) return std::nullopt;
+  if (!FastJsonReader(text).document(&document)) return std::nullopt;
   return document;
+}
+
+bool FastJsonReader::check(std::string_view text) { return FastJsonReader(text).document(nullptr); }
+
+bool FastJsonReader::document(json* out) {
+  skipSpace();
+  if (!value(out, 0)) return false;
+  skipSpace();
+  return at_ == text_.size();
 }
 
 void FastJsonReader::skipSpace() {
@@ -30,7 +35,7 @@ void FastJsonReader::skipSpace() {
   }
 }
 
-bool FastJsonReader::value(json& out, std::size_t depth) {
+bool FastJsonReader::value(json* out, std::size_t depth) {
   if (at_ >= text_.size()) return false;
   switch (text_[at_]) {
     case '{':
@@ -38,19 +43,20 @@ bool FastJsonReader::value(json& out, std::size_t depth) {
     case '[':
       return array(out, depth);
     case '"': {
+      if (!out) return string(nullptr);
       std::string text;
-      if (!string(text)) return false;
-      out = std::move(text);
+      if (!string(&text)) return false;
+      *out = std::move(text);
       return true;
     }
     case 't':
-      out = true;
+      if (out) *out = true;
       return literal("true");
     case 'f':
-      out = false;
+      if (out) *out = false;
       return literal("false");
     case 'n':
-      out = nullptr;
+      if (out) *out = nullptr;
       return literal("null");
     default:
       return number(out);
@@ -58,11 +64,14 @@ bool FastJsonReader::value(json& out, std::size_t depth) {
 }
 
 // The library refuses to open a container inside kMaxJsonDepth open ones; so does this reader.
-bool FastJsonReader::object(json& out, std::size_t depth) {
+bool FastJsonReader::object(json* out, std::size_t depth) {
   if (depth >= kMaxJsonDepth) return false;
   ++at_;
-  out = json::object();
-  json::object_t& members = out.get_ref<json::object_t&>();
+  json::object_t* members = nullptr;
+  if (out) {
+    *out = json::object();
+    members = &out->get_ref<json::object_t&>();
+  }
   skipSpace();
   if (at_ < text_.size() && text_[at_] == '}') {
     ++at_;
@@ -70,14 +79,15 @@ bool FastJsonReader::object(json& out, std::size_t depth) {
   }
   for (;;) {
     std::string key;
-    if (at_ >= text_.size() || text_[at_] != '"' || !string(key)) return false;
+    if (at_ >= text_.size() || text_[at_] != '"' || !string(members ? &key : nullptr)) return false;
     skipSpace();
     if (at_ >= text_.size() || text_[at_] != ':') return false;
     ++at_;
     skipSpace();
     // The generators write keys in order, so the hint at the end places most of them at once. A key
     // given twice keeps its place and takes the later value, as with the library.
-    if (!value(members.try_emplace(members.end(), std::move(key))->second, depth + 1)) return false;
+    json* slot = members ? &members->try_emplace(members->end(), std::move(key))->second : nullptr;
+    if (!value(slot, depth + 1)) return false;
     skipSpace();
     if (at_ >= text_.size()) return false;
     char next = text_[at_++];
@@ -87,18 +97,21 @@ bool FastJsonReader::object(json& out, std::size_t depth) {
   }
 }
 
-bool FastJsonReader::array(json& out, std::size_t depth) {
+bool FastJsonReader::array(json* out, std::size_t depth) {
   if (depth >= kMaxJsonDepth) return false;
   ++at_;
-  out = json::array();
-  json::array_t& elements = out.get_ref<json::array_t&>();
+  json::array_t* elements = nullptr;
+  if (out) {
+    *out = json::array();
+    elements = &out->get_ref<json::array_t&>();
+  }
   skipSpace();
   if (at_ < text_.size() && text_[at_] == ']') {
     ++at_;
     return true;
   }
   for (;;) {
-    if (!value(elements.emplace_back(), depth + 1)) return false;
+    if (!value(elements ? &elements->emplace_back() : nullptr, depth + 1)) return false;
     skipSpace();
     if (at_ >= text_.size()) return false;
     char next = text_[at_++];
@@ -108,14 +121,14 @@ bool FastJsonReader::array(json& out, std::size_t depth) {
   }
 }
 
-bool FastJsonReader::string(std::string& out) {
+bool FastJsonReader::string(std::string* out) {
   ++at_;  // the opening quote
   std::size_t start = at_;
   for (;;) {
     if (at_ >= text_.size()) return false;
     auto c = static_cast<unsigned char>(text_[at_]);
     if (c == '"') {
-      out.append(text_.substr(start, at_ - start));
+      if (out) out->append(text_.substr(start, at_ - start));
       ++at_;
       return true;
     }
@@ -124,39 +137,41 @@ bool FastJsonReader::string(std::string& out) {
       ++at_;
       continue;
     }
-    out.append(text_.substr(start, at_ - start));
+    if (out) out->append(text_.substr(start, at_ - start));
     if (++at_ >= text_.size()) return false;
+    char escaped = 0;
     switch (text_[at_]) {
       case '"':
       case '\\':
       case '/':
-        out += text_[at_];
+        escaped = text_[at_];
         break;
       case 'b':
-        out += '\b';
+        escaped = '\b';
         break;
       case 'f':
-        out += '\f';
+        escaped = '\f';
         break;
       case 'n':
-        out += '\n';
+        escaped = '\n';
         break;
       case 'r':
-        out += '\r';
+        escaped = '\r';
         break;
       case 't':
-        out += '\t';
+        escaped = '\t';
         break;
       default:
         return false;  // \u and anything not an escape
     }
+    if (out) *out += escaped;
     start = ++at_;
   }
 }
 
 // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, typed as the library types it: a whole number is
 // unsigned unless it has a minus sign, anything with a fraction or an exponent is a double.
-bool FastJsonReader::number(json& out) {
+bool FastJsonReader::number(json* out) {
   auto digit = [&] { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; };
   auto digits = [&] {
     if (!digit()) return false;
@@ -189,17 +204,18 @@ bool FastJsonReader::number(json& out) {
     std::uint64_t magnitude = 0;
     for (std::size_t i = firstDigit; i < wholeEnd; ++i)
       magnitude = magnitude * 10 + static_cast<unsigned>(text_[i] - '0');
+    if (!out) return true;
     if (negative) {
-      out = static_cast<json::number_integer_t>(-static_cast<std::int64_t>(magnitude));
+      *out = static_cast<json::number_integer_t>(-static_cast<std::int64_t>(magnitude));
     } else {
-      out = static_cast<json::number_unsigned_t>(magnitude);
+      *out = static_cast<json::number_unsigned_t>(magnitude);
     }
     return true;
   }
   double number = 0;
   auto [end, error] = std::from_chars(first, last, number);
   if (error != std::errc() || end != last || !std::isfinite(number)) return false;
-  out = number;
+  if (out) *out = number;
   return true;
 }
 

@@ -17,15 +17,20 @@ class FastJsonReader {
  public:
   // The document in `text`, or nothing when the reader declines it.
   static std::optional<nlohmann::json> read(std::string_view text);
+  // Whether read() would give a document for `text`, found without building it (so without an
+  // allocation); a text it declines may still be JSON the library reads.
+  static bool check(std::string_view text);
 
  private:
   explicit FastJsonReader(std::string_view text) : text_(text) {}
 
-  bool value(nlohmann::json& out, std::size_t depth);
-  bool object(nlohmann::json& out, std::size_t depth);
-  bool array(nlohmann::json& out, std::size_t depth);
-  bool string(std::string& out);
-  bool number(nlohmann::json& out);
+  // Each reads one value at the reading place into `out`; a null `out` only checks it.
+  bool document(nlohmann::json* out);
+  bool value(nlohmann::json* out, std::size_t depth);
+  bool object(nlohmann::json* out, std::size_t depth);
+  bool array(nlohmann::json* out, std::size_t depth);
+  bool string(std::string* out);
+  bool number(nlohmann::json* out);
   bool literal(std::string_view word);
   void skipSpace();
 

@@ -182,13 +182,15 @@ std::string jsonErrorText(const nlohmann::json::exception& error) {
   return std::string(text);
 }
 
-json readJsonFile(const std::filesystem::path& file) {
+std::string readJsonFileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
   std::stringstream text;
   text << in.rdbuf();
   if (in.bad()) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
-  return parseJsonText(text.str(), file.string());
+  return std::move(text).str();
 }
+
+json readJsonFile(const std::filesystem::path& file) { return parseJsonText(readJsonFileText(file), file.string()); }
 
 }  // namespace iw

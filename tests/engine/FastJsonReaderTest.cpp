@@ -1,5 +1,6 @@
 // The quick reader gives exactly the library's document, number types included, or declines; it never
 // accepts a text the library refuses, so every error message still comes from the library's parse.
+// Its check says what a read would do.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -27,6 +28,7 @@ TEST(FastJsonReader, ReadsWhatTheLibraryReadsToTheType) {
     SCOPED_TRACE(text);
     std::optional<json> quick = FastJsonReader::read(text);
     ASSERT_TRUE(quick.has_value());
+    EXPECT_TRUE(FastJsonReader::check(text));
     EXPECT_TRUE(sameJson(*quick, json::parse(text))) << quick->dump();
   }
 }
@@ -40,6 +42,7 @@ TEST(FastJsonReader, LeavesToTheLibraryWhatItDoesNotHandle) {
   for (const std::string& text : valid) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(FastJsonReader::read(text).has_value());
+    EXPECT_FALSE(FastJsonReader::check(text));
     EXPECT_TRUE(sameJson(parseJsonText(text, "f.json"), json::parse(text)));
   }
   // Not JSON: declined, so the library's parse names the problem.
@@ -76,10 +79,12 @@ TEST(FastJsonReader, LeavesToTheLibraryWhatItDoesNotHandle) {
   for (const std::string& text : invalid) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(FastJsonReader::read(text).has_value());
+    EXPECT_FALSE(FastJsonReader::check(text));
     EXPECT_THROW(parseJsonText(text, "f.json"), JsonTextError);
   }
   std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
   EXPECT_TRUE(FastJsonReader::read(deepest).has_value());
+  EXPECT_TRUE(FastJsonReader::check(deepest));
 }
 
 }  // namespace
