@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/scene/FastJsonReader.h"
@@ -185,10 +185,14 @@ std::string jsonErrorText(const nlohmann::json::exception& error) {
 std::string readJsonFileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
+  // The size is only a hint (a file that is not a regular one has none, a growing one reads on).
+  std::error_code noSize;
+  if (std::uintmax_t size = std::filesystem::file_size(file, noSize); !noSize) text.reserve(size);
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
-  return std::move(text).str();
+  return text;
 }
 
 json readJsonFile(const std::filesystem::path& file) { return parseJsonText(readJsonFileText(file), file.string()); }
