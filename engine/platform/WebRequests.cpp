@@ -66,35 +66,25 @@ class WebRequests::Worker {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    if (!multi_) return;
-    curl_->multi_wakeup(multi_);
-    thread_.join();
-    curl_->multi_cleanup(multi_);
-  }
-
-  // Loads libcurl and starts the transfer thread, the first time a request needs the network (a
-  // session whose requests are all answered locally never loads the library); says why when that
-  // cannot be done.
-  std::optional<std::string> startTransfers() {
-    if (multi_) return std::nullopt;
-    curl_ = &CurlLibrary::get();
-    if (!curl_->loaded()) return curl_->problem();
-    multi_ = curl_->multi_init();
-    if (!multi_) return "the network library could not start a transfer";
-    thread_ = std::thread([this] { run(); });
-    return std::nullopt;
+    queuedChanged_.notify_all();
+    if (thread_.joinable()) thread_.join();
   }
 
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
+  // The first request that needs the network starts the thread, which loads libcurl: a session whose
+  // requests are all answered locally never loads it, and no frame waits while it loads.
   void submit(Job job) {
     {
       std::lock_guard lock(mutex_);
       queued_.push_back(std::move(job));
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    curl_->multi_wakeup(multi_);
+    queuedChanged_.notify_all();
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
 
   // A result that needs no transfer, handed back like any other.
@@ -119,6 +109,35 @@ class WebRequests::Worker {
 
  private:
   void run() {
+    const CurlLibrary& curl = CurlLibrary::get();
+    CURLM* multi = curl.loaded() ? curl.multi_init() : nullptr;
+    if (!multi) {
+      refuseEvery(curl.loaded() ? "the network library could not start a transfer" : curl.problem());
+      return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      curl_ = &curl;
+      multi_ = multi;
+    }
+    runTransfers();
+    std::lock_guard lock(mutex_);
+    curl.multi_cleanup(multi_);
+    multi_ = nullptr;
+  }
+
+  // Without libcurl every request fails, with the reason, until the worker stops.
+  void refuseEvery(const std::string& problem) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      queuedChanged_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+      if (stopping_) return;
+      for (; !queued_.empty(); queued_.pop_front()) finished_.push_back({queued_.front().id, {0, {}, problem}});
+      finishedChanged_.notify_all();
+    }
+  }
+
+  void runTransfers() {
     std::vector<std::unique_ptr<Transfer>> transfers;
     for (;;) {
       std::vector<Job> starting;
@@ -199,6 +218,7 @@ class WebRequests::Worker {
   std::mutex mutex_;
   std::deque<Job> queued_;
   std::vector<Finished> finished_;
+  std::condition_variable queuedChanged_;
   std::condition_variable finishedChanged_;
   bool stopping_ = false;
   std::thread thread_;
@@ -219,10 +239,6 @@ void WebRequests::get(std::string url, Callback callback, std::optional<WebTimeo
   std::string scheme = url::scheme(url);
   if (scheme != "http" && scheme != "https") {
     worker_->finish(id, {0, {}, "only http and https requests are made"});
-    return;
-  }
-  if (std::optional<std::string> problem = worker_->startTransfers()) {
-    worker_->finish(id, {0, {}, std::move(*problem)});
     return;
   }
   worker_->submit({id, std::move(url), timeouts.value_or(defaults_)});
