@@ -84,8 +84,8 @@ bool FastJsonReader::object(json* out, std::size_t depth) {
     if (at_ >= text_.size() || text_[at_] != ':') return false;
     ++at_;
     skipSpace();
-    // The generators write keys in order, so the hint at the end places most of them at once. A key
-    // given twice keeps its place and takes the later value, as with the library.
+    // The hint at the end places a key at once whenever keys come in order (and costs nothing
+    // otherwise). A key given twice keeps its place and takes the later value, as with the library.
     json* slot = members ? &members->try_emplace(members->end(), std::move(key))->second : nullptr;
     if (!value(slot, depth + 1)) return false;
     skipSpace();
