@@ -202,8 +202,9 @@ bool FastJsonReader::number(json* out) {
     std::size_t firstDigit = start + (negative ? 1 : 0);
     if (wholeEnd - firstDigit > 18) return false;
     std::uint64_t magnitude = 0;
-    for (std::size_t i = firstDigit; i < wholeEnd; ++i)
+    for (std::size_t i = firstDigit; i < wholeEnd; ++i) {
       magnitude = magnitude * 10 + static_cast<unsigned>(text_[i] - '0');
+    }
     if (!out) return true;
     if (negative) {
       *out = static_cast<json::number_integer_t>(-static_cast<std::int64_t>(magnitude));
