@@ -51,6 +51,7 @@ void FighterBrain::start() {
   if (!senses->player) senses->player = player;
   senses_ = Handle<FighterSenses>(senses);
   rounds_ = clipSize;
+  path_.reserve(NavMesh::kMostCorners);
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
   controller_ = Handle<CharacterController>(&characterController(gameObject()));

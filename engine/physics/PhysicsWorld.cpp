@@ -640,7 +640,7 @@ Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, floa
   Vector3 offset{0.0f};
   for (int pass = 0; pass < kPasses; ++pass) {
     Shape placed = shape.moved(offset);
-    Vector3 push{0.0f};
+    pushes_.clear();
     visitBlockers(blockers, placed.bounds(), [&](int index) {
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
       // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
@@ -654,8 +654,12 @@ Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, floa
         if (length < 1e-4f) return;
         normal /= length;
       }
-      push += normal * (skin - separation.distance);
+      pushes_.emplace_back(proxies_[index].serial, normal * (skin - separation.distance));
     });
+    // Summed in the order the colliders joined, whatever order the tree holds them in.
+    std::sort(pushes_.begin(), pushes_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Vector3 push{0.0f};
+    for (const auto& [serial, part] : pushes_) push += part;
     if (push == Vector3{0.0f}) break;
     offset += push;
   }

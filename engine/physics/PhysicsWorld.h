@@ -274,6 +274,7 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::vector<SweepContact> sweepContacts_;                    // this step's, from solid bodies
   Blockers moveBlockers_;                                      // the running character move's
+  std::vector<std::pair<std::uint32_t, Vector3>> pushes_;      // a push-out pass's, by serial
   std::vector<std::pair<std::uint32_t, Collider*>> overlaps_;  // an overlap query's, by serial
   std::deque<std::vector<Handle<Behaviour>>> listeners_;       // one list per nesting level of delivery
   std::size_t depth_ = 0;
