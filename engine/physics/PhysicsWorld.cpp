@@ -173,6 +173,7 @@ void PhysicsWorld::setBody(int index, Rigidbody* body) {
 void PhysicsWorld::read(int index) {
   Proxy& proxy = proxies_[index];
   const Collider& collider = *proxy.collider;
+  Vector3 before = 0.5f * (proxy.box.min + proxy.box.max);
   proxy.shape = collider.worldShape();
   proxy.box = proxy.shape.bounds();
   proxy.trigger = collider.isTrigger;
@@ -185,7 +186,9 @@ void PhysicsWorld::read(int index) {
     proxy.flat = collider.is2D;
     proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin, groupOf(proxy));
   } else {
-    treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
+    // A leaf made again for something on the move reaches further the way it goes, so it lasts.
+    Vector3 ahead = glm::clamp((0.5f * (proxy.box.min + proxy.box.max) - before) * kMovesAhead, -margin, margin);
+    treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin, ahead);
   }
   bool wasLevel = proxy.readAsLevel;
   proxy.readAsLevel = proxy.level();

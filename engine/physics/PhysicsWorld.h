@@ -59,6 +59,7 @@ class PhysicsWorld {
   // How far the tree leaf of a collider that moves (with a body or by itself) reaches beyond its
   // shape, so small moves need no re-insertion.
   static constexpr float kMovingMargin = 0.5f;
+  static constexpr float kMovesAhead = 8.0f;  // reads' worth of the last move a remade leaf reaches ahead
 
   // The world of `engine`, made on first use and kept by the engine as one of its services, so it
   // lives as long as the engine: the engine frees its objects (whose colliders leave the world)
