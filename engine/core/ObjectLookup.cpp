@@ -18,13 +18,21 @@ void collect(GameObject& object, std::vector<GameObject*>& out, const Match& mat
 
 }  // namespace
 
-std::pair<ObjectLookup::Entry*, bool> ObjectLookup::stale(Table& table, std::string_view key) {
-  auto found = table.find(key);
-  if (found == table.end()) {
-    if (table.size() >= kMostKeys) table.clear();
-    found = table.emplace(std::string(key), Entry{}).first;
+std::pair<ObjectLookup::Entry*, bool> ObjectLookup::stale(Keys& keys, std::string_view key) {
+  Recent& recent = keys.recent[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3 ^ key.size()) % keys.recent.size()];
+  // The text is compared as well: another key may have come to live at the same address.
+  if (!recent.entry || recent.text != key.data() || recent.entry->first != key) {
+    auto found = keys.table.find(key);
+    if (found == keys.table.end()) {
+      if (keys.table.size() >= kMostKeys) {
+        keys.table.clear();
+        keys.recent.fill(Recent{});
+      }
+      found = keys.table.emplace(std::string(key), Entry{}).first;
+    }
+    recent = {key.data(), &*found};
   }
-  Entry& entry = found->second;
+  Entry& entry = recent.entry->second;
   if (entry.version == version_) return {&entry, false};
   entry.version = version_;
   entry.objects.clear();

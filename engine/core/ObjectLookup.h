@@ -4,6 +4,7 @@
 // made again only once the scene tree has changed since (an object made, freed, moved, renamed or
 // re-tagged), so the lookups a frame repeats cost a hash and a short read, not a walk of every
 // object. Activity is not part of a list: the caller picks the active objects from it.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,11 +37,22 @@ class ObjectLookup {
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
   using Table = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  // The entries last found for keys by the address of their text: a caller asks with the same
+  // constant text again and again, and a comparison of the text is cheaper than its hash.
+  struct Recent {
+    const char* text = nullptr;
+    Table::value_type* entry = nullptr;
+  };
+  using RecentTable = std::array<Recent, 64>;
+  struct Keys {
+    Table table;
+    RecentTable recent{};
+  };
 
   // The entry of `key`, its list emptied for remaking when stale (false when it is current).
-  std::pair<Entry*, bool> stale(Table& table, std::string_view key);
+  std::pair<Entry*, bool> stale(Keys& keys, std::string_view key);
 
-  Table paths_, tags_;
+  Keys paths_, tags_;
   std::uint64_t version_ = 1;
 };
 
