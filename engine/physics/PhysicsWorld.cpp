@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -173,12 +174,22 @@ void PhysicsWorld::setBody(int index, Rigidbody* body) {
 void PhysicsWorld::read(int index) {
   Proxy& proxy = proxies_[index];
   const Collider& collider = *proxy.collider;
+  Shape shape = collider.worldShape();
+  bool trigger = collider.isTrigger, mover = collider.movesItself();
+  std::uint32_t bit = layerBit(collider.gameObject().layer);
+  // Nothing changed since the last read (what moves is read at every step and after every move):
+  // the stored box and leaf still hold. Level geometry is always read through, for its version.
+  if (proxy.leaf != AabbTree::kNone && proxy.flat == collider.is2D && !proxy.readAsLevel && !proxy.level() &&
+      std::memcmp(&shape, &proxy.shape, sizeof(Shape)) == 0 && trigger == proxy.trigger && mover == proxy.mover &&
+      bit == proxy.layerBit) {
+    return;
+  }
   Vector3 before = 0.5f * (proxy.box.min + proxy.box.max);
-  proxy.shape = collider.worldShape();
+  proxy.shape = shape;
   proxy.box = proxy.shape.bounds();
-  proxy.trigger = collider.isTrigger;
-  proxy.mover = collider.movesItself();
-  proxy.layerBit = layerBit(collider.gameObject().layer);
+  proxy.trigger = trigger;
+  proxy.mover = mover;
+  proxy.layerBit = bit;
   // What moves (with a body, or by itself) keeps a grown leaf, so a small move leaves the tree be.
   float margin = proxy.body || proxy.mover ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
