@@ -124,8 +124,10 @@ void PhysicsWorld::remove(Rigidbody& body) {
 
 void PhysicsWorld::sortByMoving(Rigidbody& body) {
   std::vector<int>& list = body.colliders_;
-  if (list.size() < 2) return;
-  std::sort(list.begin(), list.end(), [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; });
+  auto byMoving = [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; };
+  // In order already, as a rule: every move asks again, and the order changes only as colliders come and go.
+  if (std::is_sorted(list.begin(), list.end(), byMoving)) return;
+  std::sort(list.begin(), list.end(), byMoving);
   for (std::size_t slot = 0; slot < list.size(); ++slot) proxies_[list[slot]].bodySlot = static_cast<int>(slot);
 }
 
