@@ -46,8 +46,12 @@ void CharacterDamage::payHeadShot(const Hit& killing) {
   tell(headShotHooks_, killing);
 }
 
-void CharacterDamage::tell(const std::deque<DeathHook>& hooks, const Hit& killing) {
-  for (std::size_t i = 0, count = hooks.size(); i < count; ++i) hooks[i](*this, killing);
+void CharacterDamage::tell(std::vector<DeathHook>& hooks, const Hit& killing) {
+  std::vector<DeathHook> calling = std::move(hooks);
+  hooks.clear();
+  for (const DeathHook& hook : calling) hook(*this, killing);
+  for (DeathHook& added : hooks) calling.push_back(std::move(added));
+  hooks = std::move(calling);
 }
 
 bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {

@@ -6,9 +6,9 @@
 // template is replaced by a copy of it; one without falls as a ragdoll: it stays, its colliders off
 // so it blocks nothing.
 #include <array>
-#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/scene/FieldCodecs.h"
@@ -64,15 +64,15 @@ class CharacterDamage final : public Behaviour {
   // Replaces the fighter by its dead body (true) or lets it fall as a ragdoll (false).
   bool fall();
   void payHeadShot(const Hit& killing);
-  // Calls the hooks there were when it began; a deque's elements stay where they are while a hook
-  // adds another, so nothing is copied.
-  void tell(const std::deque<DeathHook>& hooks, const Hit& killing);
+  // Calls the hooks there were when it began, from a list moved aside (not copied) while they run;
+  // hooks added meanwhile join the end after.
+  void tell(std::vector<DeathHook>& hooks, const Hit& killing);
   bool dead_ = false;
   int deathCount_ = 0;
   std::array<Hit, kKeptHits> hits_{};
   std::size_t hitCount_ = 0;
-  std::deque<DeathHook> deathHooks_;
-  std::deque<DeathHook> headShotHooks_;
+  std::vector<DeathHook> deathHooks_;
+  std::vector<DeathHook> headShotHooks_;
 };
 
 }  // namespace iw::kit

@@ -80,6 +80,8 @@ class GameObject final : public Object {
   void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for `count` components, for a copier about to add them.
+  void reserveComponents(std::size_t count) { components_.reserve(count); }
 
   // Calls the method named `method` that takes no argument on every component of this object whose
   // type lists one among its reflected methods (the ones scene calls reach), in component order.

@@ -57,6 +57,8 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
     t.setLocalRotation(from.transform().localRotation());
     t.setLocalScale(from.transform().localScale());
     if (parent) t.setParent(parent, false);
+    t.reserveChildren(from.transform().childCount());
+    to.reserveComponents(from.components().size());
     context.add(&from, &to);
     for (const auto& component : from.components()) {
       const Component& source = *component;
