@@ -158,7 +158,8 @@ GameObject& Engine::copyUnder(const GameObject& original, Transform* parent) {
 
 GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
   GameObject& copy = copyUnder(original, parent);
-  adopt({&copy});
+  GameObject* root = &copy;
+  adopt({&root, 1});
   return copy;
 }
 
@@ -166,24 +167,27 @@ GameObject& Engine::instantiate(const GameObject& original, Vector3 position, Qu
   GameObject& copy = copyUnder(original, parent);
   copy.transform_.setPosition(position);
   copy.transform_.setRotation(rotation);
-  adopt({&copy});
+  GameObject* root = &copy;
+  adopt({&root, 1});
   return copy;
 }
 
-void Engine::adopt(const std::vector<GameObject*>& roots) {
-  std::vector<GameObject*> all;
-  for (GameObject* root : roots) {
-    std::size_t first = all.size();
-    collectSubtree(*root, all, false);
-    for (std::size_t i = first; i < all.size(); ++i) {
-      GameObject* object = all[i];
-      object->residence_ = GameObject::Residence::Scene;
-      object->activeInHierarchy_ = false;
-      for (const auto& component : object->components_) {
-        if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
+void Engine::adopt(std::span<GameObject* const> roots) {
+  {
+    WalkScope walk(*this);
+    std::vector<GameObject*>& all = walk.buffers.nodes;
+    for (GameObject* root : roots) {
+      all.clear();
+      collectSubtree(*root, all, false);
+      for (GameObject* object : all) {
+        object->residence_ = GameObject::Residence::Scene;
+        object->activeInHierarchy_ = false;
+        for (const auto& component : object->components_) {
+          if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
+        }
       }
+      if (!root->transform_.parent_) roots_.push_back(&root->transform_);
     }
-    if (!root->transform_.parent_) roots_.push_back(&root->transform_);
   }
   treeChanged();
   for (GameObject* root : roots) hierarchyChanged(*root);

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -205,7 +206,7 @@ class Engine {
   // An object joined, left, moved within or was renamed or re-tagged in the scene tree.
   void treeChanged() { lookup_.treeChanged(); }
   // Puts staged or copied objects into the running scene and runs their awake and enable.
-  void adopt(const std::vector<GameObject*>& roots);
+  void adopt(std::span<GameObject* const> roots);
   void discard(GameObject& root);  // frees a tree that never joined the scene, without hooks
   void addTemplate(const std::string& name, GameObject& root);
 
