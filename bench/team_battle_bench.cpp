@@ -12,8 +12,10 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/BuildList.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/DataAssets.h"
 #include "game/GameComponents.h"
 #include "profile/GameConfiguration.h"
+#include "profile/WeaponsData.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ void BM_TeamBattle(benchmark::State& state) {
     iw::app::PlayerBot bot(
         engine,
         {.mode = iw::kit::GameMode::TeamBattle, .map = static_cast<int>(state.range(0)), .level = {}, .matches = 1});
+    // A session reads the weapon catalogue at its splash; a battle started on the map reads it here,
+    // not when the bot first opens the weapon panel in the middle of play.
+    engine.dataAssets().get<WeaponsData>("WeaponsData");
     engine.loadSceneNow(static_cast<int>(state.range(0)) + 2);
     // A bound well past the longest battle (the 8:40 timer, the countdown, the result panels).
     for (long frame = 0; frame < 60L * 60 * 12 && !engine.quitRequested(); ++frame) {

@@ -16,12 +16,12 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
   MatchReports& reports = MatchReports::of(engine());
   bool teamBattle = MatchRecord::of(engine()).plays(GameMode::TeamBattle);
   if (info.fromPlayer && teamBattle) MatchReports::call(reports.killNames, "Player", shownName());
-  hits_.push_back({info, headPart});
+  hits_[hitCount_++ % kKeptHits] = {info, headPart};
   hitPoints -= info.amount;
   if (hitPoints > 0.0f) return;
   dead_ = true;
   if (engine().notesHeard()) engine().note("death", shownName() + " side=" + std::to_string(side));
-  Hit killing = hits_.back();
+  Hit killing = hit(hitCount_ - 1);
   // Whose kill it was, for the session's record (the player's own against the team mates').
   if (killing.info.fromPlayer) engine().note("kill", shownName());
   // The match hears of the death in a fixed order: the count, the side, the registry leave and the
@@ -32,8 +32,7 @@ void CharacterDamage::takeDamage(const DamageInfo& info, bool headPart) {
     if (auto* player = engine().findFirstObjectOfType<PlayerCharacter>()) player->countKill();
   }
   MatchReports::call(reports.fighterDied, side);
-  std::vector<DeathHook> hooks = deathHooks_;
-  for (const DeathHook& hook : hooks) hook(*this, killing);
+  tell(deathHooks_, killing);
   if (teamBattle) MatchReports::call(reports.showKillBar);
   bool replaced = fall();
   if (replaced) MatchReports::call(reports.checkAllEnemiesDead);
@@ -44,8 +43,15 @@ void CharacterDamage::payHeadShot(const Hit& killing) {
   engine().note("headshot", shownName());
   ProfileKeys::Cash.add(engine().prefs(), MatchBalance::kCashPerHeadShot);
   MatchReports::call(MatchReports::of(engine()).headShot);
-  std::vector<DeathHook> headShots = headShotHooks_;
-  for (const DeathHook& hook : headShots) hook(*this, killing);
+  tell(headShotHooks_, killing);
+}
+
+void CharacterDamage::tell(std::vector<DeathHook>& hooks, const Hit& killing) {
+  std::vector<DeathHook> calling = std::move(hooks);
+  hooks.clear();
+  for (const DeathHook& hook : calling) hook(*this, killing);
+  for (DeathHook& added : hooks) calling.push_back(std::move(added));
+  hooks = std::move(calling);
 }
 
 bool CharacterDamage::isHeadShot(const Hit& hit, Vector3 victimPosition) {

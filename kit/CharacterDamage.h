@@ -5,6 +5,7 @@
 // the fighter leaves a drop (deathCount), and the death hooks hear it. A fighter with a dead-body
 // template is replaced by a copy of it; one without falls as a ragdoll: it stays, its colliders off
 // so it blocks nothing.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,7 +44,12 @@ class CharacterDamage final : public Behaviour {
   // when nothing counts them.
   int deathCount() const { return deathCount_; }
   bool ragdoll() const { return dead_ && !deadBody; }
-  const std::vector<Hit>& hits() const { return hits_; }
+  // Hits are counted from the first; the latest kKeptHits of them are kept, hit(i) for i from
+  // hitCount() - kKeptHits (or 0) on.
+  static constexpr std::size_t kKeptHits = 32;
+  std::size_t hitCount() const { return hitCount_; }
+  const Hit& hit(std::size_t index) const { return hits_[index % kKeptHits]; }
+  std::size_t oldestKeptHit() const { return hitCount_ > kKeptHits ? hitCount_ - kKeptHits : 0; }
   void addDeathHook(DeathHook hook) { deathHooks_.push_back(std::move(hook)); }
 
   static void reflect(FieldList<CharacterDamage>& f) {
@@ -58,9 +64,13 @@ class CharacterDamage final : public Behaviour {
   // Replaces the fighter by its dead body (true) or lets it fall as a ragdoll (false).
   bool fall();
   void payHeadShot(const Hit& killing);
+  // Calls the hooks there were when it began, from a list moved aside (not copied) while they run;
+  // hooks added meanwhile join the end after.
+  void tell(std::vector<DeathHook>& hooks, const Hit& killing);
   bool dead_ = false;
   int deathCount_ = 0;
-  std::vector<Hit> hits_;
+  std::array<Hit, kKeptHits> hits_{};
+  std::size_t hitCount_ = 0;
   std::vector<DeathHook> deathHooks_;
   std::vector<DeathHook> headShotHooks_;
 };

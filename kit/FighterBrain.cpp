@@ -51,6 +51,7 @@ void FighterBrain::start() {
   if (!senses->player) senses->player = player;
   senses_ = Handle<FighterSenses>(senses);
   rounds_ = clipSize;
+  path_.reserve(NavMesh::kMostCorners);
   // A fighter moves, and the physics follows only colliders that carry a body.
   if (!getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
   controller_ = Handle<CharacterController>(&characterController(gameObject()));
@@ -288,8 +289,11 @@ std::optional<Vector3> FighterBrain::findCover(Vector3 threat) const {
   const float chest = senses_->chestHeight;
   std::optional<Vector3> best;
   float bestDistance = kCoverReach;
-  engine().findAllWithTag(kCoverTag, covers_);
-  for (GameObject* block : covers_) {
+  // One buffer for every fighter of the thread (a search starts no other), kept from search to
+  // search, so a fighter new to the match allocates nothing for its first one.
+  static thread_local std::vector<GameObject*> covers;
+  engine().findAllWithTag(kCoverTag, covers);
+  for (GameObject* block : covers) {
     const auto* box = block->getComponent<BoxCollider>();
     if (!box) continue;
     Vector3 centre = block->transform().position() + box->center;

@@ -127,10 +127,9 @@ class FighterBrain : public Behaviour {
   double strafeTurn_ = 0.0;
   float strafeSign_ = 1.0f;
   std::size_t nextWaypoint_ = 0;
-  double watchFrom_ = -1.0;                  // game time a guard took its post, or -1 before it has
-  std::vector<Vector3> path_;                // corners, the first where the plan started
-  mutable std::vector<GameObject*> covers_;  // the last cover search's, kept for its buffer
-  std::size_t corner_ = 0;                   // the one walked at
+  double watchFrom_ = -1.0;    // game time a guard took its post, or -1 before it has
+  std::vector<Vector3> path_;  // corners, the first where the plan started
+  std::size_t corner_ = 0;     // the one walked at
   Vector3 pathGoal_{0.0f};
   double replanAt_ = 0.0;
 };

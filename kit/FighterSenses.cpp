@@ -139,10 +139,10 @@ void FighterSenses::listen() {
 
 void FighterSenses::feelHits() {
   if (!self_) return;
-  const std::vector<CharacterDamage::Hit>& hits = self_->hits();
   double now = engine().time().time;
-  for (; hitsFelt_ < hits.size(); ++hitsFelt_) {
-    const DamageInfo& hit = hits[hitsFelt_].info;
+  // More hits since the last feel than are kept: the latest ones tell the most.
+  for (hitsFelt_ = std::max(hitsFelt_, self_->oldestKeptHit()); hitsFelt_ < self_->hitCount(); ++hitsFelt_) {
+    const DamageInfo& hit = self_->hit(hitsFelt_).info;
     hurtAt_ = now;
     heard_ = Noise{hit.attackerPosition, now};
     GameObject* attacker = hit.attacker.get();

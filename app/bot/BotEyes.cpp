@@ -98,15 +98,17 @@ bool BotEyes::shows(const GameObject& object, Vector3 point) const {
   return !hit || hit->gameObject().transform().isChildOf(object.transform());
 }
 
-std::vector<BotEyes::Marker> BotEyes::markersInView() const {
+const std::vector<BotEyes::Marker>& BotEyes::markersInView() const {
   static constexpr float kHeights[] = {0.5f, 2.5f, 5.0f, 7.5f};  // metres up the beacon it looks along
-  std::vector<Marker> seen;
+  std::vector<Marker>& seen = markers_;
+  seen.clear();
   const Camera* camera = Camera::main(engine_);
   if (!camera) return seen;
   Vector3 eye = camera->transform().position();
   float screen = aspect();
   PhysicsWorld& physics = PhysicsWorld::of(engine_);
-  for (GameObject* marker : engine_.findAllWithTag(kMarkerTag)) {
+  engine_.findAllWithTag(kMarkerTag, tagged_);
+  for (GameObject* marker : tagged_) {
     Vector3 foot = marker->transform().position();
     bool shows = std::any_of(std::begin(kHeights), std::end(kHeights), [&](float height) {
       Vector3 point = foot + Vector3{0.0f, height, 0.0f};

@@ -60,8 +60,9 @@ class BotEyes {
   float aspect() const;
 
   // The markers the main camera shows now, nearest first: shown objects tagged kMarkerTag inside
-  // its view and range of which some height of the beacon shows past everything in the way.
-  std::vector<Marker> markersInView() const;
+  // its view and range of which some height of the beacon shows past everything in the way. The list
+  // is the eyes' own, good until the next call.
+  const std::vector<Marker>& markersInView() const;
 
   // Every remembered figure, in the order first seen.
   const std::vector<Figure>& figures() const { return figures_; }
@@ -78,6 +79,9 @@ class BotEyes {
   std::optional<Color> team_;  // the player's own uniform, as of the last look
   std::vector<Figure> figures_;
   std::vector<Collider*> inRange_;  // the last look's colliders in view range, kept for its buffer
+  // What markersInView fills, kept for their buffers.
+  mutable std::vector<GameObject*> tagged_;
+  mutable std::vector<Marker> markers_;
 };
 
 }  // namespace iw::app

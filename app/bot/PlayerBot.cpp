@@ -131,7 +131,8 @@ bool PlayerBot::waited(const void* screen, double realSeconds) {
 
 bool PlayerBot::pressIn(GameObject* panel, const std::string& buttonName) {
   if (!panel) return false;
-  for (Button* button : panel->getComponentsInChildren<Button>()) {
+  panel->getComponentsInChildren(buttons_);
+  for (Button* button : buttons_) {
     if (button->gameObject().name() == buttonName && button->interactable) return button->press();
   }
   return false;
@@ -298,7 +299,8 @@ bool PlayerBot::pressNamed(std::string_view name) {
 }
 
 bool PlayerBot::hasPressable(GameObject* panel) const {
-  for (Button* button : panel->getComponentsInChildren<Button>()) {
+  panel->getComponentsInChildren(buttons_);
+  for (Button* button : buttons_) {
     if (button->interactable) return true;
   }
   return false;
@@ -306,7 +308,8 @@ bool PlayerBot::hasPressable(GameObject* panel) const {
 
 bool PlayerBot::pressFirst(GameObject* panel, const std::function<bool(const Button&)>& acceptable) {
   if (!panel) return false;
-  for (Button* button : panel->getComponentsInChildren<Button>()) {
+  panel->getComponentsInChildren(buttons_);
+  for (Button* button : buttons_) {
     if (button->interactable && (!acceptable || acceptable(*button)) && button->press()) return true;
   }
   return false;
@@ -348,7 +351,7 @@ Vector3 PlayerBot::feet() const {
 void PlayerBot::lookForMarkers() {
   // The nearest marker in view, kept until it goes out (its objective done): a beacon this tall is
   // seen to go from anywhere near.
-  std::vector<BotEyes::Marker> seen = targets_.eyes().markersInView();
+  const std::vector<BotEyes::Marker>& seen = targets_.eyes().markersInView();
   if (!seen.empty()) marker_ = seen.front();
   if (marker_) lastObjective_ = marker_->position;
   if (marker_ && (!marker_->what || !marker_->what->activeInHierarchy())) marker_.reset();

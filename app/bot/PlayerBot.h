@@ -145,6 +145,7 @@ class PlayerBot {
   double nextPickupLook_ = 0.0;
   Handle<GameObject> pickup_;                     // the pickup the bot walks to
   std::vector<GameObject*> tagged_;               // the last pickup search's, kept for its buffer
+  mutable std::vector<Button*> buttons_;          // the last panel's buttons, kept for their buffer
   std::vector<Vector3> corners_;                  // the last planned way's, kept for its buffer
   std::vector<Handle<GameObject>> pickupsTaken_;  // and those it reached, not to go to again
   double triggerFrom_ = 0.0;                      // game time from which the bot fires at the current target

@@ -128,6 +128,7 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
   } else {
     roots_.push_back(&object.transform_);
   }
+  treeChanged();
   object.activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy();
   return object;
 }
@@ -150,13 +151,15 @@ GameObject& Engine::copyUnder(const GameObject& original, Transform* parent) {
   if (parent) {
     copy.transform_.parent_ = parent;
     parent->children_.push_back(&copy.transform_);
+    treeChanged();
   }
   return copy;
 }
 
 GameObject& Engine::instantiate(const GameObject& original, Transform* parent) {
   GameObject& copy = copyUnder(original, parent);
-  adopt({&copy});
+  GameObject* root = &copy;
+  adopt({&root, 1});
   return copy;
 }
 
@@ -164,25 +167,29 @@ GameObject& Engine::instantiate(const GameObject& original, Vector3 position, Qu
   GameObject& copy = copyUnder(original, parent);
   copy.transform_.setPosition(position);
   copy.transform_.setRotation(rotation);
-  adopt({&copy});
+  GameObject* root = &copy;
+  adopt({&root, 1});
   return copy;
 }
 
-void Engine::adopt(const std::vector<GameObject*>& roots) {
-  std::vector<GameObject*> all;
-  for (GameObject* root : roots) {
-    std::size_t first = all.size();
-    collectSubtree(*root, all, false);
-    for (std::size_t i = first; i < all.size(); ++i) {
-      GameObject* object = all[i];
-      object->residence_ = GameObject::Residence::Scene;
-      object->activeInHierarchy_ = false;
-      for (const auto& component : object->components_) {
-        if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
+void Engine::adopt(std::span<GameObject* const> roots) {
+  {
+    WalkScope walk(*this);
+    std::vector<GameObject*>& all = walk.buffers.nodes;
+    for (GameObject* root : roots) {
+      all.clear();
+      collectSubtree(*root, all, false);
+      for (GameObject* object : all) {
+        object->residence_ = GameObject::Residence::Scene;
+        object->activeInHierarchy_ = false;
+        for (const auto& component : object->components_) {
+          if (auto* behaviour = Component::as<Behaviour>(component.get())) registerFrameHooks(*behaviour);
+        }
       }
+      if (!root->transform_.parent_) roots_.push_back(&root->transform_);
     }
-    if (!root->transform_.parent_) roots_.push_back(&root->transform_);
   }
+  treeChanged();
   for (GameObject* root : roots) hierarchyChanged(*root);
 }
 
@@ -238,20 +245,14 @@ void Engine::markSurviveSceneLoads(GameObject& object) {
 }
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::size_t slash = nameOrPath.find('/');
-    for (Transform* root : roots_) {
-      if (root->gameObject().name() != nameOrPath.substr(0, slash)) continue;
-      Transform* found = root->find(nameOrPath.substr(slash + 1));
-      if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
-    }
-    return nullptr;
+  for (GameObject* object : lookup_.byNameOrPath(roots_, nameOrPath)) {
+    if (object->activeInHierarchy()) return object;
   }
-  return findActive([nameOrPath](const GameObject& object) { return object.name() == nameOrPath; });
+  return nullptr;
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  return findActive([tag](const GameObject& object) { return object.compareTag(tag); });
+  return findActiveWithTag(tag, [](const GameObject&) { return true; });
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
@@ -262,12 +263,9 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
   out.clear();
-  auto collect = [&](auto& self, GameObject& object) -> void {
-    if (!object.activeInHierarchy_) return;
-    if (object.compareTag(tag)) out.push_back(&object);
-    for (Transform* child : object.transform_.children_) self(self, child->gameObject());
-  };
-  for (Transform* root : roots_) collect(collect, root->gameObject());
+  for (GameObject* object : lookup_.byTag(roots_, tag)) {
+    if (object->activeInHierarchy_) out.push_back(object);
+  }
 }
 
 void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out, bool activeOnly) const {
@@ -278,11 +276,13 @@ void Engine::collectSubtree(GameObject& root, std::vector<GameObject*>& out, boo
 
 void Engine::addRoot(GameObject& object) {
   if (object.residence_ == GameObject::Residence::Scene) roots_.push_back(&object.transform_);
+  treeChanged();
 }
 
 void Engine::removeRoot(GameObject& object) {
   auto found = std::find(roots_.begin(), roots_.end(), &object.transform_);
   if (found != roots_.end()) roots_.erase(found);
+  treeChanged();
 }
 
 void Engine::moveRoot(GameObject& object, int index) {
@@ -596,6 +596,7 @@ void Engine::freeObject(GameObject& object) {
     removeRoot(object);
   }
   for (Transform* child : object.transform_.children_) child->parent_ = nullptr;
+  treeChanged();
   std::size_t index = object.storeIndex_;
   std::unique_ptr<GameObject> owned = std::move(objects_[index]);
   if (index + 1 != objects_.size()) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -28,6 +29,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectLookup.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/scene/BuildList.h"
@@ -92,6 +94,9 @@ class Engine {
   // The first active object, in hierarchy order, for which `match(object)` holds; allocates nothing.
   template <class Match>
   GameObject* findActive(Match&& match) const;
+  // The same among the objects tagged `tag`.
+  template <class Match>
+  GameObject* findActiveWithTag(std::string_view tag, Match&& match) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
   void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -198,8 +203,10 @@ class Engine {
   void removeRoot(GameObject& object);
   void moveRoot(GameObject& object, int index);
   void hierarchyChanged(GameObject& object);
+  // An object joined, left, moved within or was renamed or re-tagged in the scene tree.
+  void treeChanged() { lookup_.treeChanged(); }
   // Puts staged or copied objects into the running scene and runs their awake and enable.
-  void adopt(const std::vector<GameObject*>& roots);
+  void adopt(std::span<GameObject* const> roots);
   void discard(GameObject& root);  // frees a tree that never joined the scene, without hooks
   void addTemplate(const std::string& name, GameObject& root);
 
@@ -279,6 +286,7 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
+  mutable ObjectLookup lookup_;  // what find and the tag searches read
   std::vector<std::pair<std::string, GameObject*>> templates_;
   FrameList frameLists_[kPerFrameHookCount];
   std::vector<Handle<Behaviour>> pendingStarts_, startBatch_;
@@ -327,6 +335,14 @@ GameObject* Engine::findActive(Match&& match) const {
   };
   for (Transform* root : roots_) {
     if (GameObject* found = visit(visit, root->gameObject())) return found;
+  }
+  return nullptr;
+}
+
+template <class Match>
+GameObject* Engine::findActiveWithTag(std::string_view tag, Match&& match) const {
+  for (GameObject* object : lookup_.byTag(roots_, tag)) {
+    if (object->activeInHierarchy() && match(*object)) return object;
   }
   return nullptr;
 }

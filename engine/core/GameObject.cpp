@@ -12,6 +12,16 @@ GameObject::GameObject(Engine& engine, std::string name, Residence residence)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+  name_ = std::move(name);
+  SceneTreeAccess::treeChanged(*engine_);
+}
+
+void GameObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  SceneTreeAccess::treeChanged(*engine_);
+}
+
 void GameObject::setActive(bool active) { SceneTreeAccess::setActive(*engine_, *this, active); }
 
 void GameObject::attach(std::unique_ptr<Component> component, unsigned hookMask) {

@@ -32,9 +32,9 @@ class GameObject final : public Object {
   Residence residence() const { return residence_; }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer = 0;
 
@@ -75,8 +75,13 @@ class GameObject final : public Object {
   T* getComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so a caller that keeps its buffer allocates nothing.
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for `count` components, for a copier about to add them.
+  void reserveComponents(std::size_t count) { components_.reserve(count); }
 
   // Calls the method named `method` that takes no argument on every component of this object whose
   // type lists one among its reflected methods (the ones scene calls reach), in component order.
@@ -130,15 +135,22 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
-  if (includeInactive || activeInHierarchy_ || residence_ != Residence::Scene) {
-    auto own = getComponents<T>();
-    found.insert(found.end(), own.begin(), own.end());
-  }
-  for (Transform* child : transform_.children()) {
-    auto below = child->gameObject().getComponentsInChildren<T>(includeInactive);
-    found.insert(found.end(), below.begin(), below.end());
-  }
+  getComponentsInChildren(found, includeInactive);
   return found;
+}
+
+template <class T>
+void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  auto collect = [&](auto& self, const GameObject& object) -> void {
+    if (includeInactive || object.activeInHierarchy_ || object.residence_ != Residence::Scene) {
+      for (const auto& c : object.components_) {
+        if (auto* match = Component::as<T>(c.get())) out.push_back(match);
+      }
+    }
+    for (Transform* child : object.transform_.children()) self(self, child->gameObject());
+  };
+  collect(collect, *this);
 }
 
 }  // namespace iw

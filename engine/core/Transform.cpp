@@ -73,6 +73,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
+    SceneTreeAccess::treeChanged(engine);
   } else {
     SceneTreeAccess::addRoot(engine, *owner_);
   }
@@ -131,6 +132,7 @@ void Transform::setSiblingIndex(int index) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+  SceneTreeAccess::treeChanged(owner_->engine());
 }
 
 }  // namespace iw

@@ -73,6 +73,8 @@ class Transform {
   std::size_t childCount() const { return children_.size(); }
   Transform& child(std::size_t index) const { return *children_.at(index); }
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` children, for a copier about to parent them.
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
   // The descendant at a '/'-separated path of names, or null.
   Transform* find(std::string_view path) const;
   bool isChildOf(const Transform& ancestor) const;

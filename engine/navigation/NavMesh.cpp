@@ -21,7 +21,7 @@ namespace {
 constexpr float kCellSize = 0.3f;
 constexpr float kCellHeight = 0.1f;
 constexpr int kMaxPathPolygons = 512;
-constexpr int kMaxCorners = 128;
+constexpr int kMaxCorners = NavMesh::kMostCorners;
 constexpr int kQueryNodes = 4096;
 constexpr unsigned short kWalkable = 1;
 

@@ -51,6 +51,8 @@ class NavMesh {
   // mesh), starting at the first and ending at the second; false, leaving `corners` empty, when
   // either is off the mesh or no walk joins them.
   bool findPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners);
+  // The most corners a path has: a caller's buffer reserved to it never grows.
+  static constexpr int kMostCorners = 128;
 
   // The mesh as Detour's tile data, for measuring what loading a baked mesh would cost instead.
   std::vector<unsigned char> tileData();

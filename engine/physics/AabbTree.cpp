@@ -24,10 +24,13 @@ void AabbTree::remove(int leaf) {
   release(leaf);
 }
 
-bool AabbTree::update(int leaf, const Aabb& box, float margin) {
+bool AabbTree::update(int leaf, const Aabb& box, float margin, Vector3 ahead) {
   if (nodes_[leaf].box.contains(box)) return false;
   removeLeaf(leaf);
-  nodes_[leaf].box = box.grown(margin);
+  Aabb fat = box.grown(margin);
+  fat.min += glm::min(ahead, Vector3{0.0f});
+  fat.max += glm::max(ahead, Vector3{0.0f});
+  nodes_[leaf].box = fat;
   insertLeaf(leaf);
   return true;
 }

@@ -24,9 +24,9 @@ class AabbTree {
   int insert(const Aabb& box, int user, float margin = 0.0f, int group = kNone);
   void setGroup(int leaf, int group);
   void remove(int leaf);
-  // Gives the leaf `box` grown by `margin` unless its stored box still holds `box`; returns whether
-  // the leaf was re-inserted.
-  bool update(int leaf, const Aabb& box, float margin);
+  // Gives the leaf `box` grown by `margin`, and stretched by `ahead` on the side it points to,
+  // unless its stored box still holds `box`; returns whether the leaf was re-inserted.
+  bool update(int leaf, const Aabb& box, float margin, Vector3 ahead = Vector3{0.0f});
 
   const Aabb& box(int leaf) const { return nodes_[leaf].box; }
   int user(int leaf) const { return nodes_[leaf].user; }

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -123,8 +124,10 @@ void PhysicsWorld::remove(Rigidbody& body) {
 
 void PhysicsWorld::sortByMoving(Rigidbody& body) {
   std::vector<int>& list = body.colliders_;
-  if (list.size() < 2) return;
-  std::sort(list.begin(), list.end(), [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; });
+  auto byMoving = [&](int a, int b) { return proxies_[a].moving < proxies_[b].moving; };
+  // In order already, as a rule: every move asks again, and the order changes only as colliders come and go.
+  if (std::is_sorted(list.begin(), list.end(), byMoving)) return;
+  std::sort(list.begin(), list.end(), byMoving);
   for (std::size_t slot = 0; slot < list.size(); ++slot) proxies_[list[slot]].bodySlot = static_cast<int>(slot);
 }
 
@@ -173,11 +176,22 @@ void PhysicsWorld::setBody(int index, Rigidbody* body) {
 void PhysicsWorld::read(int index) {
   Proxy& proxy = proxies_[index];
   const Collider& collider = *proxy.collider;
-  proxy.shape = collider.worldShape();
+  Shape shape = collider.worldShape();
+  bool trigger = collider.isTrigger, mover = collider.movesItself();
+  std::uint32_t bit = layerBit(collider.gameObject().layer);
+  // Nothing changed since the last read (what moves is read at every step and after every move):
+  // the stored box and leaf still hold. Level geometry is always read through, for its version.
+  if (proxy.leaf != AabbTree::kNone && proxy.flat == collider.is2D && !proxy.readAsLevel && !proxy.level() &&
+      std::memcmp(&shape, &proxy.shape, sizeof(Shape)) == 0 && trigger == proxy.trigger && mover == proxy.mover &&
+      bit == proxy.layerBit) {
+    return;
+  }
+  Vector3 before = 0.5f * (proxy.box.min + proxy.box.max);
+  proxy.shape = shape;
   proxy.box = proxy.shape.bounds();
-  proxy.trigger = collider.isTrigger;
-  proxy.mover = collider.movesItself();
-  proxy.layerBit = layerBit(collider.gameObject().layer);
+  proxy.trigger = trigger;
+  proxy.mover = mover;
+  proxy.layerBit = bit;
   // What moves (with a body, or by itself) keeps a grown leaf, so a small move leaves the tree be.
   float margin = proxy.body || proxy.mover ? kMovingMargin : 0.0f;
   if (proxy.leaf == AabbTree::kNone || proxy.flat != collider.is2D) {
@@ -185,7 +199,9 @@ void PhysicsWorld::read(int index) {
     proxy.flat = collider.is2D;
     proxy.leaf = treeOf(proxy.flat).insert(proxy.box, index, margin, groupOf(proxy));
   } else {
-    treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin);
+    // A leaf made again for something on the move reaches further the way it goes, so it lasts.
+    Vector3 ahead = glm::clamp((0.5f * (proxy.box.min + proxy.box.max) - before) * kMovesAhead, -margin, margin);
+    treeOf(proxy.flat).update(proxy.leaf, proxy.box, margin, ahead);
   }
   bool wasLevel = proxy.readAsLevel;
   proxy.readAsLevel = proxy.level();
@@ -640,7 +656,7 @@ Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, floa
   Vector3 offset{0.0f};
   for (int pass = 0; pass < kPasses; ++pass) {
     Shape placed = shape.moved(offset);
-    Vector3 push{0.0f};
+    pushes_.clear();
     visitBlockers(blockers, placed.bounds(), [&](int index) {
       ShapeSeparation separation = placed.separation(proxies_[index].shape);
       // Touching, or within rounding of it, is no overlap: casts treat it as touching too.
@@ -654,8 +670,12 @@ Vector3 PhysicsWorld::pushOut(const Blockers& blockers, const Shape& shape, floa
         if (length < 1e-4f) return;
         normal /= length;
       }
-      push += normal * (skin - separation.distance);
+      pushes_.emplace_back(proxies_[index].serial, normal * (skin - separation.distance));
     });
+    // Summed in the order the colliders joined, whatever order the tree holds them in.
+    std::sort(pushes_.begin(), pushes_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Vector3 push{0.0f};
+    for (const auto& [serial, part] : pushes_) push += part;
     if (push == Vector3{0.0f}) break;
     offset += push;
   }

@@ -59,6 +59,7 @@ class PhysicsWorld {
   // How far the tree leaf of a collider that moves (with a body or by itself) reaches beyond its
   // shape, so small moves need no re-insertion.
   static constexpr float kMovingMargin = 0.5f;
+  static constexpr float kMovesAhead = 8.0f;  // reads' worth of the last move a remade leaf reaches ahead
 
   // The world of `engine`, made on first use and kept by the engine as one of its services, so it
   // lives as long as the engine: the engine frees its objects (whose colliders leave the world)
@@ -274,6 +275,7 @@ class PhysicsWorld {
   std::vector<Event> events_;
   std::vector<SweepContact> sweepContacts_;                    // this step's, from solid bodies
   Blockers moveBlockers_;                                      // the running character move's
+  std::vector<std::pair<std::uint32_t, Vector3>> pushes_;      // a push-out pass's, by serial
   std::vector<std::pair<std::uint32_t, Collider*>> overlaps_;  // an overlap query's, by serial
   std::deque<std::vector<Handle<Behaviour>>> listeners_;       // one list per nesting level of delivery
   std::size_t depth_ = 0;

@@ -141,7 +141,11 @@ Shape Shape::box(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
 Aabb Shape::bounds() const {
   if (kind_ == Kind::Box) {
     Vector3 extent{0.0f};
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(basis_[axis]) * half_[axis];
+    // fabs, not a comparison, on each term: the same values without a branch for each.
+    for (int axis = 0; axis < 3; ++axis) {
+      const Vector3& column = basis_[axis];
+      extent += Vector3{std::fabs(column.x), std::fabs(column.y), std::fabs(column.z)} * half_[axis];
+    }
     return {center_ - extent, center_ + extent};
   }
   Vector3 a = segmentStart(), b = segmentEnd();

@@ -1,11 +1,11 @@
 #pragma once
 // What field loading, copying and dumping need from their caller: where a value sits (for messages),
 // how references resolve, how copied references are remapped and how references are written back.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace iw {
@@ -71,18 +71,30 @@ class LoadContext {
   std::string field_;
 };
 
-// Maps each object and component of a copied tree to its copy.
+// Maps each object and component of a copied tree to its copy, in a list the caller keeps (so a
+// copy allocates nothing for it once the list has grown), sorted by original once the adding is done.
 class CopyContext {
  public:
-  void add(const Object* original, Object* copy) { map_[original] = copy; }
+  using Entries = std::vector<std::pair<const Object*, Object*>>;
+  explicit CopyContext(Entries& entries) : entries_(entries) { entries_.clear(); }
+  void add(const Object* original, Object* copy) {
+    entries_.emplace_back(original, copy);
+    sorted_ = false;
+  }
   // The copy of `original` when it lies inside the copied tree, else `original` itself.
   Object* remap(Object* original) const {
-    auto found = map_.find(original);
-    return found == map_.end() ? original : found->second;
+    if (!sorted_) {
+      std::sort(entries_.begin(), entries_.end());
+      sorted_ = true;
+    }
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), original,
+                                  [](const auto& entry, const Object* key) { return entry.first < key; });
+    return found == entries_.end() || found->first != original ? original : found->second;
   }
 
  private:
-  std::unordered_map<const Object*, Object*> map_;
+  Entries& entries_;
+  mutable bool sorted_ = true;
 };
 
 // Writes references back as text.

@@ -25,6 +25,7 @@ class SceneTreeAccess {
   static void removeRoot(Engine& engine, GameObject& object) { engine.removeRoot(object); }
   static void moveRoot(Engine& engine, GameObject& object, int index) { engine.moveRoot(object, index); }
   static void hierarchyChanged(Engine& engine, GameObject& object) { engine.hierarchyChanged(object); }
+  static void treeChanged(Engine& engine) { engine.treeChanged(); }
   static void discard(Engine& engine, GameObject& root) { engine.discard(root); }
   static void addTemplate(Engine& engine, const std::string& name, GameObject& root) { engine.addTemplate(name, root); }
 };

@@ -7,7 +7,7 @@ namespace iw {
 namespace {
 Camera* enabledCamera(const GameObject& object) {
   for (const auto& component : object.components()) {
-    if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->isActiveAndEnabled()) return camera;
+    if (auto* camera = Component::as<Camera>(component.get()); camera && camera->isActiveAndEnabled()) return camera;
   }
   return nullptr;
 }
@@ -15,7 +15,7 @@ Camera* enabledCamera(const GameObject& object) {
 
 Camera* Camera::main(const Engine& engine) {
   GameObject* object =
-      engine.findActive([](const GameObject& o) { return o.compareTag("MainCamera") && enabledCamera(o); });
+      engine.findActiveWithTag("MainCamera", [](const GameObject& o) { return enabledCamera(o) != nullptr; });
   return object ? enabledCamera(*object) : nullptr;
 }
 

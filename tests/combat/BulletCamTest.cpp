@@ -93,10 +93,10 @@ TEST_F(BulletCamTest, TheShotRampsUpSlowsTimeNearTheTargetAndStrikesOnce) {
   EXPECT_GT(remainingAtSlowdown, 6.0f);
   EXPECT_LE(remainingAtSlowdown, 7.08f);
 
-  ASSERT_EQ(fighter->hits().size(), 1u);
-  EXPECT_FLOAT_EQ(fighter->hits()[0].info.amount, 200.0f);
-  EXPECT_TRUE(fighter->hits()[0].info.fromPlayer);
-  EXPECT_FALSE(fighter->hits()[0].info.explosion);
+  ASSERT_EQ(fighter->hitCount(), 1u);
+  EXPECT_FLOAT_EQ(fighter->hit(0).info.amount, 200.0f);
+  EXPECT_TRUE(fighter->hit(0).info.fromPlayer);
+  EXPECT_FALSE(fighter->hit(0).info.explosion);
   EXPECT_EQ(engine.time().timeScale, 1.0f);
   EXPECT_TRUE(blood->activeSelf());
   for (int i = 0; i < 31; ++i) engine.tick(kFrame);

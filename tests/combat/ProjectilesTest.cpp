@@ -62,9 +62,9 @@ TEST_F(ProjectilesTest, ADrivenRocketFliesStraightUntilItHitsThenBlastsShowsItsE
   EXPECT_NEAR(stopped, 9.5f, 0.5f);  // it halts where it struck
   EXPECT_FALSE(missile.missileModel->activeSelf());
   EXPECT_TRUE(missile.particleEffect->activeSelf());
-  EXPECT_EQ(near.hits().size(), 1u);
-  EXPECT_TRUE(near.hits()[0].info.explosion);
-  EXPECT_TRUE(far.hits().empty());
+  EXPECT_EQ(near.hitCount(), 1u);
+  EXPECT_TRUE(near.hit(0).info.explosion);
+  EXPECT_EQ(far.hitCount(), 0u);
   EXPECT_TRUE(missile.missileDestroySound->isPlaying());
 
   engine.setTimeScale(0.5f);  // the effect and the removal wait in game time
@@ -111,19 +111,19 @@ TEST_F(ProjectilesTest, AGrenadeGoesOffOnTheFirstFrameAfterItsFuseOrAtOnceWhenMa
     GameObject& grenade = scene.engine.instantiate(grenadeTemplate, {1, 0, 0}, {});
     EXPECT_NEAR(grenade.getComponent<GrenadeObject>()->startTime, 1.0, 1e-9);
     if (c.after == 0.0) {
-      EXPECT_EQ(fighter.hits().size(), 1u);  // as it was made
+      EXPECT_EQ(fighter.hitCount(), 1u);  // as it was made
       continue;
     }
     // Its frames land on 3 s exactly; it goes off on the first one past it.
     while (scene.engine.time().time < 1.0 + 3.0 - 1e-9) {
-      EXPECT_TRUE(fighter.hits().empty()) << "at " << scene.engine.time().time;
+      EXPECT_EQ(fighter.hitCount(), 0u) << "at " << scene.engine.time().time;
       scene.engine.tick(0.25);
     }
-    EXPECT_TRUE(fighter.hits().empty());
+    EXPECT_EQ(fighter.hitCount(), 0u);
     scene.engine.tick(0.25);
-    EXPECT_EQ(fighter.hits().size(), c.after > 0.0 ? 1u : 0u);
+    EXPECT_EQ(fighter.hitCount(), c.after > 0.0 ? 1u : 0u);
     scene.run(10.0);
-    EXPECT_EQ(fighter.hits().size(), c.after > 0.0 ? 1u : 0u);
+    EXPECT_EQ(fighter.hitCount(), c.after > 0.0 ? 1u : 0u);
   }
 }
 

@@ -36,10 +36,10 @@ TEST(Explosive, HurtsEachReceiverInRangeOnceWithDamageFallingToTheEdge) {
   engine.tick(1.0 / 60.0);
 
   EXPECT_EQ(explosive.explode(), 2);
-  ASSERT_EQ(close.hits().size(), 1u);  // its two colliders count once
-  EXPECT_NEAR(close.hits()[0].info.amount, 120.0f * (1.0f - 1.5f / 6.0f), 1e-3f);
-  EXPECT_TRUE(close.hits()[0].info.explosion);
-  EXPECT_TRUE(far.hits().empty());
+  ASSERT_EQ(close.hitCount(), 1u);  // its two colliders count once
+  EXPECT_NEAR(close.hit(0).info.amount, 120.0f * (1.0f - 1.5f / 6.0f), 1e-3f);
+  EXPECT_TRUE(close.hit(0).info.explosion);
+  EXPECT_EQ(far.hitCount(), 0u);
   EXPECT_NEAR(player.hitPoints, 100.0f - 120.0f * 0.5f, 1e-3f);
   engine.tick(1.0 / 60.0);
   EXPECT_FALSE(barrelHandle);

@@ -83,7 +83,7 @@ TEST_F(FighterCombatTest, EngagesOnlyAnEnemyInItsViewAndLineOfSight) {
     GameObject* wall = c.wall ? &cover({0, 0, 7}, {6, 3, 0.5f}) : nullptr;
     run(1.5);
     EXPECT_EQ(brain->currentTarget() == &enemy, c.engaged);
-    EXPECT_EQ(enemy.getComponent<CharacterDamage>()->hits().empty(), !c.engaged) << "shots only at what it engages";
+    EXPECT_EQ(enemy.getComponent<CharacterDamage>()->hitCount() == 0, !c.engaged) << "shots only at what it engages";
     EXPECT_GT(heading().z, 0.99f) << "nothing made it turn";
     engine.destroy(enemy);
     if (wall) engine.destroy(*wall);
@@ -157,7 +157,7 @@ TEST_F(FighterCombatTest, ItsShotsMissMoreAtLongRangeThanNear) {
   for (int i = 0; i < 2; ++i) {
     GameObject& target = enemyAt({0, 0, distances[i]});
     run(20.0);  // some 200 shots
-    hitsAt[i] = target.getComponent<CharacterDamage>()->hits().size();
+    hitsAt[i] = target.getComponent<CharacterDamage>()->hitCount();
     engine.destroy(target);
     run(0.5);
   }

@@ -140,6 +140,35 @@ TEST_F(FighterSensesTest, AHitFromBeyondHearingTellsWhereTheShotCameFrom) {
   EXPECT_FALSE(senses->contact(sniper)->inSight);
 }
 
+// A burst of more hits than a fighter keeps, all between two looks: the latest of them is the one
+// felt, and the oldest kept are still the right ones.
+TEST_F(FighterSensesTest, AFlurryOfHitsIsFeltByItsLatest) {
+  GameObject& near = enemyAt({0, 0, -5});
+  GameObject& far = enemyAt({40, 0, 0});
+  auto* damage = watcher->getComponent<CharacterDamage>();
+  damage->hitPoints = 1e6f;
+  run(0.3);
+  const std::size_t burst = CharacterDamage::kKeptHits + 9;
+  for (std::size_t i = 0; i < burst; ++i) {
+    DamageInfo hit;
+    hit.amount = static_cast<float>(i + 1);
+    GameObject& from = i + 1 < burst ? near : far;
+    hit.attacker = Handle<GameObject>(&from);
+    hit.attackerPosition = from.transform().position();
+    damage->takeDamage(hit);
+  }
+  EXPECT_EQ(damage->hitCount(), burst);
+  EXPECT_EQ(damage->oldestKeptHit(), burst - CharacterDamage::kKeptHits);
+  EXPECT_FLOAT_EQ(damage->hit(damage->oldestKeptHit()).info.amount, 10.0f);
+  EXPECT_FLOAT_EQ(damage->hit(burst - 1).info.amount, static_cast<float>(burst));
+  run(0.3);
+  std::optional<Vector3> toward = senses->heardDirection();
+  ASSERT_TRUE(toward.has_value());
+  EXPECT_NEAR(toward->x, 1.0f, 1e-4f);
+  ASSERT_NE(senses->contact(far), nullptr);
+  EXPECT_EQ(senses->contact(far)->position, far.transform().position());
+}
+
 TEST_F(FighterSensesTest, HearsABlastFartherThanAShotWithoutTakingTheExplosiveForAnEnemy) {
   run(0.3);
   GameObject& grenade = engine.createObject("Grenade");

@@ -47,9 +47,9 @@ TEST_F(ShotRayTest, AFightersShotsMissMoreTheFartherTheTargetAndTheFasterTheShoo
     auto* damage = target.getComponent<CharacterDamage>();
     int hits = 0;
     for (int i = 0; i < kShots; ++i) {
-      std::size_t before = damage->hits().size();
+      std::size_t before = damage->hitCount();
       aimed({0, 1.4f, 0}, {0, 1.2f, c.distance}, 1.5f, c.speed).fire(engine);
-      hits += damage->hits().size() > before ? 1 : 0;
+      hits += damage->hitCount() > before ? 1 : 0;
     }
     rates.push_back(static_cast<float>(hits) / kShots);
     engine.destroy(target);
@@ -105,7 +105,7 @@ TEST_F(ShotRayTest, TheShotAndTheHitSoundWhereTheyHappenAndTheShotIsANoise) {
   std::uint64_t noisesBefore = NoiseReports::of(engine).next();
   std::optional<RaycastHit> hit = shot.fire(engine);
   ASSERT_TRUE(hit.has_value());
-  EXPECT_EQ(target.getComponent<CharacterDamage>()->hits().size(), 1u);
+  EXPECT_EQ(target.getComponent<CharacterDamage>()->hitCount(), 1u);
   const auto& journal = engine.audio().journal();
   ASSERT_EQ(journal.size(), 2u);
   EXPECT_EQ(journal[0].clip, "gun_shot");

@@ -95,9 +95,9 @@ TEST_F(WeaponTest, AShotIsARayThatDamagesTheBodyPartItHitsAndSoundsOnlyWithSound
   });
   engine.tick(kFrame);
   ASSERT_TRUE(gun.fire().has_value());
-  ASSERT_EQ(damage.hits().size(), 1u);
-  EXPECT_FLOAT_EQ(damage.hits()[0].info.amount, 60.0f);
-  EXPECT_TRUE(damage.hits()[0].headPart);
+  ASSERT_EQ(damage.hitCount(), 1u);
+  EXPECT_FLOAT_EQ(damage.hit(0).info.amount, 60.0f);
+  EXPECT_TRUE(damage.hit(0).headPart);
   EXPECT_TRUE(engine.audio().journal().empty());  // sound is off in a fresh profile
   engine.prefs().setInt("SoundKey", 1);
   run(0.2);
@@ -257,7 +257,7 @@ TEST_F(FinishingShotTest, TheMatchTakesThePlayersHitOverAndTheEnemyHoldsStill) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].first, &player->transform());
   EXPECT_NEAR(requests[0].second.z, 9.5f, 1e-4f);
-  EXPECT_TRUE(enemy->hits().empty());  // the finishing shot deals its own damage
+  EXPECT_EQ(enemy->hitCount(), 0u);  // the finishing shot deals its own damage
   EXPECT_FALSE(brain->enabled());
   EXPECT_FALSE(player->onScreenElement->activeSelf());
 }
@@ -270,7 +270,7 @@ TEST_F(FinishingShotTest, AShotTheMatchDoesNotWantOrCannotStartIsAnOrdinaryHit) 
     requests.clear();
     gun->fire(true);
     EXPECT_EQ(requests.size(), wanted ? 1u : 0u);
-    EXPECT_EQ(enemy->hits().size(), wanted ? 2u : 1u);
+    EXPECT_EQ(enemy->hitCount(), wanted ? 2u : 1u);
     EXPECT_TRUE(brain->enabled());
     EXPECT_TRUE(player->onScreenElement->activeSelf());
     run(0.5);
