@@ -561,7 +561,8 @@ def waves_kills(first, last):
 
 
 # start: the enemies a waves level has out at once, and each side's fighters in a team battle. The
-# Harbour fields three a side, so its battles run longest and are the ones most often decided on time.
+# Harbour fields two a side on the largest ground, so its battles are the long ones of the team
+# battles' cycle, about half of them decided on time; the others' run three to four minutes.
 MAPS = [
     dict(name="Harbour", flag=(0, -6), door=(20, 6),
          pickups=[("Health", -16, 4), ("Coins", 4, -12), ("Coins", -4, 18), ("Bullets", 12, 6), ("Grenades", -6, -10), ("Weapon", 16, -16), ("Medikit", -10, -2)], cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
@@ -569,7 +570,7 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=3, kills=waves_kills(5, 12), gifts=[(-4, -8), (6, 4)]),
+         start=2, kills=waves_kills(5, 12), gifts=[(-4, -8), (6, 4)]),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
@@ -629,7 +630,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [1.85, 1.7, 1.7, 1.25]
+SCALES = [3.2, 1.7, 1.7, 1.25]
 
 
 def scaled(layout, factor):
