@@ -29,8 +29,9 @@ void buildFight(iw::Engine& engine, int perSide, Mind mind = Mind::Brain,
     for (int i = 0; i < perSide; ++i) {
       iw::GameObject& object = engine.createObject("fighter");
       object.setActive(false);
-      object.transform().setLocalPosition({static_cast<float>(i % 10) * 3.0f - 13.5f, 0.0f,
-                                           (side == 1 ? -12.0f : 12.0f) + static_cast<float>(i / 10) * 3.0f});
+      const int row = i / 10, column = i % 10;  // ranks of ten
+      object.transform().setLocalPosition({static_cast<float>(column) * 3.0f - 13.5f, 0.0f,
+                                           (side == 1 ? -12.0f : 12.0f) + static_cast<float>(row) * 3.0f});
       auto& body = object.addComponent<iw::CapsuleCollider>();
       body.height = 2.0f;
       body.center = {0, 1, 0};
@@ -87,12 +88,14 @@ void BM_FightSightRays(benchmark::State& state) {
   }
   for (auto _ : state) {
     for (const iw::Vector3& from : a) {
-      for (const iw::Vector3& to : b)
+      for (const iw::Vector3& to : b) {
         benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+      }
     }
     for (const iw::Vector3& from : b) {
-      for (const iw::Vector3& to : a)
+      for (const iw::Vector3& to : a) {
         benchmark::DoNotOptimize(physics.raycast(from, to - from, glm::length(to - from)));
+      }
     }
   }
   state.counters["rays"] = static_cast<double>(2 * a.size() * b.size());
@@ -107,8 +110,9 @@ void BM_SensesFrame(benchmark::State& state) {
   buildFight(engine, fighters / 2, Mind::Senses);
   std::vector<std::pair<iw::Transform*, int>> shooters;  // and their sides
   for (iw::Transform* root : engine.rootTransforms()) {
-    if (auto* damage = root->gameObject().getComponent<iw::kit::CharacterDamage>())
+    if (auto* damage = root->gameObject().getComponent<iw::kit::CharacterDamage>()) {
       shooters.emplace_back(root, damage->side);
+    }
   }
   for (int i = 0; i < 30; ++i) engine.tick(1.0 / 60.0);
   iw::kit::NoiseReports& noises = iw::kit::NoiseReports::of(engine);

@@ -36,6 +36,7 @@ struct Counter : iw::Behaviour {
 void BM_UpdateDispatch(benchmark::State& state) {
   iw::Engine engine;
   std::vector<Counter*> counters;
+  counters.reserve(kObjects);
   for (int i = 0; i < kObjects; ++i) counters.push_back(&engine.createObject("c").addComponent<Counter>());
   engine.tick(kFrame);  // runs the pending starts, so every timed frame is a plain update frame
   for (auto _ : state) engine.tick(kFrame);

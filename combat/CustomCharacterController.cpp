@@ -20,9 +20,9 @@
 #include "kit/MatchBalance.h"
 #include "kit/MatchRecord.h"
 #include "levels/GameController.h"
-#include "levels/StroyModeManager.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 

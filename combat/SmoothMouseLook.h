@@ -1,7 +1,8 @@
 #pragma once
 // The player's look: turns the camera from the touch controls' look drag with smoothing, clamped
 // pitch, weapon recoil and an optional target assist that pulls the view onto a visible enemy near
-// the crosshair.
+// the crosshair. It turns from the resting rotation of its face, which the managers placing the
+// player set.
 #include <limits>
 #include <optional>
 
@@ -9,8 +10,9 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/FieldCodecs.h"
 #include "kit/FighterRegistry.h"
+#include "kit/PlayerLook.h"
 
-class SmoothMouseLook : public iw::Behaviour {
+class SmoothMouseLook : public iw::kit::PlayerLook {
  public:
   float sensitivity = 4.0f;
   float sensitivityAmt = 4.0f;
@@ -18,7 +20,6 @@ class SmoothMouseLook : public iw::Behaviour {
   float minimumY = -85.0f, maximumY = 85.0f;
   float rotationX = 0.0f, rotationY = 0.0f;
   iw::Quaternion xQuaternion{1, 0, 0, 0}, yQuaternion{1, 0, 0, 0};
-  iw::Quaternion originalRotation{1, 0, 0, 0};
   float inputY = 0.0f;
   float horizontalDelta = 0.0f;
   float smoothSpeed = 0.35f;

@@ -263,10 +263,9 @@ void ItemSelectionManager::OnBackBtnCLick() {
   if (!menu) return;
   playBtnSound();
   show(menu->ItemSelectionPanel, false);
-  std::optional<GameMode> mode = GameConfiguration::GetGameMode();
-  if (mode == GameMode::Story) {
+  if (GameConfiguration::ChoseMode(GameMode::Story)) {
     show(menu->modeSelectionPanel, true);
-  } else if (mode) {
+  } else if (GameConfiguration::GetGameMode()) {
     menu->ShowLevelSelection(true);
     gameObject().setActive(false);
   }

@@ -198,13 +198,13 @@ void MainMenuController::OnStartBtnClick() {
 }
 
 void MainMenuController::ModeSelection(int index) {
-  if (index == static_cast<int>(GameMode::Story)) {
+  if (GameConfiguration::IsMode(index, GameMode::Story)) {
     GameConfiguration::SetSelectedMode(GameMode::Story);
     setShown(modeSelectionPanel, false);
     ShowItemSelectionPanel(true);
   } else {
-    GameConfiguration::SetSelectedMode(index == static_cast<int>(GameMode::Waves) ? GameMode::Waves
-                                                                                  : GameMode::TeamBattle);
+    GameConfiguration::SetSelectedMode(GameConfiguration::IsMode(index, GameMode::Waves) ? GameMode::Waves
+                                                                                         : GameMode::TeamBattle);
     setShown(modeSelectionPanel, false);
     setShown(LevelSelectionPanel, true);
   }
@@ -353,14 +353,13 @@ void MainMenuController::ShowLoadingScreen() {
 
 void MainMenuController::LoadScene() {
   int map = GameConfiguration::GetSelectedEnvironment();
-  std::optional<GameMode> mode = GameConfiguration::GetGameMode();
-  if (!mode) return;
-  if (*mode == GameMode::Story) {
+  if (!GameConfiguration::GetGameMode()) return;
+  if (GameConfiguration::ChoseMode(GameMode::Story)) {
     engine().releaseMemory();
     engine().loadScene(GameScenes::kStory);
     return;
   }
-  if (map >= 0 && map < GameScenes::kMapCount) sceneNumber = GameScenes::forMatch(*mode, map);
+  if (map >= 0 && map < GameScenes::kMapCount) sceneNumber = GameScenes::ofMap(map);
   engine().releaseMemory();
   engine().loadScene(sceneNumber);
 }

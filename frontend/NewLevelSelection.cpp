@@ -98,10 +98,11 @@ void NewLevelSelection::start() {
 
 void NewLevelSelection::SetIntialValues() {
   modeNumber = GameConfiguration::GetSelectedMode();
-  if (modeNumber == static_cast<int>(GameMode::Story)) {
+  if (GameConfiguration::IsMode(modeNumber, GameMode::Story)) {
     setShown(GunSelection, true);
     gameObject().setActive(false);
-  } else if (modeNumber == static_cast<int>(GameMode::Waves) || modeNumber == static_cast<int>(GameMode::TeamBattle)) {
+  } else if (GameConfiguration::IsMode(modeNumber, GameMode::Waves) ||
+             GameConfiguration::IsMode(modeNumber, GameMode::TeamBattle)) {
     setShown(singleModePanel, false);
     setShown(multiplayerModePanel, true);
     setShown(NextButton, false);
@@ -153,11 +154,11 @@ void NewLevelSelection::unlockLevels(int count, bool hideOverlays) {
 }
 
 void NewLevelSelection::ActiveLevelPanel() {
-  if (modeNumber == static_cast<int>(GameMode::TeamBattle)) {
+  if (GameConfiguration::IsMode(modeNumber, GameMode::TeamBattle)) {
     setShown(multiplayerModePanel, false);
     setShown(GunSelection, true);
     gameObject().setActive(false);
-  } else if (modeNumber == static_cast<int>(GameMode::Waves)) {
+  } else if (GameConfiguration::IsMode(modeNumber, GameMode::Waves)) {
     setShown(multiplayerModePanel, false);
     setShown(singleModePanel, true);
   }

@@ -8,10 +8,10 @@
 #include "kit/MatchReports.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
-#include "levels/StroyModeManager.h"
 #include "levels/UIController.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
+#include "match/StroyModeManager.h"
 
 namespace {
 

@@ -145,10 +145,9 @@ void PlayerCharacter::applyDamage(const DamageInfo& hit) {
     cues_.hurtFrom = hit.attacker ? hit.attacker->transform().position() : hit.attackerPosition;
   }
   showHealth();
-  std::optional<GameMode> mode = MatchRecord::of(engine()).mode();
   // A waves match is lost at 1 hit point; elsewhere the player falls at 0.
-  if (hitPoints > (mode == GameMode::Waves ? 1.0f : 0.0f)) return;
-  die(hit, mode);
+  if (hitPoints > (MatchRecord::of(engine()).plays(GameMode::Waves) ? 1.0f : 0.0f)) return;
+  die(hit);
 }
 
 void PlayerCharacter::heal(float amount) {
@@ -157,32 +156,27 @@ void PlayerCharacter::heal(float amount) {
   showHealth();
 }
 
-void PlayerCharacter::die(const DamageInfo& hit, std::optional<GameMode> mode) {
+void PlayerCharacter::die(const DamageInfo& hit) {
   dead_ = true;
   engine().note("death", "Player side=1");
   if (lookControl) lookControl->setEnabled(false);
   if (animator) animator->setBool("Dead", true);
   MatchReports& reports = MatchReports::of(engine());
-  if (!mode) return;
-  switch (*mode) {
-    case GameMode::Waves:
-      MatchReports::call(reports.playerDiedInWaves);
-      break;
-    case GameMode::TeamBattle: {
-      const auto* killer = hit.attacker ? hit.attacker->getComponent<CharacterDamage>() : nullptr;
-      std::string killerName = killer ? killer->shownName() : hit.attacker ? hit.attacker->name() : std::string();
-      MatchReports::call(reports.killNames, killerName, gameObject().tag());
-      MatchReports::call(reports.showKillBar);
-      startRoutine(Revive(*mode));
-      break;
-    }
-    case GameMode::Story:
-      startRoutine(Revive(*mode));
-      break;
+  const MatchRecord& match = MatchRecord::of(engine());
+  if (match.plays(GameMode::Waves)) {
+    MatchReports::call(reports.playerDiedInWaves);
+  } else if (match.plays(GameMode::TeamBattle)) {
+    const auto* killer = hit.attacker ? hit.attacker->getComponent<CharacterDamage>() : nullptr;
+    std::string killerName = killer ? killer->shownName() : hit.attacker ? hit.attacker->name() : std::string();
+    MatchReports::call(reports.killNames, killerName, gameObject().tag());
+    MatchReports::call(reports.showKillBar);
+    startRoutine(Revive(true));
+  } else if (match.plays(GameMode::Story)) {
+    startRoutine(Revive(false));
   }
 }
 
-Routine PlayerCharacter::Revive(GameMode mode) {
+Routine PlayerCharacter::Revive(bool teamBattle) {
   co_await seconds(kReviveDelay);
   MatchReports& reports = MatchReports::of(engine());
   MatchReports::call(reports.revivalScreen, true);
@@ -194,9 +188,9 @@ Routine PlayerCharacter::Revive(GameMode mode) {
   // A team battle brings the player back weak and gives the other side the point; a story match
   // brings the player back whole at the current checkpoint.
   hitPoints = maximumHitpoints =
-      mode == GameMode::TeamBattle ? MatchBalance::kTeamBattleRevivalHitPoints : MatchBalance::kStoryRevivalHitPoints;
+      teamBattle ? MatchBalance::kTeamBattleRevivalHitPoints : MatchBalance::kStoryRevivalHitPoints;
   MatchReports::call(reports.placePlayerAtSpawn);
-  if (mode == GameMode::TeamBattle) MatchReports::call(reports.opponentScored);
+  if (teamBattle) MatchReports::call(reports.opponentScored);
   engine().note("revived", "Player");
   co_await seconds(kRevivalScreenTime);
   MatchReports::call(MatchReports::of(engine()).revivalScreen, false);

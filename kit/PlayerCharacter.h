@@ -6,7 +6,6 @@
 // is reported to the match (MatchReports.h): in a waves match once the hit points are at or below 1; in a team battle
 // or a story match at 0, followed 3 s later by the revival and 2 s after that by hiding the revival screen.
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -129,8 +128,8 @@ class PlayerCharacter final : public Behaviour {
   void throwGrenade();
   bool autoFire_ = false;
   std::vector<std::function<void(float)>> recoilListeners_;
-  void die(const DamageInfo& hit, std::optional<GameMode> mode);
-  Routine Revive(GameMode mode);
+  void die(const DamageInfo& hit);
+  Routine Revive(bool teamBattle);
   bool dead_ = false;
   FightCues cues_;
   int kills_ = 0;

@@ -1,6 +1,5 @@
 #include "levels/AutomateLevelManager.h"
 
-#include "combat/SmoothMouseLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "kit/FighterBrain.h"
@@ -54,10 +53,7 @@ void AutomateLevelManager::start() {
     }
   }
   const iw::Handle<iw::GameObject>* facing = at(player_Spawn_Points, levelNumber);
-  if (playerCameraSmoothMouseLook && facing && *facing) {
-    iw::Vector3 angles = (*facing)->transform().eulerAngles();
-    playerCameraSmoothMouseLook->originalRotation = iw::math::euler({angles.x, angles.y, 0.0f});
-  }
+  if (playerCameraSmoothMouseLook && facing && *facing) playerCameraSmoothMouseLook->faceAlong(**facing);
   levelNumber = GameConfiguration::GetLevelNum();
   betweenSpawns_ = time_BTW_NPC_Spawns;
   beforeSpawning_ = time_Before_Start_Spawning;

@@ -7,14 +7,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
+#include "kit/PlayerLook.h"
 #include "kit/Weapon.h"
-
-class SmoothMouseLook;
 
 class AutomateLevelManager : public iw::Behaviour {
  public:
   iw::Handle<iw::GameObject> fps_Player;
-  iw::Handle<SmoothMouseLook> playerCameraSmoothMouseLook;
+  iw::Handle<iw::kit::PlayerLook> playerCameraSmoothMouseLook;
   std::vector<iw::Handle<iw::GameObject>> player_Spawn_Points;
   std::vector<iw::Handle<iw::GameObject>> types_OF_NPC;
   std::vector<iw::Handle<iw::GameObject>> npc_Spawn_Points;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "analytics/OrbelLogsManager.h"
-#include "combat/CustomCharacterController.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -15,9 +14,10 @@
 #include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "kit/TouchControls.h"
-#include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
+#include "match/MatchLinks.h"
 #include "match/MyNPCWaveManager.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -145,7 +145,7 @@ bool EnemyCounter::dropIfEmpty(const iw::Handle<iw::kit::Weapon>& weapon, int fa
   }
   weapon->haveWeapon = false;
   weapon->cycleSelect = false;
-  if (auto* player = CustomCharacterController::instance.get()) player->SwitchUnlockedWeapons(fallback);
+  MatchLinks::of(engine()).switchWeapon(fallback);
   return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "analytics/OrbelLogsManager.h"
-#include "combat/SmoothMouseLook.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SingleInstance.h"
@@ -200,10 +199,7 @@ void MyNPCWaveManager::LevelInitialization() {
 void MyNPCWaveManager::PlayerInitialization() {
   if (!fps_Player || !playerSpwanTransform) return;
   fps_Player->transform().setPosition(playerSpwanTransform->transform().position());
-  if (playerCameraSmoothMouseLook) {
-    iw::Vector3 angles = playerSpwanTransform->transform().eulerAngles();
-    playerCameraSmoothMouseLook->originalRotation = iw::math::euler({angles.x, angles.y, 0.0f});
-  }
+  if (playerCameraSmoothMouseLook) playerCameraSmoothMouseLook->faceAlong(*playerSpwanTransform);
 }
 
 std::optional<int> MyNPCWaveManager::enemiesOfLevel() const {

@@ -13,9 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Sprite.h"
+#include "kit/PlayerLook.h"
 #include "match/MatchTimer.h"
-
-class SmoothMouseLook;
 
 class MyNPCWaveManager : public iw::Behaviour {
  public:
@@ -37,7 +36,7 @@ class MyNPCWaveManager : public iw::Behaviour {
 
   iw::Handle<iw::GameObject> environment;
   iw::Handle<iw::GameObject> fps_Player;
-  iw::Handle<SmoothMouseLook> playerCameraSmoothMouseLook;
+  iw::Handle<iw::kit::PlayerLook> playerCameraSmoothMouseLook;
   std::vector<EnvironmentLogic> env_Enem_Player_SP_Array;
   EnvironmentLogic* activeEnvironment_Logic = nullptr;
   std::vector<iw::Handle<iw::GameObject>> typesOfNPC;

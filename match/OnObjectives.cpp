@@ -5,11 +5,11 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SingleInstance.h"
-#include "hud/TopBarGameplay.h"
 #include "kit/MatchRecord.h"
-#include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
+#include "match/MatchLinks.h"
 #include "match/MyNPCWaveManager.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "startup/OrbelSoundManager.h"
 
@@ -22,7 +22,7 @@ const bool kReset = iw::registerClassStateReset([] { OnObjectives::instance = {}
 void OnObjectives::awake() { iw::claimSingleInstance(instance, *this); }
 
 void OnObjectives::MyFun() {
-  if (TopBarGameplay* topBar = TopBarGameplay::Instance().get()) topBar->ShowTopBar();
+  MatchLinks::of(engine()).showTopBar(true);
   if (ObjectivePanel) ObjectivePanel->setActive(true);
 }
 
@@ -38,7 +38,7 @@ void OnObjectives::OkButtonWork() {
     manager->TimeCounterStart();
   }
   if (StroyModeManager* story = StroyModeManager::instance.get()) story->TimeCounterStart();
-  if (TopBarGameplay* topBar = TopBarGameplay::Instance().get()) topBar->HideTopBar();
+  MatchLinks::of(engine()).showTopBar(false);
   if (GameStat* stat = GameStat::instance.get()) stat->CheckTalents();
 }
 

@@ -82,14 +82,11 @@ void GameConfiguration::SetTotalCash(int value) { SetIntegerKeyValue(CashKey, va
 int GameConfiguration::GetSelectedMode() { return GetIntegerKeyValue(KEY_MODE, ProfileKeys::SelectMode.fallback); }
 void GameConfiguration::SetSelectedMode(int index) { SetIntegerKeyValue(KEY_MODE, index); }
 std::optional<GameMode> GameConfiguration::GetGameMode() {
-  switch (int stored = GetSelectedMode()) {
-    case static_cast<int>(GameMode::Waves):
-    case static_cast<int>(GameMode::Story):
-    case static_cast<int>(GameMode::TeamBattle):
-      return static_cast<GameMode>(stored);
-    default:
-      return std::nullopt;
+  const int stored = GetSelectedMode();
+  for (GameMode mode : {GameMode::Waves, GameMode::Story, GameMode::TeamBattle}) {
+    if (IsMode(stored, mode)) return mode;
   }
+  return std::nullopt;
 }
 int GameConfiguration::GetMutiplayerMode() { return GetIntegerKeyValue(Multiplayer, 0); }
 void GameConfiguration::SetMutiplayerMode(int status) { SetIntegerKeyValue(Multiplayer, status); }

@@ -88,6 +88,10 @@ class GameConfiguration : public iw::Behaviour {
   static void SetSelectedMode(GameMode mode) { SetSelectedMode(static_cast<int>(mode)); }
   // The selected mode as every match decision reads it; none when the stored number names no mode.
   static std::optional<GameMode> GetGameMode();
+  // Whether the menu chose `mode` (the stored number names it); the menu's one way to ask.
+  static bool ChoseMode(GameMode mode) { return IsMode(GetSelectedMode(), mode); }
+  // Whether a mode number, as the profile stores it or a mode button passes it, names `mode`.
+  static bool IsMode(int number, GameMode mode) { return number == static_cast<int>(mode); }
   static int GetMutiplayerMode();
   static void SetMutiplayerMode(int status);
   // The menu's choice of an endless run (true) or a level-based match (false); none while the

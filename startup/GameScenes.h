@@ -5,8 +5,6 @@
 // "GamePlay"). Every scene change of the game names its target through these.
 #include <string_view>
 
-#include "kit/GameMode.h"
-
 struct GameScenes {
   static constexpr int kSplash = 0;
   static constexpr int kMainMenu = 1;
@@ -21,11 +19,6 @@ struct GameScenes {
 
   // The gameplay scene of map `map` (0 to 3).
   static constexpr int ofMap(int map) { return kFirstMap + map; }
-
-  // The scene the main menu loads for a match of `mode` on map `map`.
-  static constexpr int forMatch(iw::kit::GameMode mode, int map) {
-    return mode == iw::kit::GameMode::Story ? kStory : ofMap(map);
-  }
 
   // Whether a scene plays a match: a map's scene, the story's or the level framework's.
   static constexpr bool playsMatch(int buildIndex, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "app/bot/SceneNames.h"
 #include "app/session/TranscriptWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TextFormat.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "kit/TouchControls.h"
-#include "startup/GameScenes.h"
 
 namespace iw::app {
 namespace {
@@ -85,7 +85,7 @@ PlayerBot::PlayerBot(Engine& engine, BotOptions options)
 void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   screen_ = nullptr;
   inMatch_ = false;
-  inMenu_ = scene.name == GameScenes::kMainMenuName;
+  inMenu_ = scene.name == SceneNames::kMainMenu;
   if (inMenu_) {
     if (played_ >= options_.matches && played_ > 0) {
       engine_.quit();
@@ -99,7 +99,7 @@ void PlayerBot::sceneLoaded(const SceneInfo& scene) {
   }
   // A map's match screen, or a route the route bot walks.
   bool route = route_.sceneLoaded(scene);
-  bool map = scene.buildIndex >= GameScenes::kFirstMap && scene.buildIndex < GameScenes::ofMap(GameScenes::kMapCount);
+  bool map = SceneNames::isMap(scene.name);
   if (!map && !route) return;
   inMatch_ = true;
   matchStarted_ = paused_ = pausedOnce_ = switchedWeapon_ = giftTaken_ = changingWeapon_ = false;

@@ -1,10 +1,10 @@
 #include "app/bot/RouteBot.h"
 
 #include "app/bot/PlayerBot.h"
+#include "app/bot/SceneNames.h"
 #include "app/session/MatchSheet.h"
 #include "engine/core/Engine.h"
 #include "engine/world/Camera.h"
-#include "startup/GameScenes.h"
 
 namespace iw::app {
 namespace {
@@ -26,8 +26,8 @@ RouteBot::RouteBot(PlayerBot& bot) : bot_(bot), engine_(bot.engine_) {}
 bool RouteBot::sceneLoaded(const SceneInfo& scene) {
   started_ = false;
   kind_ = Kind::None;
-  if (scene.name == GameScenes::kStoryName) kind_ = Kind::Story;
-  if (scene.name == GameScenes::kLevelFrameworkName) kind_ = Kind::Level;
+  if (scene.name == SceneNames::kStory) kind_ = Kind::Story;
+  if (scene.name == SceneNames::kLevelFramework) kind_ = Kind::Level;
   return kind_ != Kind::None;
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "kit/ProfileKeys.h"
+#include "profile/GameConfiguration.h"
 
 namespace iw::app {
 namespace {
@@ -31,7 +32,8 @@ void collect(const std::filesystem::path& file, const std::string& field, std::s
 
 std::set<std::string> namedProfileKeys(const std::filesystem::path& dataDir) {
   std::set<std::string> names{std::string(kit::ProfileKeys::DailyRewardsDay.name),
-                              std::string(kit::ProfileKeys::DailyRewardsLastClaim.name), "GotOriginals"};
+                              std::string(kit::ProfileKeys::DailyRewardsLastClaim.name),
+                              GameConfiguration::GotOriginalsKey};
   collect(dataDir / "WeaponsData.json", "weaponName", names);
   collect(dataDir / "scenes" / "mainmenu.json", "memberName", names);
   return names;

@@ -11,10 +11,10 @@
 #include "kit/MatchRecord.h"
 #include "kit/PlayerCharacter.h"
 #include "levels/GameController.h"
-#include "levels/StroyModeManager.h"
 #include "match/EnemyCounter.h"
 #include "match/GameStat.h"
 #include "match/MyNPCWaveManager.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 
 namespace iw::app {

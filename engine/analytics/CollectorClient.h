@@ -19,7 +19,7 @@ class CollectorClient {
   };
 
   // Throws std::invalid_argument unless `url` is an absolute http or https URL with a host, and
-  // std::runtime_error when libcurl cannot start. A transfer in progress gives up soon after
+  // std::runtime_error when libcurl cannot be loaded or started. A transfer in progress gives up soon after
   // `abort` turns true (libcurl checks it at least once a second).
   CollectorClient(const std::string& url, std::chrono::milliseconds connectTimeout,
                   std::chrono::milliseconds requestTimeout, const std::atomic<bool>& abort);

@@ -1,29 +1,22 @@
 #include "engine/platform/WebRequests.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/UrlText.h"
 
 namespace iw {
 namespace {
-
-// libcurl's process-wide state, set up before the first worker starts and released at exit.
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~CurlGlobal() { curl_global_cleanup(); }
-  CurlGlobal(const CurlGlobal&) = delete;
-  CurlGlobal& operator=(const CurlGlobal&) = delete;
-};
 
 // Whole milliseconds from one millisecond to a day; NaN counts as the shortest.
 long milliseconds(double seconds) {
@@ -67,27 +60,31 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
 // The worker thread and the queues it shares with the main thread.
 class WebRequests::Worker {
  public:
-  Worker() : multi_(curl_multi_init()), thread_([this] { run(); }) {}
+  Worker() = default;
 
   ~Worker() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    curl_multi_wakeup(multi_);
-    thread_.join();
-    curl_multi_cleanup(multi_);
+    queuedChanged_.notify_all();
+    if (thread_.joinable()) thread_.join();
   }
 
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
+  // The first request that needs the network starts the thread, which loads libcurl: a session whose
+  // requests are all answered locally never loads it, and no frame waits while it loads.
   void submit(Job job) {
     {
       std::lock_guard lock(mutex_);
       queued_.push_back(std::move(job));
+      if (multi_) curl_->multi_wakeup(multi_);
     }
-    curl_multi_wakeup(multi_);
+    queuedChanged_.notify_all();
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
 
   // A result that needs no transfer, handed back like any other.
@@ -112,6 +109,35 @@ class WebRequests::Worker {
 
  private:
   void run() {
+    const CurlLibrary& curl = CurlLibrary::get();
+    CURLM* multi = curl.loaded() ? curl.multi_init() : nullptr;
+    if (!multi) {
+      refuseEvery(curl.loaded() ? "the network library could not start a transfer" : curl.problem());
+      return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      curl_ = &curl;
+      multi_ = multi;
+    }
+    runTransfers();
+    std::lock_guard lock(mutex_);
+    curl.multi_cleanup(multi_);
+    multi_ = nullptr;
+  }
+
+  // Without libcurl every request fails, with the reason, until the worker stops.
+  void refuseEvery(const std::string& problem) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      queuedChanged_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+      if (stopping_) return;
+      for (; !queued_.empty(); queued_.pop_front()) finished_.push_back({queued_.front().id, {0, {}, problem}});
+      finishedChanged_.notify_all();
+    }
+  }
+
+  void runTransfers() {
     std::vector<std::unique_ptr<Transfer>> transfers;
     for (;;) {
       std::vector<Job> starting;
@@ -131,9 +157,9 @@ class WebRequests::Worker {
         }
       }
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      curl_->multi_perform(multi_, &running);
       int left = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+      while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto found = std::find_if(transfers.begin(), transfers.end(),
                                   [&](const auto& t) { return t->easy == message->easy_handle; });
@@ -141,7 +167,7 @@ class WebRequests::Worker {
         close(**found);
         transfers.erase(found);
       }
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
     for (auto& transfer : transfers) close(*transfer);
   }
@@ -149,51 +175,53 @@ class WebRequests::Worker {
   std::unique_ptr<Transfer> start(const Job& job) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = job.id;
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl_->easy_init();
     if (!transfer->easy) return nullptr;
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");  // never a proxy named by the environment
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(job.timeouts.connectSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(job.timeouts.totalSeconds));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-      curl_easy_cleanup(easy);
+    curl_->easy_setopt(easy, CURLOPT_URL, job.url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_->easy_setopt(easy, CURLOPT_PROXY, "");  // never a proxy named by the environment
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(job.timeouts.connectSeconds));
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(job.timeouts.totalSeconds));
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    if (curl_->multi_add_handle(multi_, easy) != CURLM_OK) {
+      curl_->easy_cleanup(easy);
       return nullptr;
     }
     return transfer;
   }
 
-  static WebResponse response(Transfer& transfer, CURLcode result) {
+  WebResponse response(Transfer& transfer, CURLcode result) const {
     WebResponse response;
     if (result == CURLE_OK) {
-      curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+      curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
       response.body = std::move(transfer.body);
     } else if (transfer.tooLarge) {
       response.error = "the response is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
     } else {
-      response.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+      response.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_->easy_strerror(result);
     }
     return response;
   }
 
   void close(Transfer& transfer) {
-    curl_multi_remove_handle(multi_, transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl_->multi_remove_handle(multi_, transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
   }
 
-  CURLM* multi_;
+  const CurlLibrary* curl_ = nullptr;
+  CURLM* multi_ = nullptr;
   std::mutex mutex_;
   std::deque<Job> queued_;
   std::vector<Finished> finished_;
+  std::condition_variable queuedChanged_;
   std::condition_variable finishedChanged_;
   bool stopping_ = false;
-  std::thread thread_;  // last: starts once everything above is set up
+  std::thread thread_;
 };
 
 WebRequests::WebRequests(WebTimeouts defaults) : defaults_(defaults) {}
@@ -201,7 +229,6 @@ WebRequests::WebRequests(WebTimeouts defaults) : defaults_(defaults) {}
 WebRequests::~WebRequests() = default;
 
 void WebRequests::get(std::string url, Callback callback, std::optional<WebTimeouts> timeouts) {
-  static CurlGlobal curl;
   if (!worker_) worker_ = std::make_unique<Worker>();
   std::uint64_t id = nextId_++;
   callbacks_.emplace(id, std::move(callback));

@@ -1,10 +1,11 @@
 #pragma once
 // Plain HTTP GET requests, made on one worker thread so a request never holds up a frame.
 //
-// get() queues a request and returns at once; the worker (started by the first request) runs up to
-// kMaxTransfers transfers at a time. A finished request waits until poll(), which the engine calls
-// once a frame (the input phase), runs its callback on the main thread. Callbacks live on the main
-// thread only: the worker never copies, calls or destroys one.
+// get() queues a request and returns at once; the worker (started, and libcurl loaded, by the first
+// request that needs the network) runs up to kMaxTransfers transfers at a time. Without libcurl a
+// request fails with the reason, like one that found no connection. A finished request waits until
+// poll(), which the engine calls once a frame (the input phase), runs its callback on the main
+// thread. Callbacks live on the main thread only: the worker never copies, calls or destroys one.
 //
 // Only http and https URLs are fetched; redirects are not followed (a 3xx is the response), and no
 // proxy from the environment is used, so a request goes only to the address it names. A response

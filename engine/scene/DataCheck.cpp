@@ -20,7 +20,7 @@ void checkDataFiles(JsonDocuments& documents, const std::filesystem::path& dataD
   if (error) problems.push_back(dataDir.string() + ": cannot be listed: " + error.message());
   for (const std::filesystem::path& file : files) {
     try {
-      documents.read(file);
+      documents.check(file);
     } catch (const JsonTextError& problem) {
       problems.emplace_back(problem.what());
     }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "engine/scene/FastJsonReader.h"
 
 namespace iw {
 namespace {
@@ -157,6 +159,9 @@ std::size_t depthLimitPosition(std::string_view text) {
 }  // namespace
 
 json parseJsonText(std::string_view text, std::string_view source) {
+  if (std::optional<json> document = FastJsonReader::read(text)) return std::move(*document);
+  // What the quick reader declines the library reads: the rare document it does not handle, or the
+  // message that names where a document goes wrong.
   DocumentBuilder builder;
   if (json::sax_parse(text.begin(), text.end(), &builder)) return builder.take();
   std::string where = builder.path();
@@ -177,13 +182,19 @@ std::string jsonErrorText(const nlohmann::json::exception& error) {
   return std::string(text);
 }
 
-json readJsonFile(const std::filesystem::path& file) {
+std::string readJsonFileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
+  // The size is only a hint (a file that is not a regular one has none, a growing one reads on).
+  std::error_code noSize;
+  if (std::uintmax_t size = std::filesystem::file_size(file, noSize); !noSize) text.reserve(size);
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw JsonTextError(fmt::format("{}: cannot be read", file.string()));
-  return parseJsonText(text.str(), file.string());
+  return text;
 }
+
+json readJsonFile(const std::filesystem::path& file) { return parseJsonText(readJsonFileText(file), file.string()); }
 
 }  // namespace iw

@@ -24,6 +24,9 @@ constexpr std::size_t kMaxJsonDepth = 128;
 // Parses `text`; errors start with `source` (the file name).
 nlohmann::json parseJsonText(std::string_view text, std::string_view source);
 
+// The bytes of `file`; a file that cannot be read is a JsonTextError naming it.
+std::string readJsonFileText(const std::filesystem::path& file);
+
 // Reads `file` and parses it; a file that cannot be read is a JsonTextError too.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 

@@ -202,11 +202,11 @@ TEST_F(CliTest, AnyStoredBytesExportAsJsonAndImportBack) {
 }
 
 TEST_F(CliTest, AnExportThatCannotBeWrittenFailsAndLeavesNoFile) {
-  profile({"set", "Big", std::string(64 * 1024, 'x')});
+  profile({"set", "Big", std::string(std::size_t{64} * 1024, 'x')});
   const std::filesystem::path target = dir / "backup.json";
   CommandResult result;
   {
-    FileSizeLimit diskFull(40 * 1024);
+    FileSizeLimit diskFull(std::size_t{40} * 1024);
     result = profile({"export", target.string()});
   }
   EXPECT_NE(result.exitCode, 0);
@@ -221,13 +221,14 @@ TEST_F(CliTest, AnExportThatCannotBeWrittenFailsAndLeavesNoFile) {
 
 TEST_F(CliTest, AnImportIsAppliedWholeOrNotAtAll) {
   nlohmann::json doc = nlohmann::json::object();
-  for (int i = 0; i < 100; ++i)
+  for (int i = 0; i < 100; ++i) {
     doc["key " + std::to_string(i)] = {{"type", "string"}, {"value", std::string(1024, 'v')}};
+  }
   std::ofstream(dir / "big.json") << doc.dump();
   profile({"set", "Cash", "7"});
   CommandResult result;
   {
-    FileSizeLimit diskFull(40 * 1024);
+    FileSizeLimit diskFull(std::size_t{40} * 1024);
     result = profile({"import", (dir / "big.json").string()});
   }
   EXPECT_EQ(result.exitCode, 2);
@@ -301,7 +302,7 @@ TEST_F(CliTest, ADirectoryWhereTheProfileKeepsItsLogEndsTheCommandAndKeepsThePro
   profile({"set", "Cash", "5"});
   const std::filesystem::path wal = dir / "p.db-wal";
   std::filesystem::create_directory(wal);
-  for (std::vector<std::string> command : {std::vector<std::string>{"get", "Cash"}, {"set", "Cash", "6"}}) {
+  for (const std::vector<std::string>& command : {std::vector<std::string>{"get", "Cash"}, {"set", "Cash", "6"}}) {
     CommandResult result = profile(command);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_THAT(result.err, HasSubstr(wal.string()));
@@ -342,8 +343,8 @@ TEST_F(CliTest, AFailedWriteEndsTheCommandWithTwoAndKeepsWhatWasWritten) {
   CommandResult result;
   {
     // Room for the store and its side files, but not for a 64 KB value.
-    FileSizeLimit diskFull(40 * 1024);
-    result = profile({"set", "Big", std::string(64 * 1024, 'x')});
+    FileSizeLimit diskFull(std::size_t{40} * 1024);
+    result = profile({"set", "Big", std::string(std::size_t{64} * 1024, 'x')});
   }
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_THAT(result.err, HasSubstr(db.string()));

@@ -67,8 +67,8 @@ TEST(InputLimitsTest, AFileSizeLimitIsReportedAsAFullDiskWithExit2) {
   ASSERT_EQ(runIronwake({"--profile", db, "profile", "set", "Cash", "5"}).exitCode, 0);
   CommandResult result;
   {
-    FileSizeLimit limit(40 * 1024, true);
-    result = runIronwake({"--profile", db, "profile", "set", "Big", std::string(64 * 1024, 'x')});
+    FileSizeLimit limit(std::size_t{40} * 1024, true);
+    result = runIronwake({"--profile", db, "profile", "set", "Big", std::string(std::size_t{64} * 1024, 'x')});
   }
   EXPECT_EQ(result.exitCode, 2) << result.err;
   EXPECT_THAT(result.err, HasSubstr("the disk is full or files may not grow past this process's size limit of 40960"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "PlayerGlueFixture.h"
 #include "combat/BulletsAllpickup.h"
 #include "combat/PickupCoins.h"
@@ -114,7 +116,7 @@ class FlagCaptureTest : public PlayerGlueTest {
     flag = Handle<GameObject>(&volume("Flag", {0, 0, 0}));
     step();
     ASSERT_TRUE(flagBar->gameObject().activeSelf());
-    step(static_cast<int>(seconds / kStep + 0.5));
+    step(static_cast<int>(std::lround(seconds / kStep)));
   }
   Handle<GameObject> flag;
 };

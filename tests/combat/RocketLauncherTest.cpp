@@ -66,8 +66,9 @@ class RocketLauncherTest : public ::testing::Test, protected CombatScene {
   }
   std::size_t rockets() const {
     std::size_t count = 0;
-    for (Transform* root : engine.rootTransforms())
+    for (Transform* root : engine.rootTransforms()) {
       count += root->gameObject().getComponent<MissileAddForce>() != nullptr;
+    }
     return count;
   }
   // The fire button as the HUD shows it: the real one (true) or the look-alike in its place (false).

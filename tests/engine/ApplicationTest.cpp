@@ -68,8 +68,9 @@ TEST_F(ApplicationTest, TheLauncherStartsProgramsWithoutAShellAndReportsOnesThat
   EXPECT_FALSE(launcher.launch({"/nonexistent/ironwake-opener", "x"}));
   EXPECT_THAT(log.lines(), Contains(Pair(LogLevel::Error, HasSubstr("/nonexistent/ironwake-opener"))));
   // The launched program runs on its own; give it a bounded time to leave its mark.
-  for (int i = 0; i < 500 && !std::filesystem::exists(target); ++i)
+  for (int i = 0; i < 500 && !std::filesystem::exists(target); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_TRUE(std::filesystem::exists(target));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }

@@ -20,8 +20,9 @@ class AudioTest : public EngineTest {
   }
   std::vector<std::string> journalLines() {
     std::vector<std::string> lines;
-    for (const AudioEvent& e : engine.audio().journal())
+    for (const AudioEvent& e : engine.audio().journal()) {
       lines.push_back(std::string(audioEventName(e.kind)) + " " + e.clip);
+    }
     return lines;
   }
   TempDir dir;
@@ -85,8 +86,9 @@ TEST_F(AudioTest, TheJournalKeepsTheLatestEventsWhileListenersHearEveryOne) {
   std::size_t heard = 0;
   engine.audio().addListener([&heard](const AudioEvent&) { ++heard; });
   const std::size_t played = 3 * AudioDevice::kJournalCapacity;
-  for (std::size_t i = 0; i < played; ++i)
+  for (std::size_t i = 0; i < played; ++i) {
     effects.playOneShot(hurt, static_cast<float>(i) / static_cast<float>(played));
+  }
 
   EXPECT_EQ(heard, played);
   const auto& journal = engine.audio().journal();

@@ -33,7 +33,7 @@ class CharacterControllerTest : public PhysicsTest {
   }
   // Walks at `velocity` for `seconds`, checking after every frame that the capsule overlaps none
   // of `solid` by more than a millimetre.
-  void walk(CharacterController& c, Vector3 velocity, double seconds, std::vector<const Collider*> solid = {}) {
+  void walk(CharacterController& c, Vector3 velocity, double seconds, const std::vector<const Collider*>& solid = {}) {
     for (double t = 0; t < seconds; t += kFrame) {
       engine.tick(kFrame);
       c.simpleMove(velocity);

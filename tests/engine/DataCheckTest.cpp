@@ -1,6 +1,6 @@
 // Before a session: every scene of the build list and every data file is read, and each one that is
-// not JSON is named with its line and field; what parsed is kept for the loads that follow, and read
-// again only once the file changes.
+// not JSON is named with its line and field; what was read is kept for the loads that follow, and
+// read again only once the file changes.
 #include <gmock/gmock.h>
 
 #include "SceneFiles.h"
@@ -43,15 +43,22 @@ TEST(DataCheck, TheShippedDataPasses) {
                                  BuildList::load(engine.dataDir() / "scenes" / "build.json")));
 }
 
-TEST(DataCheck, TheCheckedParseIsTheOneLoadsUse) {
+TEST(DataCheck, LoadsBuildTheDocumentFromWhatTheCheckRead) {
   TempDir dir;
   std::filesystem::create_directory(dir / "scenes");
   writeFile(dir, "scenes/one.json", R"({"objects": [{"name": "A"}]})");
+  writeFile(dir, "scenes/two.json", "{\"objects\": [{\"name\": \"caf\xc3\xa9\"}]}");  // left to the library
   JsonDocuments documents;
-  checkDataFiles(documents, dir.path(), BuildList({{0, "One", dir / "scenes/one.json"}}));
-  const nlohmann::json& checked = documents.read(dir / "scenes/one.json");
-  EXPECT_EQ(&documents.read(dir / "scenes/one.json"), &checked);
-  EXPECT_EQ(checked["objects"][0]["name"], "A");
+  checkDataFiles(documents, dir.path(),
+                 BuildList({{0, "One", dir / "scenes/one.json"}, {1, "Two", dir / "scenes/two.json"}}));
+  // Other bytes of the same size and stamp: a load that read the disk again would find "B".
+  std::filesystem::file_time_type stamp = std::filesystem::last_write_time(dir / "scenes/one.json");
+  writeFile(dir, "scenes/one.json", R"({"objects": [{"name": "B"}]})");
+  std::filesystem::last_write_time(dir / "scenes/one.json", stamp);
+  const nlohmann::json& one = documents.read(dir / "scenes/one.json");
+  EXPECT_EQ(one["objects"][0]["name"], "A");
+  EXPECT_EQ(&documents.read(dir / "scenes/one.json"), &one);
+  EXPECT_EQ(documents.read(dir / "scenes/two.json")["objects"][0]["name"], "caf\xc3\xa9");
 }
 
 TEST(DataCheck, AFileChangedOnDiskIsReadAgain) {

@@ -114,6 +114,7 @@ TEST_F(EngineTest, SeededRandomRepeatsExactlyAcrossEngines) {
   auto draw = [](std::uint64_t seed) {
     Engine e(seededConfig(seed));
     std::vector<int> values;
+    values.reserve(8);
     for (int i = 0; i < 8; ++i) values.push_back(e.random().range(0, 1000));
     return values;
   };

@@ -198,7 +198,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileIsMovedAsideWithAWarning) {
          }
          std::string bytes = readFile(file);
          ASSERT_GT(bytes.size(), 3 * 4096u);
-         bytes.replace(2 * 4096, 4096, 4096, '\xFF');
+         bytes.replace(std::size_t{2} * 4096, 4096, 4096, '\xFF');
          writeFile(file, bytes);
        }},
   };
@@ -371,7 +371,7 @@ void flipBit(const fs::path& file, std::string_view text, std::size_t at, char b
   const std::size_t found = bytes.find(text);
   ASSERT_NE(found, std::string::npos) << text;
   ASSERT_EQ(bytes.find(text, found + 1), std::string::npos) << text;
-  bytes[found + at] ^= bit;
+  bytes[found + at] = static_cast<char>(bytes[found + at] ^ bit);
   writeFile(file, bytes);
 }
 

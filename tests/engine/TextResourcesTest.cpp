@@ -30,7 +30,7 @@ class TextResourcesTest : public ::testing::Test {
 TEST_F(TextResourcesTest, TextIsReadByteForByteFromTheResourcesFolderAndKept) {
   const std::string text = "first line\r\nsecond \xC3\xA9\n\ttabbed, no newline at the end";
   std::ofstream(dir / "resources" / "Sample.txt", std::ios::binary) << text;
-  std::ofstream(dir / "resources" / "Empty.txt");
+  std::ofstream(dir / "resources" / "Empty.txt").close();
   Engine engine(config());
   EXPECT_EQ(engine.textResources().get("Sample"), text);
   EXPECT_EQ(engine.textResources().get("Empty"), "");

@@ -91,6 +91,7 @@ class ShopTest : public FrontendTest {
   bool shown(const Handle<Button>& b) const { return b->gameObject().activeSelf(); }
   std::vector<bool> all(const std::vector<Handle<GameObject>>& objects) const {
     std::vector<bool> out;
+    out.reserve(objects.size());
     for (const auto& o : objects) out.push_back(shown(o));
     return out;
   }

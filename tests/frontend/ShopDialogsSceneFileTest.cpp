@@ -68,8 +68,9 @@ TEST_F(ShopDialogsTest, TheScreensLoadFromASceneAndTheirButtonsReachTheHandlers)
   EXPECT_EQ(talents->itemsList[0].itemsLvlText->text, "Lvl 1");
   EXPECT_EQ(talents->upgradePriceText->text, "Full");
   int ticks = 0;
-  for (const AudioEvent& e : engine->audio().journal())
+  for (const AudioEvent& e : engine->audio().journal()) {
     ticks += e.kind == AudioEvent::Kind::Start && e.clip == "typewriter-key";
+  }
   EXPECT_EQ(ticks, TalentsManager::kSpins);
   EXPECT_EQ(talents->popupUnlock->sprite.name, "health");
   EXPECT_EQ(engine->find("Popup")->getComponent<RectTransform>()->sizeDelta, Vector2(345.0f, 345.0f));

@@ -58,8 +58,9 @@ class TalentsScreenTest : public iw::test::ShopDialogsTest {
   }
   int levelSum() const {
     int sum = 0;
-    for (int t = 0; t < TalentsManager::kTalentCount; ++t)
+    for (int t = 0; t < TalentsManager::kTalentCount; ++t) {
       sum += GameConfiguration::GetIntegerKeyValue(GameConfiguration::ItemLevelKey(t), 0);
+    }
     return sum;
   }
   void storeTalent(int talent, int level) {

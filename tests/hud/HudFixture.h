@@ -19,8 +19,9 @@ class HudTest : public PiecesTest {
         {{1, "MainMenu", dir / "empty.json"}, {2, "Map1", dir / "empty.json"}, {8, "GamePlay", dir / "empty.json"}}));
     engine.loadSceneNow("Map1");
     addSoundManager();
-    for (const char* name : {"Gameplay Music", "typewriter-key"})
+    for (const char* name : {"Gameplay Music", "typewriter-key"}) {
       sound().audioClips.push_back(engine.audio().clip(name));
+    }
   }
   OrbelSoundManager& sound() { return *OrbelSoundManager::Instance(); }
   // Adds T to a new object, setting fields first as a scene file would (before awake and enable).

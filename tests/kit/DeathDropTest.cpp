@@ -60,6 +60,7 @@ class DeathDropTest : public ::testing::Test, protected test::PickupScene {
 TEST_F(DeathDropTest, EveryThirdDeathLeavesTheDropAtTheGunMovedAlongTheFightersForwardDirection) {
   countDeaths();
   std::vector<CharacterDamage*> fighters;
+  fighters.reserve(7);
   for (int i = 0; i < 7; ++i) fighters.push_back(&addFighter({10.0f * static_cast<float>(i), 0, 0}, 90.0f));
   frame();
   std::vector<std::size_t> dropsAfter;

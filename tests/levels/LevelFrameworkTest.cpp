@@ -189,8 +189,9 @@ TEST_F(LevelFrameworkTest, TheChosenWeaponIsTheOnlyOneOwnedAndAChoiceOutsideThem
     build(kThreeKinds);
     ASSERT_NE(inventory->current(), nullptr);
     EXPECT_EQ(inventory->current()->weaponNumber, c.equipped);
-    for (const auto& weapon : game->weaponsUsedinGame)
+    for (const auto& weapon : game->weaponsUsedinGame) {
       EXPECT_EQ(weapon->haveWeapon, weapon->weaponNumber == c.equipped);
+    }
   }
 }
 

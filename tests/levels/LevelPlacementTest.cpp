@@ -41,8 +41,9 @@ TEST_F(LevelPlacementTest, LevelSettingsPlacesThePlayerByLevelOrAtRandomAndLeave
     GameObject& o = object("LevelSettings");
     auto& settings = o.addComponent<LevelSettings>();
     settings.MyPlayer = Handle<GameObject>(&body);
-    for (float x : {1.0f, 2.0f, 3.0f})
+    for (float x : {1.0f, 2.0f, 3.0f}) {
       settings.LevelPositions.emplace_back(&point({x, 0, 0}, {0, 90, 0}, &group.transform()));
+    }
     o.setActive(true);
     engine.tick(kFrameDelta);
     Vector3 at = body.transform().localPosition();

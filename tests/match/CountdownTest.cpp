@@ -32,8 +32,9 @@ class CountdownTest : public PiecesTest {
     countdown->text = Handle<Text>(label);
     countdown->audioSource = Handle<AudioPlayer>(player);
     countdown->VersusScreen = Handle<GameObject>(versus);
-    for (int k = 1; k <= clips; ++k)
+    for (int k = 1; k <= clips; ++k) {
       countdown->countDownClips.push_back(engine.audio().clip("count_" + std::to_string(k)));
+    }
     engine.tick(kFrameDelta);  // start: the count begins and the game stops
   }
   std::string clipName() const { return player->clip ? player->clip->name : "none"; }

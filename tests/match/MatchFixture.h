@@ -40,7 +40,7 @@ class MatchFixture : public CodeSceneTest {
   }
 
   // Builds the match object and the wave manager; `levels` enemies to kill per level.
-  void build(std::vector<int> levels = std::vector<int>(20, 12), int spawnPoints = 6) {
+  void build(const std::vector<int>& levels = std::vector<int>(20, 12), int spawnPoints = 6) {
     GameConfiguration::SetFirstTimePlay();  // a launched profile: map 0 open at level 1
     GameConfiguration::SetInfiniteRun(false);
     GameObject& statObject = object("GameStat");
@@ -80,8 +80,9 @@ class MatchFixture : public CodeSceneTest {
     }
     env.spawnPoints_Parent = Handle<GameObject>(&points);
     GameObject& routes = object("Routes", true);
-    for (int r = 0; r < 2; ++r)
+    for (int r = 0; r < 2; ++r) {
       object("Route" + std::to_string(r), true, &routes.transform()).addComponent<kit::WaypointGroup>();
+    }
     env.enemyPatrolPointsParent = Handle<GameObject>(&routes);
     manager->env_Enem_Player_SP_Array = {env};
     manager->fps_Player = Handle<GameObject>(&playerObject);

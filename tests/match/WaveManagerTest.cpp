@@ -35,8 +35,9 @@ TEST_F(WaveManagerTest, OrdersRotateHunterGuardPatrollerAcrossBatches) {
   EXPECT_EQ(orders, (std::vector<FighterOrder>{FighterOrder::Hunt, FighterOrder::StandWatch, FighterOrder::Patrol,
                                                FighterOrder::Hunt, FighterOrder::StandWatch}));
   EXPECT_EQ(manager->totalEnemies_Spawned, 5);
-  for (GameObject* o : spawned("Enemy"))
+  for (GameObject* o : spawned("Enemy")) {
     EXPECT_FLOAT_EQ(o->getComponent<kit::CharacterDamage>()->hitPoints, kit::MatchBalance::kWavesEnemyHitPoints);
+  }
 }
 
 TEST_F(WaveManagerTest, ATeamBattleNeverCreatesMoreThanThirtyEnemies) {

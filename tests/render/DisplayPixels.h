@@ -9,7 +9,9 @@ namespace iw::test {
 struct DisplayPixels {
   int width = 0, height = 0;
   std::vector<std::array<int, 3>> rgb;  // top row first
-  std::array<int, 3> at(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+  std::array<int, 3> at(int x, int y) const {
+    return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
 };
 
 // The top left `width` x `height` of the display DISPLAY names; empty when it cannot be read.

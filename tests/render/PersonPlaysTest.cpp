@@ -66,6 +66,7 @@ Screen grab() { return {}; }
 int xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
@@ -122,8 +123,9 @@ bool near(const std::array<int, 3>& p, std::array<int, 3> colour, int tolerance)
 class PersonPlaysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!VirtualDisplay::available())
+    if (!VirtualDisplay::available()) {
       GTEST_SKIP() << "Xvfb is missing (Debian: apt-get install xvfb); the person's test is skipped";
+    }
     ASSERT_TRUE(VirtualDisplay::onPath("xdotool")) << "xdotool is missing: scripts/bootstrap installs it";
     display_ = std::make_unique<VirtualDisplay>();
   }

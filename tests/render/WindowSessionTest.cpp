@@ -120,13 +120,14 @@ app::WindowOptions watching() {
 class WindowSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!VirtualDisplay::available())
+    if (!VirtualDisplay::available()) {
       GTEST_SKIP() << "Xvfb is missing (Debian: apt-get install xvfb); window tests skipped";
+    }
     display_ = std::make_unique<VirtualDisplay>();
   }
 
   // A session on a fresh profile with the connectivity probe answered; returns its exit code.
-  int play(app::PlayOptions options, const Script& script, app::WindowOptions window = {}) {
+  int play(app::PlayOptions options, const Script& script, const app::WindowOptions& window = {}) {
     options.observe = [&script, window](Engine& engine) {
       return std::make_unique<ScriptedWindow>(engine, window, script);
     };
@@ -308,8 +309,9 @@ TEST_F(WindowSessionTest, MenuClicksLeadIntoAWavesMatch) {
   const int code = play(inScene("MainMenu"), [&](Engine& engine, render::WindowSession& window) {
     ++frame;
     if (next == 1 && engine.find("MenuCanvas/ModeSelectionPanel")) modeScreenOpened = true;
-    if (next == std::size(steps))
+    if (next == std::size(steps)) {
       matchStarted = engine.activeScene().name == "Map1" && !engine.find("Canvas/ObjectivePanel");
+    }
     // The first-launch privacy notice comes first; then one click every 20 frames, each on a shown button.
     if (frame % 20 != 0 || matchStarted) return !matchStarted;
     if (clickOn(engine, window, "MenuCanvas/PrivacyNotice/ReadButton")) return true;

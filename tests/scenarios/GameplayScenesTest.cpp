@@ -121,7 +121,7 @@ TEST(GameplayScenes, TheHealthTalentRaisesTheHitPointsTheModeGivesThePlayer) {
     GameConfiguration::SetSelectedMode(mode);
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemUnlockedKey(0), 1);
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::ItemLevelKey(0), 4);
-    engine.loadSceneNow(GameScenes::forMatch(mode, 0));
+    engine.loadSceneNow(GameScenes::ofMap(0));
     engine.tick(kFrameDelta);
     const auto* player = engine.findFirstObjectOfType<kit::PlayerCharacter>();
     ASSERT_TRUE(player);

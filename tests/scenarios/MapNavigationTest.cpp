@@ -17,9 +17,9 @@
 #include "kit/WaypointGroup.h"
 #include "levels/AutomateLevelManager.h"
 #include "levels/LevelController.h"
-#include "levels/StroyModeManager.h"
 #include "match/MyNPCWaveManager.h"
 #include "match/NPCSpawnPoint.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "support/Frames.h"
 
@@ -177,7 +177,7 @@ TEST(MapNavigation, AThrownGrenadeBouncesBackOffAWallAndExplodesWhereItCameToRes
   grenade.getComponent<Rigidbody>()->velocity = {0, 0, 6};
   Handle<GameObject> alive(&grenade);
   std::vector<Vector3> track;
-  while (alive && track.size() < 10 * 60) {
+  while (alive && track.size() < std::size_t{10} * 60) {
     track.push_back(alive->transform().position());
     engine.tick(kFrameDelta);
   }

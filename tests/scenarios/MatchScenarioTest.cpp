@@ -126,8 +126,10 @@ TEST_F(MatchScenarioTest, AWavesMatchWonByAKillEndsInTheFinishingShotsSlowMotion
 // capsule is inside level geometry (by more than a millimetre of rounding).
 TEST_F(MatchScenarioTest, NoCharacterEverStandsInsideLevelGeometry) {
   std::vector<app::BotOptions> matches;
-  for (int map = 0; map < 4; ++map)
+  matches.reserve(4);
+  for (int map = 0; map < 4; ++map) {
     matches.push_back({.mode = kit::GameMode::Waves, .map = map, .level = 0, .matches = 1});
+  }
   matches.push_back({.mode = kit::GameMode::Story, .map = {}, .level = {}, .matches = 1});
   for (std::uint64_t seed : {1u, 21u}) {
     for (const app::BotOptions& options : matches) {

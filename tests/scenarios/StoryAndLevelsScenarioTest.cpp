@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "levels/GameController.h"
-#include "levels/StroyModeManager.h"
 #include "match/GameStat.h"
+#include "match/StroyModeManager.h"
 #include "profile/GameConfiguration.h"
 #include "scenarios/MatchScenarioFixture.h"
 

@@ -6,12 +6,10 @@
 
 namespace {
 
-using iw::kit::GameMode;
-
-TEST(GameScenes, MatchesLoadTheirMapsSceneOrTheStorySceneAndTeamBattlesCycleOverTheFirstThreeMaps) {
-  EXPECT_EQ(GameScenes::forMatch(GameMode::Waves, 0), 2);
-  EXPECT_EQ(GameScenes::forMatch(GameMode::TeamBattle, 3), 5);
-  EXPECT_EQ(GameScenes::forMatch(GameMode::Story, 2), 6);
+// Which scene the menu loads for each mode is the main menu's test.
+TEST(GameScenes, MapsHaveTheirScenesAndTeamBattlesCycleOverTheFirstThreeMaps) {
+  EXPECT_EQ(GameScenes::ofMap(0), 2);
+  EXPECT_EQ(GameScenes::ofMap(3), 5);
   const std::pair<int, int> cycle[] = {{2, 3}, {3, 4}, {4, 2}, {5, 5}, {1, 1}, {6, 6}};
   for (const auto& [from, to] : cycle) EXPECT_EQ(GameScenes::nextTeamBattleMap(from), to) << from;
 }

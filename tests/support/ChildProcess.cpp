@@ -22,7 +22,12 @@ ChildProcess::ChildProcess(const std::function<void()>& body) : pid_(::fork()) {
 }
 
 ChildProcess::~ChildProcess() {
-  if (!reaped_) kill();
+  if (reaped_) return;
+  try {
+    kill();
+  } catch (const std::system_error&) {
+    // Already reaped elsewhere (or never started): nothing is left to wait for.
+  }
 }
 
 int ChildProcess::wait() {

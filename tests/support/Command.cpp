@@ -30,6 +30,7 @@ RunningIronwake::RunningIronwake(const std::vector<std::string>& args,
   std::vector<std::string> argvText{program};
   argvText.insert(argvText.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(argvText.size() + 1);
   for (std::string& a : argvText) argv.push_back(a.data());
   argv.push_back(nullptr);
 
@@ -41,8 +42,10 @@ RunningIronwake::RunningIronwake(const std::vector<std::string>& args,
   }
   for (const auto& [k, v] : environment) env[k] = v;
   std::vector<std::string> envText;
-  for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
+  envText.reserve(env.size());
+  for (const auto& [k, v] : env) envText.push_back(std::string(k).append("=").append(v));
   std::vector<char*> envp;
+  envp.reserve(envText.size() + 1);
   for (std::string& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
 

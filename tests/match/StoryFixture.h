@@ -10,7 +10,7 @@
 
 #include "analytics/OrbelAnalyticsManager.h"
 #include "combat/PlayerGlueFixture.h"
-#include "levels/StroyModeManager.h"
+#include "match/StroyModeManager.h"
 #include "support/LogCapture.h"
 
 namespace iw::test {

@@ -1,8 +1,7 @@
-#include "levels/StroyModeManager.h"
+#include "match/StroyModeManager.h"
 
 #include <fmt/format.h>
 
-#include "combat/SmoothMouseLook.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -124,10 +123,7 @@ void StroyModeManager::PlayerInitialization(int index) {
   if (!spawn || !fps_Player) return;
   spawn->transform().setParent(nullptr);
   fps_Player->transform().setPosition(spawn->transform().position());
-  if (playerCameraSmoothMouseLook) {
-    iw::Vector3 angles = spawn->transform().eulerAngles();
-    playerCameraSmoothMouseLook->originalRotation = iw::math::euler({angles.x, angles.y, 0.0f});
-  }
+  if (playerCameraSmoothMouseLook) playerCameraSmoothMouseLook->faceAlong(*spawn);
 }
 
 StroyModeManager::StroyLogic* StroyModeManager::current() {

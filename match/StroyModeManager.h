@@ -10,9 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Text.h"
+#include "kit/PlayerLook.h"
 #include "match/MatchTimer.h"
-
-class SmoothMouseLook;
 
 class StroyModeManager : public iw::Behaviour {
  public:
@@ -48,7 +47,7 @@ class StroyModeManager : public iw::Behaviour {
   int enemies_SP_Index = 0;
   int waveCounter = 0;  // waves released at the current checkpoint
   iw::Handle<iw::GameObject> fps_Player;
-  iw::Handle<SmoothMouseLook> playerCameraSmoothMouseLook;
+  iw::Handle<iw::kit::PlayerLook> playerCameraSmoothMouseLook;
   iw::Handle<iw::GameObject> environment;
   std::vector<iw::Handle<iw::GameObject>> typesOfNPC;
   int tempCounter = 0;  // the order of the next enemy: hunt, stand watch, its own

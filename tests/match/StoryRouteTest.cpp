@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "kit/FighterBrain.h"
-#include "levels/StoryFixture.h"
 #include "match/OnObjectives.h"
+#include "match/StoryFixture.h"
 
 namespace iw::test {
 namespace {

@@ -1,0 +1,5 @@
+#include "match/MatchLinks.h"
+
+#include "engine/core/Engine.h"
+
+MatchLinks& MatchLinks::of(iw::Engine& engine) { return engine.service<MatchLinks>(); }

@@ -1,0 +1,3 @@
+// Above both, in no circle.
+#include "lower/Lower.h"
+#include "upper/Upper.h"

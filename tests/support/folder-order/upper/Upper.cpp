@@ -1,0 +1,3 @@
+#include "upper/Upper.h"
+
+#include "lower/Lower.h"
