@@ -199,10 +199,9 @@ TEST_F(PersonPlaysTest, FromTheMainMenuThroughAWavesMatchToItsResult) {
   const Rect grenadeCount{grenades.x - 75, grenades.y - 17, 150, 34};
   EXPECT_GT(hud.count(grenadeCount, white), 40) << "the grenade count is not written";
 
-  // Walk forward (a couple of metres: the first map is wide, its walls far off), then turn: the view
-  // changes each time.
+  // Walk forward, then turn: the view changes each time.
   xdotool({"keydown", "w"});
-  std::this_thread::sleep_for(2400ms);
+  std::this_thread::sleep_for(1200ms);
   xdotool({"keyup", "w"});
   std::this_thread::sleep_for(300ms);
   const Screen walked = grab();
