@@ -26,10 +26,10 @@ struct MatchBalance {
   // Ours: how much harder than their template a team battle's fighters (both sides) hit. A team
   // battle's hit points are a tenth to a fifth of a waves match's, and its fighters come from the
   // same templates; without it a battle's fighters would barely hurt each other.
-  static constexpr float kTeamBattleDamageFactor = 2.96f;
+  static constexpr float kTeamBattleDamageFactor = 4.44f;
   // Ours: and how much harder again a team battle's enemies hit than its team mates: the edge a
-  // side without the player needs.
-  static constexpr float kTeamBattleEnemyDamageEdge = 2.35f;
+  // side without the player needs. The two together leave the mates a third of their side's kills.
+  static constexpr float kTeamBattleEnemyDamageEdge = 1.85f;
   // A team battle creates this many enemies, and the first side to this many kills wins.
   static constexpr int kTeamBattleKills = 30;
   // The match pays per kill and per head shot (a head shot also pays at once).

@@ -408,13 +408,13 @@ TEST_F(CliTest, PlayWithAModeStartsThatMatchFromTheMenuAndPrintsItsResult) {
 TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward) {
   // The menu's clock runs only while the connectivity check passes.
   LocalHttpServer probe{{{"/generate_204", [] { return LocalHttpServer::Reply{204, "", {}}; }}}};
-  CommandResult story = runIronwake({"--profile", db.string(), "--seed", "1", "--set",
+  CommandResult story = runIronwake({"--profile", db.string(), "--seed", "2", "--set",
                                      "probe.url=" + probe.url("/generate_204"), "play", "--mode", "story"});
   EXPECT_EQ(story.exitCode, 0) << story.err;
   EXPECT_THAT(story.out, HasSubstr("scene Story (6)\n"));
   for (const char* line :
        {"] checkpoint 1\n", "] milestone 1\n", "] checkpoint 4\n", "] milestone 3\n", "] final checkpoint\n",
-        "result mode=story map=- level=- outcome=complete reason=- kills=16"}) {
+        "result mode=story map=- level=- outcome=complete reason=- kills=14"}) {
     EXPECT_THAT(story.out, HasSubstr(line));
   }
   EXPECT_EQ(profile({"get", "SelectMode"}).out, "1\n");
@@ -437,7 +437,7 @@ TEST_F(CliTest, PlayInStoryModeWalksTheRouteAndALevelOfTheFrameworkPaysItsReward
 
   // Started straight on the story's scene, the session plays the story as the menu would have chosen it
   // (a seed on which the bot wins it).
-  CommandResult direct = runIronwake({"--profile", ":memory:", "--seed", "3", "play", "--scene", "Story"});
+  CommandResult direct = runIronwake({"--profile", ":memory:", "--seed", "2", "play", "--scene", "Story"});
   EXPECT_EQ(direct.exitCode, 0) << direct.err;
   EXPECT_THAT(direct.out, HasSubstr("] milestone 3\n"));
   EXPECT_THAT(direct.out, HasSubstr("result mode=story map=- level=- outcome=complete"));

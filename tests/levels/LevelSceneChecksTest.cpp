@@ -48,15 +48,15 @@ struct Breakage {
 TEST(LevelSceneChecks, AStoryOrLevelSceneMissingWhatItsPlayNeedsDoesNotLoad) {
   registerGameComponents(ComponentRegistry::global());
   auto checkpoint = [](json& s) -> json& {
-    return fieldsOf(s, "StoryManager", "StroyModeManager")["storyCheckPoints"][0];
+    return fieldsOf(s, "StoryManager", "StroyModeManager")["storyCheckPoints"][1];
   };
   const Breakage breakages[] = {
       {"story.json", "waves that do not add up", [&](json& s) { checkpoint(s)["totalEnemies"] = 5; },
-       "StoryManager: StroyModeManager.storyCheckPoints[0].totalEnemies: 2 waves of 2 make 4, not 5"},
+       "StoryManager: StroyModeManager.storyCheckPoints[1].totalEnemies: 2 waves of 2 make 4, not 5"},
       {"story.json", "a spawn point short", [&](json& s) { checkpoint(s)["enemiesSpwanPoints"].erase(0); },
-       "StroyModeManager.storyCheckPoints[0].enemiesSpwanPoints: has 3 entries, needs at least 4"},
+       "StroyModeManager.storyCheckPoints[1].enemiesSpwanPoints: has 3 entries, needs at least 4"},
       {"story.json", "a wave without its object", [&](json& s) { checkpoint(s)["objectToActive"].erase(0); },
-       "StroyModeManager.storyCheckPoints[0].objectToActive: has 1 entry, needs at least 2"},
+       "StroyModeManager.storyCheckPoints[1].objectToActive: has 1 entry, needs at least 2"},
       {"gameplay.json", "a wave level without the kit's waves",
        [](json& s) { fieldsOf(s, "Level3", "LevelController").erase("WaveManagerObj"); },
        "LevelController.WaveManagerObj: a level played in waves needs the kit's wave manager object"},

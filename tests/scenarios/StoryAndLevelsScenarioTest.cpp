@@ -24,10 +24,10 @@ TEST_F(StoryAndLevelsScenarioTest, TheBotWalksTheStoryRouteToItsEndAndIsPaidForI
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r["mode"], "story");
   EXPECT_EQ(r["outcome"], "complete");
-  EXPECT_EQ(number(r, "kills"), 16);
+  EXPECT_EQ(number(r, "kills"), 14);
   // 200 a route enemy and a unit a second left of the 8:40.
-  EXPECT_GT(number(r, "payout"), 16 * 200);
-  EXPECT_LT(number(r, "payout"), 16 * 200 + 520);
+  EXPECT_GT(number(r, "payout"), 14 * 200);
+  EXPECT_LT(number(r, "payout"), 14 * 200 + 520);
   expectPaidOnce(r);
   // The menu's free claim and the first daily reward came before the match, on a fresh profile.
   EXPECT_EQ(std::stoi(r["cash"]), 1000 + 250);

@@ -331,19 +331,20 @@ ENEMY_RISE = 0.05
 FIRE_INTERVAL = 0.36  # seconds between a fighter's shots
 TEAM_MATE_HIT_POINTS, TEAM_BATTLE_ENEMY_HIT_POINTS = 30.0, 40.0  # the game's rules (kit/MatchBalance.h)
 
-def roster(map_index, hardness=1.0):
+def roster(map_index, hardness=1.0, aim=1.0):
     """The map's fighter templates: (name, shown name, side, brain fields, senses and skill fields). The
     enemies' skill and damage rise with the map (the wave manager raises their skill again with the
     level, and a team battle's as far as the player's side is the stronger for the player); the
     player's team mates (and the companion) are the map's enemies' match, as skilled and hitting as
-    hard for the hit points they have. `hardness` scales every fighter's damage (a scene's own)."""
+    hard for the hit points they have. `hardness` scales every fighter's damage and `aim` the spread of
+    its shots (a scene's own)."""
     tough = 1.0 + ENEMY_RISE * map_index
     damage = ENEMY_DAMAGE * tough * hardness
     enemy = dict(walkSpeed=3.0, attackRange=18.0, attackDamage=round(damage, 2), fireInterval=FIRE_INTERVAL)
     monster = dict(walkSpeed=3.6, attackRange=14.0, attackDamage=round(damage * 0.9, 2),
                    fireInterval=round(FIRE_INTERVAL * 0.9, 3))
     skill = dict(sightRange=26.0, reactionTime=round(0.6 - 0.04 * map_index, 2),
-                 spread=round(2.4 - 0.08 * map_index, 2), aggression=round(0.3 + 0.1 * map_index, 2))
+                 spread=round((2.4 - 0.08 * map_index) * aim, 2), aggression=round(0.3 + 0.1 * map_index, 2))
     monster_skill = dict(skill, sightRange=22.0, aggression=round(0.7 + 0.05 * map_index, 2))
     mate = dict(enemy, attackDamage=round(damage * TEAM_BATTLE_ENEMY_HIT_POINTS / TEAM_MATE_HIT_POINTS, 2),
                 walkSpeed=3.2)
@@ -560,8 +561,12 @@ def waves_kills(first, last):
     return [round(first + (last - first) * level / 19) for level in range(20)]
 
 
+# hardness and aim: how much harder than the roster's the map's fighters hit and how much tighter they
+# shoot (both sides: the team mates are the enemies' match). The Quarry's layout favours its enemies,
+# so they hit a little softer there: at the roster's own a player of 20 hit points falls to two hits.
 # start: the enemies a waves level has out at once, and each side's fighters in a team battle. The
-# Harbour fields three a side, so its battles run longest and are the ones most often decided on time.
+# Harbour fields two a side on the largest ground, so its battles are the long ones of the team
+# battles' cycle, about half of them decided on time; the others' run three to four minutes.
 MAPS = [
     dict(name="Harbour", flag=(0, -6), door=(20, 6),
          pickups=[("Health", -16, 4), ("Coins", 4, -12), ("Coins", -4, 18), ("Bullets", 12, 6), ("Grenades", -6, -10), ("Weapon", 16, -16), ("Medikit", -10, -2)], cover=[(-8, 6, 4, 1), (9, -5, 1, 5), (0, 14, 6, 1), (-14, -12, 3, 3), (15, 13, 2, 2)],
@@ -569,20 +574,20 @@ MAPS = [
                  (12, -18)],
          routes=[[(-18, -10), (-6, -18), (6, -18), (18, -10)], [(-18, 10), (-6, 18), (6, 18), (18, 10)],
                  [(-10, -4), (-10, 8), (10, 8), (10, -4)]],
-         start=3, kills=waves_kills(5, 12), gifts=[(-4, -8), (6, 4)]),
+         start=2, kills=waves_kills(5, 11), gifts=[(-4, -8), (6, 4)], hardness=1.0, aim=0.8),
     dict(name="Depot", flag=(0, -10), door=(-20, 12),
          pickups=[("Health", 10, 10), ("Coins", -10, -10), ("Coins", 18, 4), ("Bullets", -18, -6), ("Grenades", 4, 18), ("Weapon", -4, -20), ("Medikit", -8, 8)], cover=[(0, 0, 6, 6), (-15, 10, 2, 8), (15, -10, 2, 8), (-6, -16, 8, 1), (8, 17, 8, 1)],
          points=[(-24, -20), (24, -20), (-24, 20), (24, 20), (-10, -24), (10, 24), (-24, 4), (24, -4), (0, -14),
                  (0, 14), (-18, 0)],
          routes=[[(-20, -14), (20, -14), (20, 14), (-20, 14)], [(-8, -8), (8, -8), (8, 8), (-8, 8)],
                  [(-22, 0), (-10, 10), (10, -10), (22, 0)]],
-         start=3, kills=waves_kills(5, 11), gifts=[(-12, -4), (12, 4)]),
+         start=3, kills=waves_kills(5, 10), gifts=[(-12, -4), (12, 4)], hardness=1.0, aim=0.8),
     dict(name="Quarry", flag=(0, 14), door=(-18, 18),
          pickups=[("Health", -14, 0), ("Coins", 14, 0), ("Coins", 0, -16), ("Bullets", 6, 6), ("Grenades", -6, -6), ("Weapon", 18, 18), ("Medikit", 6, -6)], cover=[(-10, -10, 5, 2), (10, 10, 5, 2), (-10, 10, 2, 5), (10, -10, 2, 5), (0, 0, 2, 2)],
          points=[(-23, -23), (23, -23), (-23, 23), (23, 23), (0, -23), (0, 23), (-23, 0), (23, 0), (-16, 6),
                  (16, -6)],
          routes=[[(-16, -16), (16, -16), (16, 16), (-16, 16)], [(-6, -20), (-6, 20)], [(20, -6), (-20, -6)]],
-         start=3, kills=waves_kills(6, 14), gifts=[(0, -8), (0, 8), (-18, -18)]),
+         start=3, kills=waves_kills(6, 13), gifts=[(0, -8), (0, 8), (-18, -18)], hardness=0.95, aim=0.8),
     dict(name="Outpost", flag=(0, 0), door=(22, -18),
          pickups=[("Health", -12, 10), ("Coins", 12, -10), ("Coins", -16, -16), ("Bullets", 16, 8), ("Grenades", -8, -20), ("Weapon", 10, 20), ("Medikit", 12, 10)], cover=[(-6, 0, 1, 10), (6, 0, 1, 10), (0, -12, 10, 1), (0, 12, 10, 1), (-18, -18, 3, 3),
                                 (18, 18, 3, 3)],
@@ -590,7 +595,7 @@ MAPS = [
                  (0, 20), (-20, 0), (20, 0)],
          routes=[[(-14, -18), (14, -18), (14, 18), (-14, 18)], [(-20, -6), (-20, 6), (20, 6), (20, -6)],
                  [(0, -6), (0, 6)]],
-         start=4, kills=waves_kills(7, 14), gifts=[(-10, 0), (10, 0)]),
+         start=4, kills=waves_kills(7, 12), gifts=[(-10, 0), (10, 0)], hardness=1.0, aim=1.0),
 ]
 
 
@@ -629,7 +634,7 @@ def pickups(placed):
 
 # Ours: how much bigger than the 60 x 60 plan each map is laid out (every place on it moved out from
 # the middle, cover keeping its size), so fighters meet less often on the smaller sides' maps.
-SCALES = [1.85, 1.7, 1.7, 1.25]
+SCALES = [3.2, 1.7, 1.7, 1.25]
 
 
 def scaled(layout, factor):
@@ -696,7 +701,7 @@ def scene(map_index):
             obj("Door", comp("BoxCollider", size=[3, 3, 0.3], center=[0, 1.5, 0]), comp("Animator", enabled=False),
                 tag="Door", position=[layout["door"][0], 0, layout["door"][1]]),
         ],
-        "templates": templates(prefix, roster(map_index)) + [rocket(prefix), grenade(prefix)] + impact_templates(prefix),
+        "templates": templates(prefix, roster(map_index, layout["hardness"], layout["aim"])) + [rocket(prefix), grenade(prefix)] + impact_templates(prefix),
     }
 
 

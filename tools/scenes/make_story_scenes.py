@@ -51,7 +51,7 @@ def trigger(name, x, z, tag, size=4, id=None, active=True, *extra):
 # --- The story route ----------------------------------------------------------------------------
 
 # Per checkpoint: where its trigger stands (z on the route's line x = 0), its waves and their size.
-CHECKPOINTS = [(-34, 2, 2), (-12, 2, 2), (10, 2, 2), (32, 2, 2)]
+CHECKPOINTS = [(-34, 1, 2), (-12, 2, 2), (10, 2, 2), (32, 2, 2)]
 FINAL_Z = 44
 STORY_SIZE = 100
 STORY_COVER = [(-10, -27, 4, 2), (12, -2, 3, 3), (-12, 20, 3, 3), (10, 40, 4, 2), (-20, -40, 2, 6), (20, 24, 2, 6)]
