@@ -199,13 +199,19 @@ TEST_F(PersonPlaysTest, FromTheMainMenuThroughAWavesMatchToItsResult) {
   const Rect grenadeCount{grenades.x - 75, grenades.y - 17, 150, 34};
   EXPECT_GT(hud.count(grenadeCount, white), 40) << "the grenade count is not written";
 
-  // Walk forward, then turn: the view changes each time.
+  // Walk forward, then turn: the view changes each time. How much a walk changes depends on how
+  // far the walls are, so it is measured against what the same time standing still changes (the
+  // clock, fighters moving in view) rather than against a fixed share.
+  std::this_thread::sleep_for(1500ms);
+  const Screen stood = grab();
+  const double stillChange = stood.changedFrom(hud);
   xdotool({"keydown", "w"});
   std::this_thread::sleep_for(1200ms);
   xdotool({"keyup", "w"});
   std::this_thread::sleep_for(300ms);
   const Screen walked = grab();
-  EXPECT_GT(walked.changedFrom(hud), 0.05) << "walking did not move the view";
+  EXPECT_GT(walked.changedFrom(stood), std::max(0.015, 3 * stillChange))
+      << "walking did not move the view (standing still changed " << stillChange << ")";
   xdotool({"mousemove_relative", "--", "300", "0"});
   std::this_thread::sleep_for(500ms);
   const Screen turned = grab();
