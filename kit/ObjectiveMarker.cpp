@@ -1,7 +1,6 @@
 #include "kit/ObjectiveMarker.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "kit/MatchRecord.h"
@@ -9,10 +8,9 @@
 namespace iw::kit {
 
 void ObjectiveMarker::start() {
-  std::optional<GameMode> mode = MatchRecord::of(engine()).mode();
-  if (mode && std::find(modes.begin(), modes.end(), static_cast<int>(*mode)) == modes.end()) {
-    gameObject().setActive(false);
-  }
+  const MatchRecord& record = MatchRecord::of(engine());
+  const bool counts = std::any_of(modes.begin(), modes.end(), [&](int mode) { return record.plays(GameMode(mode)); });
+  if (record.mode() && !counts) gameObject().setActive(false);
 }
 
 }  // namespace iw::kit

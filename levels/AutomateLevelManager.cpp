@@ -12,7 +12,7 @@ void checkScene(const AutomateLevelManager& manager, iw::LoadContext& context) {
   context.requireCount("types_OF_NPC", manager.types_OF_NPC.size(), 1, "the enemy templates");
   context.requireCount("npc_Spawn_Points", manager.npc_Spawn_Points.size(), 1, "where enemies come in");
   context.requireCount("total_Enemies_Per_Level", manager.total_Enemies_Per_Level.size(), 1,
-                       "the entry of the level under \"Level_Num\"");
+                       GameConfiguration::PerLevelEntry());
   context.requireCount("damageToPlayer", manager.damageToPlayer.size(), manager.total_Enemies_Per_Level.size(),
                        "one damage per level");
 }

@@ -30,7 +30,7 @@ constexpr int kFirstRegularWeapon = 6;    // taken in hand when the first ground
 constexpr int kSecondRegularWeapon = 10;  // and when the second one does
 
 void checkScene(const EnemyCounter& counter, iw::LoadContext& context) {
-  context.requireCount("LevelEnemies", counter.LevelEnemies.size(), 1, "the entry of the level under \"Level_Num\"");
+  context.requireCount("LevelEnemies", counter.LevelEnemies.size(), 1, GameConfiguration::PerLevelEntry());
 }
 }  // namespace
 

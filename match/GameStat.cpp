@@ -50,7 +50,7 @@ constexpr TalentRow kCoinsRow{&GameStat::moreCoins, &GameStat::moreCoinsObject, 
 void checkScene(const GameStat& stat, iw::LoadContext& context) {
   context.requireCount("objectiveMsg", stat.objectiveMsg.size(), 2,
                        "the objective of a waves match, then that of a team battle");
-  context.requireCount("RewardOfLevels", stat.RewardOfLevels.size(), 1, "the entry of the level under \"Level_Num\"");
+  context.requireCount("RewardOfLevels", stat.RewardOfLevels.size(), 1, GameConfiguration::PerLevelEntry());
   if (stat.killBarPrefab && !stat.killBarPrefab->getComponentInChildren<KillBarUI>(true)) {
     context.fieldError("killBarPrefab", "the kill-feed entry carries no KillBarUI");
   }

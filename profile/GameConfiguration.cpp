@@ -98,6 +98,7 @@ std::optional<bool> GameConfiguration::GetInfiniteRun() {
 }
 void GameConfiguration::SetInfiniteRun(bool infinite) { SetStringKeyValue(InfiniteModeKey, infinite ? "Yes" : "No"); }
 int GameConfiguration::GetLevelNum() { return GetIntegerKeyValue(LevelNumKey, 0); }
+std::string GameConfiguration::PerLevelEntry() { return "the entry of the level under \"" + LevelNumKey + "\""; }
 int GameConfiguration::GetSelectedEnvironment() { return GetIntegerKeyValue(SelectedEnvironmentKey, 0); }
 void GameConfiguration::SetSelectedEnvironment(int index) { SetIntegerKeyValue(SelectedEnvironmentKey, index); }
 int GameConfiguration::GetSelectedTeamMember() { return GetIntegerKeyValue(KEY_TEAM_MEMBER, 0); }

@@ -100,6 +100,8 @@ class GameConfiguration : public iw::Behaviour {
   static void SetInfiniteRun(bool infinite);
   // The level under "Level_Num" (story cut scenes, the match object, the level framework).
   static int GetLevelNum();
+  // What a scene's per-level list is checked for: an entry for every level that key can hold.
+  static std::string PerLevelEntry();
   static int GetSelectedEnvironment();
   static void SetSelectedEnvironment(int index);
   static int GetSelectedTeamMember();
