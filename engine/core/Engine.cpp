@@ -240,6 +240,70 @@ void Engine::destroy(Component& component, double delay) {
   destroyQueue_.push_back(Handle<Object>(&component));
 }
 
+void Engine::retire(GameObject& copy, double delay) {
+  if (delay > 0.0) {
+    routines_.schedule(
+        nullptr, delay,
+        [this, handle = Handle<GameObject>(&copy)] {
+          if (handle) retire(*handle);
+        },
+        0.0);
+    return;
+  }
+  retireQueue_.push_back(Handle<GameObject>(&copy));
+}
+
+void Engine::processRetireQueue() {
+  retireBatch_.swap(retireQueue_);
+  for (const Handle<GameObject>& handle : retireBatch_) {
+    GameObject* copy = handle.get();
+    if (!copy || copy->retired_ || copy->destroyQueued_ || copy->residence_ != GameObject::Residence::Scene) continue;
+    copy->retired_ = true;
+    // Hidden without telling the active listeners: to what the game shows, the copy is gone.
+    copy->activeSelf_ = false;
+    hierarchyChanged(*copy);
+    WalkScope walk(*this);
+    collectSubtree(*copy, walk.buffers.nodes, false);
+    for (GameObject* node : walk.buffers.nodes) addBehaviours(*node, walk.buffers.behaviours);
+    for (const Handle<Behaviour>& b : walk.buffers.behaviours) {
+      if (!b) continue;
+      routines_.stopAll(*b);
+      routines_.cancelScheduled(*b);
+    }
+  }
+  retireBatch_.clear();
+}
+
+bool Engine::reuse(GameObject& copy, const GameObject& original, Vector3 position, Quaternion rotation) {
+  if (!copy.retired_ || copy.destroyQueued_) return false;
+  if (!ObjectCopier(*this, *registry_).refresh(original, copy)) return false;
+  copy.retired_ = false;
+  if (copy.transform_.parent_) {
+    copy.transform_.setParent(nullptr, false);
+  } else {
+    removeRoot(copy);
+    addRoot(copy);
+  }
+  copy.transform_.setPosition(position);
+  copy.transform_.setRotation(rotation);
+  {
+    WalkScope walk(*this);
+    collectSubtree(copy, walk.buffers.nodes, false);
+    for (GameObject* node : walk.buffers.nodes) addBehaviours(*node, walk.buffers.behaviours);
+    for (const Handle<Behaviour>& handle : walk.buffers.behaviours) {
+      Behaviour* b = handle.get();
+      if (!b) continue;
+      b->awoken_ = b->started_ = b->startQueued_ = false;
+      unregisterFrameHooks(*b);
+      registerFrameHooks(*b);
+    }
+  }
+  // Shown as a new copy is: without telling the active listeners.
+  copy.activeSelf_ = true;
+  hierarchyChanged(copy);
+  return true;
+}
+
 void Engine::markSurviveSceneLoads(GameObject& object) {
   object.transform_.root().gameObject().surviveSceneLoads_ = true;
 }
@@ -513,7 +577,8 @@ void Engine::tick(double realDelta) {
   // 9. End-of-frame waits.
   routines_.resumeEndOfFrame();
 
-  // 10. Destroy queue.
+  // 10. Retire and destroy queues.
+  processRetireQueue();
   processDestroyQueue();
 
   // 11. Scene load.
