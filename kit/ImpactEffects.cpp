@@ -33,42 +33,18 @@ const GameObject* ImpactEffects::effectFor(const GameObject& surface) const {
 GameObject* ImpactEffects::spawn(const RaycastHit& hit) {
   const GameObject* effect = effectFor(hit.gameObject());
   if (!effect) return nullptr;
-  if (lifetime <= 0.0f) return &engine().instantiate(*effect, hit.point, math::lookRotation(hit.normal));
+  const Quaternion facing = math::lookRotation(hit.normal);
+  if (lifetime <= 0.0f) return &engine().instantiate(*effect, hit.point, facing);
   auto found = std::find_if(kept_.begin(), kept_.end(), [effect](const Kept& k) { return k.effect == effect; });
   Kept& kept = found != kept_.end() ? *found : kept_.emplace_back(Kept{effect, {}});
-  GameObject* copy = reuse(kept, *effect, hit);
-  if (!copy) {
-    copy = &engine().instantiate(*effect, hit.point, math::lookRotation(hit.normal));
-    kept.copies.emplace_back(copy);
-  }
-  engine().retire(*copy, lifetime);
-  return copy;
-}
-
-GameObject* ImpactEffects::reuse(Kept& kept, const GameObject& effect, const RaycastHit& hit) {
-  for (std::size_t i = 0; i < kept.copies.size();) {
-    GameObject* copy = kept.copies[i].get();
-    if (copy && !Engine::retired(*copy)) {
-      ++i;
-      continue;
-    }
-    if (copy && engine().reuse(*copy, effect, hit.point, math::lookRotation(hit.normal))) return copy;
-    // Destroyed, or changed past what a reset undoes: no longer kept.
-    if (copy) engine().destroy(*copy);
-    kept.copies[i] = kept.copies.back();
-    kept.copies.pop_back();
-  }
-  return nullptr;
+  GameObject& copy = kept.copies.take(*effect, hit.point, facing);
+  engine().retire(copy, lifetime);
+  return &copy;
 }
 
 std::size_t ImpactEffects::copiesOf(const GameObject& effect) const {
-  for (const Kept& kept : kept_) {
-    if (kept.effect == &effect) {
-      return static_cast<std::size_t>(
-          std::count_if(kept.copies.begin(), kept.copies.end(), [](const auto& h) { return bool(h); }));
-    }
-  }
-  return 0;
+  auto found = std::find_if(kept_.begin(), kept_.end(), [&effect](const Kept& k) { return k.effect == &effect; });
+  return found != kept_.end() ? found->copies.size() : 0;
 }
 
 GameObject* ImpactEffects::spawnFor(const RaycastHit& hit) {

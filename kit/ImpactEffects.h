@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CopyPool.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/FieldCodecs.h"
 
@@ -51,10 +52,8 @@ class ImpactEffects : public Behaviour {
  private:
   struct Kept {
     const GameObject* effect;
-    std::vector<Handle<GameObject>> copies;
+    CopyPool copies;
   };
-  // A retired copy of `effect` put back at `hit`, or null when there is none.
-  GameObject* reuse(Kept& kept, const GameObject& effect, const RaycastHit& hit);
   std::vector<Kept> kept_;
 };
 

@@ -250,7 +250,11 @@ void Engine::retire(GameObject& copy, double delay) {
         0.0);
     return;
   }
-  retireQueue_.push_back(Handle<GameObject>(&copy));
+  if (copy.kept_) {
+    retireQueue_.push_back(Handle<GameObject>(&copy));
+  } else {
+    destroy(copy);
+  }
 }
 
 void Engine::processRetireQueue() {
@@ -274,18 +278,36 @@ void Engine::processRetireQueue() {
   retireBatch_.clear();
 }
 
+bool Engine::reuse(GameObject& copy, const GameObject& original, Transform* parent) {
+  return reuse(copy, original, parent, nullptr);
+}
+
 bool Engine::reuse(GameObject& copy, const GameObject& original, Vector3 position, Quaternion rotation) {
-  if (!copy.retired_ || copy.destroyQueued_) return false;
+  const std::pair<Vector3, Quaternion> placement{position, rotation};
+  return reuse(copy, original, nullptr, &placement);
+}
+
+bool Engine::reuse(GameObject& copy, const GameObject& original, Transform* parent,
+                   const std::pair<Vector3, Quaternion>* placement) {
+  if (!copy.retired_ || copy.destroyQueued_ || (parent && parent->isChildOf(copy.transform_))) return false;
   if (!ObjectCopier(*this, *registry_).refresh(original, copy)) return false;
   copy.retired_ = false;
-  if (copy.transform_.parent_) {
-    copy.transform_.setParent(nullptr, false);
+  // Last among its new siblings (or the scene roots), where a new copy joins.
+  if (copy.transform_.parent_ != parent) {
+    copy.transform_.setParent(parent, false);
+  } else if (parent) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &copy.transform_));
+    siblings.push_back(&copy.transform_);
+    treeChanged();
   } else {
     removeRoot(copy);
     addRoot(copy);
   }
-  copy.transform_.setPosition(position);
-  copy.transform_.setRotation(rotation);
+  if (placement) {
+    copy.transform_.setPosition(placement->first);
+    copy.transform_.setRotation(placement->second);
+  }
   {
     WalkScope walk(*this);
     collectSubtree(copy, walk.buffers.nodes, false);

@@ -85,16 +85,20 @@ class Engine {
   void destroy(GameObject& object, double delay = 0.0);
   void destroy(Component& component, double delay = 0.0);
   void markSurviveSceneLoads(GameObject& object);
-  // Pools keep copies for reuse instead of destroying them. `retire` takes a copy out of play when
-  // destroy would (at the end of the frame, or of the frame `delay` seconds of scaled time on): its
-  // behaviours are disabled, their routines and scheduled calls stopped, and it stays hidden (no
-  // active listener hears of it; searches for active objects pass it by) until it is reused or destroyed.
+  // Pools (CopyPool) keep copies for reuse instead of destroying them. `retire` takes a copy out of
+  // play when destroy would (at the end of the frame, or of the frame `delay` seconds of scaled time
+  // on): its behaviours are disabled, their routines and scheduled calls stopped, and it stays hidden
+  // (no active listener hears of it; searches for active objects pass it by) until it is reused or
+  // destroyed. A copy no pool keeps is destroyed instead.
   void retire(GameObject& copy, double delay = 0.0);
+  void keepForReuse(GameObject& copy) { copy.kept_ = true; }
   static bool retired(const GameObject& copy) { return copy.retired_; }
   // Puts a retired copy of `original` back in play as instantiate would make a new one: its fields
-  // read again from the original (ObjectCopier::refresh), at the end of the scene roots, placed, its
-  // behaviours awake, enabled and started anew, each after every behaviour already in its frame
-  // hooks. False, with nothing changed, when it is not retired or no longer has the original's shape.
+  // and local placement read again from the original (ObjectCopier::refresh), under `parent` or at
+  // the end of the scene roots, its behaviours awake, enabled and started anew, each after every
+  // behaviour already in its frame hooks. False, with nothing changed, when it is not retired or
+  // no longer has the original's shape.
+  bool reuse(GameObject& copy, const GameObject& original, Transform* parent = nullptr);
   bool reuse(GameObject& copy, const GameObject& original, Vector3 position, Quaternion rotation);
 
   // The first object in hierarchy order (scene roots in order, depth first) carrying a T.
@@ -243,6 +247,8 @@ class Engine {
   void runPendingStarts();
   void processDestroyQueue();
   void processRetireQueue();
+  bool reuse(GameObject& copy, const GameObject& original, Transform* parent,
+             const std::pair<Vector3, Quaternion>* placement);
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
   void freeObject(GameObject& object);

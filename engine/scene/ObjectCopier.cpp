@@ -111,13 +111,10 @@ bool ObjectCopier::refresh(const GameObject& original, GameObject& copy) {
   auto place = [&](auto& self, const GameObject& from, GameObject& to, bool root) -> void {
     if (to.tag() != from.tag()) to.setTag(from.tag());
     to.layer = from.layer;
+    if (root && to.name() != from.name()) to.setName(from.name());
     Transform& t = to.transform();
-    if (root) {
-      if (to.name() != from.name()) to.setName(from.name());
-    } else {
-      t.setLocalPosition(from.transform().localPosition());
-      t.setLocalRotation(from.transform().localRotation());
-    }
+    t.setLocalPosition(from.transform().localPosition());
+    t.setLocalRotation(from.transform().localRotation());
     t.setLocalScale(from.transform().localScale());
     for (std::size_t i = 0; i < from.transform().childCount(); ++i) {
       self(self, from.transform().child(i).gameObject(), to.transform().child(i).gameObject(), false);

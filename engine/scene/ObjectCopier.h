@@ -14,9 +14,9 @@ class ObjectCopier {
   // The copy is made with the given residence and no parent; the caller places and adopts it.
   GameObject& copy(const GameObject& original, GameObject::Residence residence);
   // Makes an earlier copy of `original` as a new copy would be: every component's reflected fields,
-  // the names, tags, layers and scales and the descendants' local placement read again from the
-  // original (the root's position and rotation are the caller's). False, with nothing changed, when the copy's tree no
-  // longer has the original's shape: other children or components, a descendant renamed, shown or hidden.
+  // the names, tags, layers and local placement read again from the original. False, with nothing
+  // changed, when the copy's tree no longer has the original's shape: other children or components,
+  // a descendant renamed, shown or hidden.
   bool refresh(const GameObject& original, GameObject& copy);
 
  private:

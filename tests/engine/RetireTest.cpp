@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "SceneFiles.h"
+#include "engine/core/CopyPool.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace iw::test {
@@ -20,8 +21,12 @@ class RetireTest : public EngineTest {
   }
   const GameObject& original() const { return *engine.findTemplate("Spark"); }
   // A copy made, then changed as play changes things, then retired at the end of a frame.
+  GameObject& kept(GameObject& copy) {
+    engine.keepForReuse(copy);
+    return copy;
+  }
   GameObject& retiredCopy() {
-    GameObject& copy = engine.instantiate(original(), Vector3(1, 0, 0), Quaternion(1, 0, 0, 0));
+    GameObject& copy = kept(engine.instantiate(original(), Vector3(1, 0, 0), Quaternion(1, 0, 0, 0)));
     Holder& holder = *copy.getComponent<Holder>();
     holder.count = 99;
     holder.label = "worn";
@@ -46,7 +51,7 @@ class RetireTest : public EngineTest {
 };
 
 TEST_F(RetireTest, ARetiredCopyIsHiddenUnheardAndUnfoundUntilTheEndOfItsFrame) {
-  GameObject& copy = engine.instantiate(original());
+  GameObject& copy = kept(engine.instantiate(original()));
   Handle<GameObject> handle(&copy);
   engine.retire(copy, 0.5);
   runFor(0.45);
@@ -92,7 +97,7 @@ TEST_F(RetireTest, AReusedCopyRunsItsHooksAnewAfterTheBehavioursAlreadyThere) {
   ComponentRegistry::global().add<Recorder>("Recorder");
   GameObject& ticker = engine.createTemplate("Ticker");
   ticker.addComponent<Recorder>().label = "ticker";
-  GameObject& copy = engine.instantiate(ticker);
+  GameObject& copy = kept(engine.instantiate(ticker));
   frames(1);
   engine.retire(copy);
   frames(1);
@@ -126,12 +131,36 @@ TEST_F(RetireTest, ACopyChangedPastItsTemplatesShapeIsLeftAsItIs) {
     EXPECT_EQ(copy.getComponent<Holder>()->count, 99);  // nothing reset
     EXPECT_EQ(engine.find("Spark"), nullptr);
   }
-  GameObject& live = engine.instantiate(original());
+  GameObject& live = kept(engine.instantiate(original()));
   EXPECT_FALSE(engine.reuse(live, original(), Vector3(0), Quaternion(1, 0, 0, 0)));  // not retired
 }
 
+TEST_F(RetireTest, ACopyNoPoolKeepsIsDestroyedInstead) {
+  Handle<GameObject> copy(&engine.instantiate(original()));
+  engine.retire(*copy);
+  frames(1);
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(RetireTest, APoolTakesARetiredCopyBeforeItMakesAnother) {
+  CopyPool pool;
+  GameObject& parent = engine.createObject("Feed");
+  GameObject& first = pool.take(original(), &parent.transform());
+  GameObject& second = pool.take(original(), &parent.transform());
+  EXPECT_NE(&first, &second);
+  engine.retire(first);
+  frames(1);
+  GameObject& third = pool.take(original(), &parent.transform());
+  EXPECT_EQ(&third, &first);
+  EXPECT_EQ(&parent.transform().child(1), &third.transform());  // last among its siblings, as a new copy
+  EXPECT_EQ(third.transform().child(0).position(), Vector3(0, 0, 1));
+  engine.destroy(second);
+  frames(1);
+  EXPECT_EQ(pool.size(), 1u);
+}
+
 TEST_F(RetireTest, RetiringStopsTheCopysRoutinesAndScheduledCalls) {
-  GameObject& copy = engine.instantiate(original());
+  GameObject& copy = kept(engine.instantiate(original()));
   Holder& holder = *copy.getComponent<Holder>();
   int calls = 0;
   holder.schedule(0.5, [&calls] { ++calls; });
