@@ -1,5 +1,7 @@
 #include "kit/ImpactEffects.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "kit/SurfaceMaterial.h"
@@ -31,9 +33,18 @@ const GameObject* ImpactEffects::effectFor(const GameObject& surface) const {
 GameObject* ImpactEffects::spawn(const RaycastHit& hit) {
   const GameObject* effect = effectFor(hit.gameObject());
   if (!effect) return nullptr;
-  GameObject& copy = engine().instantiate(*effect, hit.point, math::lookRotation(hit.normal));
-  if (lifetime > 0.0f) engine().destroy(copy, lifetime);
+  const Quaternion facing = math::lookRotation(hit.normal);
+  if (lifetime <= 0.0f) return &engine().instantiate(*effect, hit.point, facing);
+  auto found = std::find_if(kept_.begin(), kept_.end(), [effect](const Kept& k) { return k.effect == effect; });
+  Kept& kept = found != kept_.end() ? *found : kept_.emplace_back(Kept{effect, {}});
+  GameObject& copy = kept.copies.take(*effect, hit.point, facing);
+  engine().retire(copy, lifetime);
   return &copy;
+}
+
+std::size_t ImpactEffects::copiesOf(const GameObject& effect) const {
+  auto found = std::find_if(kept_.begin(), kept_.end(), [&effect](const Kept& k) { return k.effect == &effect; });
+  return found != kept_.end() ? found->copies.size() : 0;
 }
 
 GameObject* ImpactEffects::spawnFor(const RaycastHit& hit) {

@@ -416,7 +416,7 @@ iw::Routine GameStat::EnableStatsPanelCR() {
 void GameStat::KillBarPanel() {
   show(killPanel, true);
   if (!killBarPrefab) return;
-  iw::GameObject& entry = engine().instantiate(*killBarPrefab, &transform());
+  iw::GameObject& entry = killBars_.take(*killBarPrefab, &transform());
   a = iw::Handle<iw::GameObject>(&entry);
   if (contentPanel) entry.transform().setParent(&contentPanel->transform(), false);
   entry.transform().setLocalScale({1.0f, 1.0f, 0.0f});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CopyPool.h"
 #include "engine/scene/DataRef.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/ui/Button.h"
@@ -136,4 +137,5 @@ class GameStat : public iw::Behaviour {
   bool paid_ = false;          // the match payout ran
   bool moreCoinsDue_ = false;  // the bonus is waiting to be shown and paid
   int moreCoinsPaid_ = 0;
+  iw::CopyPool killBars_;  // the kill feed's lines, taken again once they have gone
 };

@@ -14,6 +14,6 @@ void KillBarUI::DisplayUI(const std::string& killerName, const std::string& kill
   }
   schedule(2.0, [this] {
     if (GameStat::instance && GameStat::instance->killPanel) GameStat::instance->killPanel->setActive(false);
-    engine().destroy(gameObject());
+    engine().retire(gameObject());
   });
 }

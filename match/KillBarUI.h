@@ -1,6 +1,6 @@
 #pragma once
 // One line of the kill feed: the killer in green, the killed in red; it lives 2 s of game time,
-// then hides the whole feed and removes itself.
+// then hides the whole feed and removes itself (retired, when the feed's pool made it).
 #include <string>
 
 #include "engine/core/Behaviour.h"

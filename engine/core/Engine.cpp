@@ -240,6 +240,92 @@ void Engine::destroy(Component& component, double delay) {
   destroyQueue_.push_back(Handle<Object>(&component));
 }
 
+void Engine::retire(GameObject& copy, double delay) {
+  if (delay > 0.0) {
+    routines_.schedule(
+        nullptr, delay,
+        [this, handle = Handle<GameObject>(&copy)] {
+          if (handle) retire(*handle);
+        },
+        0.0);
+    return;
+  }
+  if (copy.kept_) {
+    retireQueue_.push_back(Handle<GameObject>(&copy));
+  } else {
+    destroy(copy);
+  }
+}
+
+void Engine::processRetireQueue() {
+  retireBatch_.swap(retireQueue_);
+  for (const Handle<GameObject>& handle : retireBatch_) {
+    GameObject* copy = handle.get();
+    if (!copy || copy->retired_ || copy->destroyQueued_ || copy->residence_ != GameObject::Residence::Scene) continue;
+    copy->retired_ = true;
+    // Hidden without telling the active listeners: to what the game shows, the copy is gone.
+    copy->activeSelf_ = false;
+    hierarchyChanged(*copy);
+    WalkScope walk(*this);
+    collectSubtree(*copy, walk.buffers.nodes, false);
+    for (GameObject* node : walk.buffers.nodes) addBehaviours(*node, walk.buffers.behaviours);
+    for (const Handle<Behaviour>& b : walk.buffers.behaviours) {
+      if (!b) continue;
+      routines_.stopAll(*b);
+      routines_.cancelScheduled(*b);
+    }
+  }
+  retireBatch_.clear();
+}
+
+bool Engine::reuse(GameObject& copy, const GameObject& original, Transform* parent) {
+  return reuse(copy, original, parent, nullptr);
+}
+
+bool Engine::reuse(GameObject& copy, const GameObject& original, Vector3 position, Quaternion rotation) {
+  const std::pair<Vector3, Quaternion> placement{position, rotation};
+  return reuse(copy, original, nullptr, &placement);
+}
+
+bool Engine::reuse(GameObject& copy, const GameObject& original, Transform* parent,
+                   const std::pair<Vector3, Quaternion>* placement) {
+  if (!copy.retired_ || copy.destroyQueued_ || (parent && parent->isChildOf(copy.transform_))) return false;
+  if (!ObjectCopier(*this, *registry_).refresh(original, copy)) return false;
+  copy.retired_ = false;
+  // Last among its new siblings (or the scene roots), where a new copy joins.
+  if (copy.transform_.parent_ != parent) {
+    copy.transform_.setParent(parent, false);
+  } else if (parent) {
+    auto& siblings = parent->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &copy.transform_));
+    siblings.push_back(&copy.transform_);
+    treeChanged();
+  } else {
+    removeRoot(copy);
+    addRoot(copy);
+  }
+  if (placement) {
+    copy.transform_.setPosition(placement->first);
+    copy.transform_.setRotation(placement->second);
+  }
+  {
+    WalkScope walk(*this);
+    collectSubtree(copy, walk.buffers.nodes, false);
+    for (GameObject* node : walk.buffers.nodes) addBehaviours(*node, walk.buffers.behaviours);
+    for (const Handle<Behaviour>& handle : walk.buffers.behaviours) {
+      Behaviour* b = handle.get();
+      if (!b) continue;
+      b->awoken_ = b->started_ = b->startQueued_ = false;
+      unregisterFrameHooks(*b);
+      registerFrameHooks(*b);
+    }
+  }
+  // Shown as a new copy is: without telling the active listeners.
+  copy.activeSelf_ = true;
+  hierarchyChanged(copy);
+  return true;
+}
+
 void Engine::markSurviveSceneLoads(GameObject& object) {
   object.transform_.root().gameObject().surviveSceneLoads_ = true;
 }
@@ -513,7 +599,8 @@ void Engine::tick(double realDelta) {
   // 9. End-of-frame waits.
   routines_.resumeEndOfFrame();
 
-  // 10. Destroy queue.
+  // 10. Retire and destroy queues.
+  processRetireQueue();
   processDestroyQueue();
 
   // 11. Scene load.

@@ -12,8 +12,9 @@
 //   7. Late updates, then the animator IK pass.
 //   8. Render hook and audio output, then the immediate UI pass.
 //   9. End-of-frame waits.
-//  10. The destroy queue: disable and destroy hooks run, handles turn absent. Last, because anything
-//      earlier in the frame that destroys an object may still expect to use it this frame.
+//  10. Copies retired to their pools are hidden, then the destroy queue: disable and destroy hooks
+//      run, handles turn absent. Last, because anything earlier in the frame that destroys (or
+//      retires) an object may still expect to use it this frame.
 //  11. A requested scene load: objects not marked to survive are destroyed, the component registry's
 //      scene-start hooks run, the new scene is made (awake and enable), the scene-loaded listeners run.
 #include <deque>
@@ -84,6 +85,21 @@ class Engine {
   void destroy(GameObject& object, double delay = 0.0);
   void destroy(Component& component, double delay = 0.0);
   void markSurviveSceneLoads(GameObject& object);
+  // Pools (CopyPool) keep copies for reuse instead of destroying them. `retire` takes a copy out of
+  // play when destroy would (at the end of the frame, or of the frame `delay` seconds of scaled time
+  // on): its behaviours are disabled, their routines and scheduled calls stopped, and it stays hidden
+  // (no active listener hears of it; searches for active objects pass it by) until it is reused or
+  // destroyed. A copy no pool keeps is destroyed instead.
+  void retire(GameObject& copy, double delay = 0.0);
+  void keepForReuse(GameObject& copy) { copy.kept_ = true; }
+  static bool retired(const GameObject& copy) { return copy.retired_; }
+  // Puts a retired copy of `original` back in play as instantiate would make a new one: its fields
+  // and local placement read again from the original (ObjectCopier::refresh), under `parent` or at
+  // the end of the scene roots, its behaviours awake, enabled and started anew, each after every
+  // behaviour already in its frame hooks. False, with nothing changed, when it is not retired or
+  // no longer has the original's shape.
+  bool reuse(GameObject& copy, const GameObject& original, Transform* parent = nullptr);
+  bool reuse(GameObject& copy, const GameObject& original, Vector3 position, Quaternion rotation);
 
   // The first object in hierarchy order (scene roots in order, depth first) carrying a T.
   template <class T>
@@ -230,6 +246,9 @@ class Engine {
   void disableBehaviour(Behaviour& behaviour);
   void runPendingStarts();
   void processDestroyQueue();
+  void processRetireQueue();
+  bool reuse(GameObject& copy, const GameObject& original, Transform* parent,
+             const std::pair<Vector3, Quaternion>* placement);
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
   void freeObject(GameObject& object);
@@ -291,6 +310,7 @@ class Engine {
   FrameList frameLists_[kPerFrameHookCount];
   std::vector<Handle<Behaviour>> pendingStarts_, startBatch_;
   std::vector<Handle<Object>> destroyQueue_, destroyBatch_;
+  std::vector<Handle<GameObject>> retireQueue_, retireBatch_;
 
   BuildList buildList_;
   SceneInfo activeScene_;

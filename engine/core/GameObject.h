@@ -108,6 +108,8 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;  // set when the object joins the running scene
   bool surviveSceneLoads_ = false;
   bool destroyQueued_ = false;
+  bool kept_ = false;           // made by a pool, which retires rather than destroys it
+  bool retired_ = false;        // kept hidden by its pool (Engine::retire)
   std::size_t storeIndex_ = 0;  // position in the engine's object store
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -23,7 +23,11 @@ class TimerWheel {
     Payload payload;
   };
 
-  TimerWheel() : slots_(kSlotCount) {}
+  // Every slot starts with room for a few entries, so the first turns of a new wheel do not grow
+  // its slots in the middle of play.
+  TimerWheel() : slots_(kSlotCount) {
+    for (auto& slot : slots_) slot.reserve(kSlotReserve);
+  }
 
   void add(double wake, Payload payload) {
     std::int64_t slot = std::max(slotOf(wake), cursor_);
@@ -83,6 +87,7 @@ class TimerWheel {
  private:
   static constexpr double kSlotsPerSecond = 64.0;
   static constexpr std::size_t kSlotCount = 256;
+  static constexpr std::size_t kSlotReserve = 4;
 
   // Clock times are never negative, so truncation is the floor.
   static std::int64_t slotOf(double t) { return t > 0.0 ? static_cast<std::int64_t>(t * kSlotsPerSecond) : 0; }

@@ -44,6 +44,22 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) { return engine.service<PhysicsWo
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
   engine.addPhysicsStep([this](float dt) { step(dt); });
+  // A step's pairs, events and contacts grow with the bodies in play; room for a few of each per
+  // moving collider of the scene as it starts keeps the steps of a match from growing them as
+  // fighters come and go.
+  auto reserveForPeak = [this] {
+    constexpr std::size_t kAtLeast = 256;
+    const std::size_t peak = std::max(kAtLeast, 4 * moving_.size());
+    pairs_.reserve(peak);
+    found_.reserve(peak);
+    events_.reserve(peak);
+    overlaps_.reserve(peak);
+    sweepContacts_.reserve(peak / 4);
+    pushes_.reserve(peak / 4);
+    moveBlockers_.proxies.reserve(peak / 4);
+  };
+  reserveForPeak();
+  engine.addSceneLoadedListener([reserveForPeak](const SceneInfo&) { reserveForPeak(); });
 }
 
 // --- Membership ----------------------------------------------------------------------------------

@@ -79,4 +79,52 @@ GameObject& ObjectCopier::copy(const GameObject& original, GameObject::Residence
   return root;
 }
 
+bool ObjectCopier::refresh(const GameObject& original, GameObject& copy) {
+  BufferScope scope;
+  CopyContext context(scope.buffers->entries);
+  std::vector<Copied>& components = scope.buffers->components;
+  components.clear();
+
+  // Pairs the two trees first, so a copy of another shape is left as it is.
+  auto pair = [&](auto& self, const GameObject& from, GameObject& to, bool root) -> bool {
+    const Transform& a = from.transform();
+    const Transform& b = to.transform();
+    if (from.components().size() != to.components().size() || a.childCount() != b.childCount()) return false;
+    if (!root && (from.name() != to.name() || from.activeSelf() != to.activeSelf())) return false;
+    context.add(&from, &to);
+    for (std::size_t i = 0; i < from.components().size(); ++i) {
+      const Component& source = *from.components()[i];
+      Component& target = *to.components()[i];
+      if (typeid(source) != typeid(target)) return false;
+      const ComponentType* type = registry_.byType(std::type_index(typeid(source)));
+      if (!type) return false;
+      context.add(&source, &target);
+      components.push_back({&source, &target, type});
+    }
+    for (std::size_t i = 0; i < a.childCount(); ++i) {
+      if (!self(self, a.child(i).gameObject(), b.child(i).gameObject(), false)) return false;
+    }
+    return true;
+  };
+  if (!pair(pair, original, copy, true)) return false;
+
+  auto place = [&](auto& self, const GameObject& from, GameObject& to, bool root) -> void {
+    if (to.tag() != from.tag()) to.setTag(from.tag());
+    to.layer = from.layer;
+    if (root && to.name() != from.name()) to.setName(from.name());
+    Transform& t = to.transform();
+    t.setLocalPosition(from.transform().localPosition());
+    t.setLocalRotation(from.transform().localRotation());
+    t.setLocalScale(from.transform().localScale());
+    for (std::size_t i = 0; i < from.transform().childCount(); ++i) {
+      self(self, from.transform().child(i).gameObject(), to.transform().child(i).gameObject(), false);
+    }
+  };
+  place(place, original, copy, true);
+  for (const Copied& c : components) {
+    copyFields(*c.type->fields, c.type->fieldOwner(const_cast<Component*>(c.from)), c.type->fieldOwner(c.to), context);
+  }
+  return true;
+}
+
 }  // namespace iw

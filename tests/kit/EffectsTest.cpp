@@ -70,7 +70,36 @@ TEST_F(ImpactEffectsTest, AHitSpawnsTheEffectOfTheSurfacesMaterialOrTheDefaultFa
   EXPECT_NEAR(glm::length(last->transform().position() - Vector3{0, 0, 4.5f}), 0.0f, 1e-4f);
   EXPECT_NEAR(glm::length(last->transform().forward() - Vector3{0, 0, -1}), 0.0f, 1e-4f);
   run(2.1);
-  EXPECT_FALSE(last);
+  ASSERT_TRUE(last);  // kept for the next hit, out of play
+  EXPECT_FALSE(last->activeInHierarchy());
+  EXPECT_EQ(engine.find("RockHit"), nullptr);
+}
+
+TEST_F(ImpactEffectsTest, AnEffectThatHasGoneIsTakenAgainAsANewOne) {
+  auto& lookup = engine.createObject("ImpactEffects").addComponent<ImpactEffects>();
+  GameObject& rock = makeTemplate("RockHit");
+  rock.addComponent<SurfaceMaterial>().TypeOfMaterial = 5;  // a reflected field the reuse resets
+  lookup.effects = {ImpactEffect{3, Handle<GameObject>(&rock)}};
+  lookup.lifetime = 0.5f;
+
+  GameObject* first = shootAt(surface(5.0f, 3));
+  ASSERT_NE(first, nullptr);
+  first->getComponent<SurfaceMaterial>()->TypeOfMaterial = 9;
+  GameObject* overlapping = shootAt(surface(3.0f, 3));  // while the first is still up: a second copy
+  EXPECT_NE(overlapping, first);
+  run(0.6);
+  GameObject* again = shootAt(surface(7.0f, 3));
+  EXPECT_TRUE(again == first || again == overlapping);
+  EXPECT_EQ(lookup.copiesOf(rock), 2u);
+  EXPECT_TRUE(again->activeInHierarchy());
+  EXPECT_EQ(again->getComponent<SurfaceMaterial>()->TypeOfMaterial, 5);
+  EXPECT_NEAR(glm::length(again->transform().position() - Vector3{0, 0, 6.5f}), 0.0f, 1e-4f);
+  EXPECT_EQ(engine.find("RockHit"), again);
+  for (int shot = 0; shot < 5; ++shot) {
+    run(0.6);
+    shootAt(surface(5.0f, 3));
+  }
+  EXPECT_EQ(lookup.copiesOf(rock), 2u);  // one hit at a time needs no more copies
 }
 
 }  // namespace
