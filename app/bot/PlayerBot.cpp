@@ -42,7 +42,7 @@ constexpr double kWanderTime = 20.0;           // seconds of game time it walks 
 constexpr double kPauseAt = 20.0;              // seconds into a match when the bot takes its one pause
 constexpr Vector2 kGrenadeRange{8.0f, 16.0f};  // metres: how far off an enemy gets a grenade
 constexpr double kGrenadeInterval = 4.0;       // seconds of game time between two grenades
-constexpr double kWeaponSwitchAt = 30.0;       // and when it changes weapons from the panel
+constexpr double kWeaponSwitchAt = 30.0;       // and when it looks at the weapon panel for a dearer one
 constexpr float kLowHealth = 0.5f;             // health bar's fill below which it uses a medikit
 constexpr int kLongSession = 5;                // matches from which the bot also looks at settings and rating
 
@@ -213,16 +213,28 @@ bool PlayerBot::workPanels() {
   }
   if (GameObject* weapons = shownPanel(kWeaponPanel)) {
     if (waited(weapons, kReadingTime)) {
-      // Another weapon it owns (each button shows a weapon's name; only those owned can be pressed),
-      // not the one in hand nor one it saw run empty; else the panel closes again.
+      // The panel lists the weapons in the shop's order, whose prices rise along the row, and only
+      // those owned can be pressed. With an empty gun the bot takes the dearest other one it has not
+      // seen run dry; on its one look at the panel, the dearest owned only when that is dearer than
+      // the one in hand (the best it owns stays in hand). Else the panel closes again.
       std::optional<std::string> inHand = hud_.text(kWeaponName);
-      auto other = [&](const Button& button) {
-        const auto* name = button.gameObject().transform().find("Name");
+      weapons->getComponentsInChildren(buttons_);
+      Button* dearest = nullptr;
+      bool pastInHand = false, dearer = false;
+      for (Button* button : buttons_) {
+        const auto* name = button->gameObject().transform().find("Name");
         const Text* label = name ? name->gameObject().getComponent<Text>() : nullptr;
-        if (!label || (inHand && label->text == *inHand)) return false;
-        return std::find(emptyWeapons_.begin(), emptyWeapons_.end(), label->text) == emptyWeapons_.end();
-      };
-      if (!pressFirst(weapons, other)) pressNamed(kWeaponsButton);
+        if (!label) continue;
+        if (inHand && label->text == *inHand) {
+          pastInHand = true;
+        } else if (button->interactable &&
+                   std::find(emptyWeapons_.begin(), emptyWeapons_.end(), label->text) == emptyWeapons_.end()) {
+          dearest = button;
+          dearer = pastInHand;
+        }
+      }
+      const bool take = dearest && (changingWeapon_ || dearer);
+      if (!(take && dearest->press())) pressNamed(kWeaponsButton);
       changingWeapon_ = false;
     }
     return true;
@@ -306,11 +318,11 @@ bool PlayerBot::hasPressable(GameObject* panel) const {
   return false;
 }
 
-bool PlayerBot::pressFirst(GameObject* panel, const std::function<bool(const Button&)>& acceptable) {
+bool PlayerBot::pressFirst(GameObject* panel) {
   if (!panel) return false;
   panel->getComponentsInChildren(buttons_);
   for (Button* button : buttons_) {
-    if (button->interactable && (!acceptable || acceptable(*button)) && button->press()) return true;
+    if (button->interactable && button->press()) return true;
   }
   return false;
 }

@@ -6,13 +6,13 @@
 // the sounds it hears (BotTargets), the markers over objectives it sees, the HUD (health bar, the
 // weapon's name and rounds, medikit and grenade counts, the enemy counter, the pickup buttons
 // offered: HudReader) and the map's walkable ground. Panels are found by their object paths. It
-// reloads when it has a moment, changes to another weapon it owns when the one in hand is empty, and
-// goes for ammunition and weapons it sees lying about then. On the main menu it works the screens
+// reloads when it has a moment, fights with the dearest weapon it owns (the weapon panel lists them in
+// the shop's order), changes to the dearest other one when the one in hand is empty, and goes for
+// ammunition and weapons it sees lying about then. On the main menu it works the screens
 // through to the chosen match (MenuPlayer). After each match the session's record writes one result
 // line (MatchSheet) and the bot leaves by the result panel: Next after a win, Home when it lost, has
 // something to buy or has played its last match (the session ends as the menu opens).
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -92,8 +92,7 @@ class PlayerBot {
   GameObject* shownPanel(std::string_view path) const;
   bool pressIn(GameObject* panel, const std::string& buttonName);
   bool pressNamed(std::string_view name);  // a shown button, by its object's name or path
-  // The first pressable button below `panel` that `acceptable` takes.
-  bool pressFirst(GameObject* panel, const std::function<bool(const Button&)>& acceptable = {});
+  bool pressFirst(GameObject* panel);      // the first pressable button below `panel`
   void usePickupsAndMedikits();
   // In a waves match, once the enemy counter is down to half: the flag's marker, when it was seen.
   bool goForTheFlag() const;

@@ -166,7 +166,7 @@ TEST_F(MainMenuSceneTest, ATalentUpgradeAtExactlyItsPriceRaisesOneTalent) {
   press("MenuCanvas/TalentsPanel/UpgradeButton");
   runFor(*engine, 2.2);  // the roulette
   EXPECT_EQ(cash(), 0);
-  EXPECT_EQ(label("MenuCanvas/TalentsPanel/Price"), "750");
+  EXPECT_EQ(label("MenuCanvas/TalentsPanel/Price"), "900");
   EXPECT_THAT(transcript.str(), HasSubstr("] bought TalentUpgrade price=500 cash=500->0\n"));
   EXPECT_THAT(transcript.str(), HasSubstr(" level 1\n"));
   EXPECT_THAT(transcript.str(), HasSubstr("] talent "));

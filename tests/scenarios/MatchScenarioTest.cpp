@@ -200,7 +200,7 @@ TEST_F(MatchScenarioTest, TheBotTakesPickupsUsesMedikitsSwitchesWeaponsAndCaptur
         GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
         openLevels(3, 20);
       });
-  // It takes the best weapon it owns into the match, and switches once from the panel.
+  // It takes the best weapon it owns into the match, and switches from the panel once that runs dry.
   EXPECT_EQ(result(transcript)["weapon"], "2");
   std::smatch switched;
   ASSERT_TRUE(std::regex_search(transcript, switched, std::regex(R"(\] weapon (\d+)\n)"))) << transcript;
@@ -242,6 +242,33 @@ TEST_F(MatchScenarioTest, ABotWithAnEmptyGunChangesToAnotherWeaponItOwns) {
   EXPECT_NE(switched[2], "2");
   EXPECT_LT(std::stod(switched[1]) - std::stod(loaded[1]), 15.0) << "seconds into the match";
   EXPECT_GT(number(result(transcript), "kills"), 0) << transcript;
+}
+
+// On its look at the weapon panel half a minute in, the bot keeps the best weapon it owns in hand,
+// and takes a dearer one only when it has come to own one since the match began.
+TEST_F(MatchScenarioTest, TheBotFightsWithTheDearestWeaponItOwns) {
+  struct Case {
+    const char* ownedInMatch;  // the profile key of a weapon given once the match has begun, or none
+    std::vector<std::string> switches;
+  };
+  for (const Case& c : {Case{nullptr, {}}, Case{"CARBINE", {"3"}}}) {
+    SCOPED_TRACE(c.ownedInMatch ? c.ownedInMatch : "nothing given");
+    start(1);
+    GameConfiguration::SetIntegerKeyValue("AUTOPISTOL", 1);
+    GameConfiguration::SetIntegerKeyValue("SCRIFLE", 1);
+    std::string transcript =
+        play({.mode = kit::GameMode::Waves, .map = 0, .level = 0, .matches = 1}, [&](MyNPCWaveManager&) {
+          if (c.ownedInMatch) GameConfiguration::SetIntegerKeyValue(c.ownedInMatch, 1);
+        });
+    EXPECT_EQ(result(transcript)["weapon"], "2") << "the best it owned at the shop";
+    std::regex switched(R"(\] weapon (\d+)\n)");
+    std::vector<std::string> switches;
+    for (auto it = std::sregex_iterator(transcript.begin(), transcript.end(), switched); it != std::sregex_iterator();
+         ++it) {
+      switches.push_back((*it)[1]);
+    }
+    EXPECT_EQ(switches, c.switches) << transcript;
+  }
 }
 
 // A fresh profile played for several matches through the menus: every purchase takes exactly its

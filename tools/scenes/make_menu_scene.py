@@ -71,7 +71,7 @@ TALENTS_LIST = [  # shown name, popup item line, message, percent per level, com
     ("Power", "Power", "Raw combat strength", [0, 0, 0, 0, 0], [20, 30, 40, 50, 60]),
 ]
 # One price per upgrade: six talents of four levels each.
-UPGRADE_PRICES = [500 + 250 * k for k in range(24)]
+UPGRADE_PRICES = [500 + 400 * k for k in range(24)]
 GRENADE_PRICE = 500
 MEDIKIT_PRICE = 800
 DAILY_REWARDS = [250, 500, 750, 1000, 1250, 1500, 3000]  # cash, days 1 to 7
