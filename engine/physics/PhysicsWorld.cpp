@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -198,8 +197,7 @@ void PhysicsWorld::read(int index) {
   // Nothing changed since the last read (what moves is read at every step and after every move):
   // the stored box and leaf still hold. Level geometry is always read through, for its version.
   if (proxy.leaf != AabbTree::kNone && proxy.flat == collider.is2D && !proxy.readAsLevel && !proxy.level() &&
-      std::memcmp(&shape, &proxy.shape, sizeof(Shape)) == 0 && trigger == proxy.trigger && mover == proxy.mover &&
-      bit == proxy.layerBit) {
+      shape == proxy.shape && trigger == proxy.trigger && mover == proxy.mover && bit == proxy.layerBit) {
     return;
   }
   Vector3 before = 0.5f * (proxy.box.min + proxy.box.max);

@@ -43,6 +43,7 @@ class Shape {
   static Shape box(Vector3 center, Quaternion rotation, Vector3 halfExtents);
 
   Vector3 center() const { return center_; }
+  bool operator==(const Shape& other) const = default;
   Aabb bounds() const;
 
   // Where the ray origin + t * direction (direction of unit length) first enters the shape with
